@@ -1,0 +1,49 @@
+#pragma once
+
+// The binary record convention shared by every stored object: a 4-character tag held as a
+// 32-bit value (first character in the high byte) written low byte first, a signed 16-bit
+// version, then the fields: little-endian 32-bit integers, bytes, zero-terminated strings,
+// lists as a 32-bit count and the element records, member objects as nested records.
+
+#include <cstdint>
+#include <istream>
+#include <ostream>
+#include <string>
+
+// The tag value of four characters: MakeTag("RAuC") is stored on disk as "CuAR".
+constexpr uint32_t MakeTag(const char (&s)[5]) {
+    return (uint32_t(uint8_t(s[0])) << 24) | (uint32_t(uint8_t(s[1])) << 16) |
+           (uint32_t(uint8_t(s[2])) << 8) | uint32_t(uint8_t(s[3]));
+}
+
+// Each routine reports whether the stream is still good afterwards.
+bool ReadRaw32(std::istream& in, uint32_t& value);
+bool ReadRaw32(std::istream& in, int32_t& value);
+bool ReadRaw16(std::istream& in, int16_t& value);
+bool ReadByte(std::istream& in, uint8_t& value);
+// Empties the string, then appends bytes up to (not including) a zero byte.
+bool ReadCString(std::istream& in, std::string& value);
+
+bool WriteRaw32(std::ostream& out, uint32_t value);
+bool WriteRaw32(std::ostream& out, int32_t value);
+bool WriteRaw16(std::ostream& out, int16_t value);
+bool WriteByte(std::ostream& out, uint8_t value);
+bool WriteCString(std::ostream& out, const std::string& value);
+
+// The bytes left to read, or UINT64_MAX when the stream can't tell (not seekable).
+uint64_t BytesRemaining(std::istream& in);
+
+// Reads a list count and refuses one that the rest of the stream could not hold, at
+// `minElementBytes` bytes an element (6 for a nested record: tag and version), so a damaged
+// file can never make a reader allocate more than the file itself.
+bool ReadListCount(std::istream& in, uint32_t& count, uint32_t minElementBytes = 6);
+
+enum class RecordHeader {
+    Failed,   // wrong tag, version too new, or a failed stream
+    Skipped,  // negative version: nothing follows, the object keeps its contents
+    Read      // fields follow
+};
+
+RecordHeader ReadRecordHeader(std::istream& in, uint32_t tag, int16_t newestVersion,
+                              int16_t& version);
+bool WriteRecordHeader(std::ostream& out, uint32_t tag, int16_t version);

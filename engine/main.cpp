@@ -1,0 +1,2 @@
+// Korvaste: program entry.
+int main() { return 0; }
