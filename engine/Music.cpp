@@ -2,7 +2,7 @@
 
 #include "engine/DataFiles.h"
 #include "engine/GameDatafiles.h"
-#include "engine/ProfileLink.h"
+#include "frontend/profile/Profile.h"
 
 #include <algorithm>
 
@@ -49,16 +49,16 @@ void StopMusic() {
 
 void StartMusic() {
     StopMusic();
-    if (CurrentProfileMusicOn() && MusicTune != nullptr && midi_driver != nullptr)
+    if (CurrentProfile.musicOn && MusicTune != nullptr && midi_driver != nullptr)
         play_looped_midi(MusicTune, kMusicLoopStartBeat, kMusicLoopEndBeat);
 }
 
 void UpdateMusicVolume() {
-    if (CurrentProfileMusicOn()) SetMusicVolume(CurrentProfileMusicVolume());
+    if (CurrentProfile.musicOn) SetMusicVolume(CurrentProfile.musicVolume);
 }
 
 void SetMusicVolume(int32_t volume) {
-    if (!CurrentProfileMusicOn() || !MusicPlaying()) return;
+    if (!CurrentProfile.musicOn || !MusicPlaying()) return;
     auto bytes = MusicVolumeMessages(std::clamp(volume, 0, 100));
     midi_out(bytes.data(), static_cast<int>(bytes.size()));
 }

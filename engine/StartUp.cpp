@@ -16,18 +16,24 @@
 #include "engine/GameSpeed.h"
 #include "engine/LoadingScreen.h"
 #include "engine/Music.h"
-#include "engine/ProfileLink.h"
 #include "engine/TypeTables.h"
+#include "frontend/profile/Profile.h"
 #include "platform/Devices.h"
 #include "platform/GameFolder.h"
 #include "platform/Splash.h"
 
+namespace {
+// Whether CurrentProfile is the player's: loaded at start-up (or, once the profile menu is
+// there, chosen in it). Until then it is only the defaults and is neither saved nor remembered.
+bool profileChosen = false;
+}  // namespace
+
 void SaveProfileAtExit() {
-    if (HaveCurrentProfile()) SaveCurrentProfile();
+    if (profileChosen) SaveProfile(CurrentProfile);
 }
 
 void SaveAudioConfigAtExit() {
-    TheAudioConfig.lastProfileName = CurrentProfileName();
+    TheAudioConfig.lastProfileName = profileChosen ? CurrentProfile.name : std::string();
     SaveAudioConfig();
 }
 
@@ -120,10 +126,10 @@ void ReinstallSound() {
 }
 
 void LoadStartProfile() {
-    if (!TheAudioConfig.lastProfileName.empty() &&
-        !LoadCurrentProfile(TheAudioConfig.lastProfileName)) {
-        TheAudioConfig.lastProfileName.clear();
-    }
+    const std::string& name = TheAudioConfig.lastProfileName;
+    profileChosen = !name.empty() && LoadProfile(CurrentProfile, name);
+    if (!profileChosen) TheAudioConfig.lastProfileName.clear();
+    // The profile menu comes with the front end; until then the game goes on with the defaults.
 }
 
 int Quit() {
