@@ -54,6 +54,13 @@ public:
         });
     }
     FieldReader& Str(std::string& v) { return Do([&] { return ReadCString(in_, v); }); }
+    // A block of `n` raw bytes.
+    FieldReader& Bytes(uint8_t* data, size_t n) {
+        return Do([&] {
+            in_.read(reinterpret_cast<char*>(data), std::streamsize(n));
+            return bool(in_);
+        });
+    }
     FieldReader& Pt(Point& p) { return I32(p.x).I32(p.y); }
     FieldReader& Rc(Rect& r) { return Pt(r.topLeft).Pt(r.bottomRight); }
     template <class T>
@@ -112,6 +119,12 @@ public:
     FieldWriter& U8(const uint8_t& v) { return Do([&] { return WriteByte(out_, v); }); }
     FieldWriter& Flag(const bool& v) { return Do([&] { return WriteByte(out_, v ? 1 : 0); }); }
     FieldWriter& Str(const std::string& v) { return Do([&] { return WriteCString(out_, v); }); }
+    FieldWriter& Bytes(const uint8_t* data, size_t n) {
+        return Do([&] {
+            out_.write(reinterpret_cast<const char*>(data), std::streamsize(n));
+            return bool(out_);
+        });
+    }
     FieldWriter& Pt(const Point& p) { return I32(p.x).I32(p.y); }
     FieldWriter& Rc(const Rect& r) { return Pt(r.topLeft).Pt(r.bottomRight); }
     template <class T>
