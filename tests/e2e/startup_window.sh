@@ -18,7 +18,9 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 xdotool keyup F9
-xdotool key Return 2>/dev/null || true
+xdotool keydown Return 2>/dev/null
+sleep 0.3
+xdotool keyup Return 2>/dev/null || true
 
 wait_game 60
 code=$KV_GAME_CODE
