@@ -22,6 +22,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/RecordStream.h"
+#include "engine/Storable.h"
 
 class FieldReader {
 public:
@@ -183,3 +184,15 @@ bool SaveRecord(const T& obj, std::ostream& out) {
     const_cast<T&>(obj).Fields(writer);
     return writer.Ok();
 }
+
+// The base of a record class whose Load and Save are its field list:
+//   class Obje : public FieldRecord<Obje> { ... kTag, kVersion, Fields ... };
+template <class Self>
+class FieldRecord : public Storable {
+public:
+    virtual ~FieldRecord() = default;
+    bool Load(std::istream& in) override { return LoadRecord(static_cast<Self&>(*this), in); }
+    bool Save(std::ostream& out) const override {
+        return SaveRecord(static_cast<const Self&>(*this), out);
+    }
+};
