@@ -89,6 +89,9 @@ BITMAP* AllegroDisplayDriver::Screen() const {
 void AllegroDisplayDriver::BringToFront() {
     // The X11 driver maps its window raised and focused when the mode is set.
 }
+BITMAP* AllegroDisplayDriver::CreateSystemBitmap(int width, int height) {
+    return HasGraphicsMode() ? create_system_bitmap(width, height) : nullptr;
+}
 bool AllegroDisplayDriver::EnableTripleBuffering() {
     if (!(gfx_capabilities & GFX_CAN_TRIPLE_BUFFER)) enable_triple_buffer();
     return (gfx_capabilities & GFX_CAN_TRIPLE_BUFFER) != 0;

@@ -57,6 +57,7 @@ class AllegroDisplayDriver : public DisplayDriver {
     std::string ErrorText() const override;
     BITMAP* Screen() const override;
     void BringToFront() override;
+    BITMAP* CreateSystemBitmap(int width, int height) override;
     bool EnableTripleBuffering() override;
     void SetSwitchInCallback(TickCallback callback) override;
     bool SwitchLosesVideoMemory() const override;

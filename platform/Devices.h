@@ -82,6 +82,9 @@ class DisplayDriver {
     virtual BITMAP* Screen() const = 0;
     // Gives the new window or screen the keyboard focus.
     virtual void BringToFront() = 0;
+    // A bitmap of the screen's format where copies to the screen are fastest; nullptr when
+    // the driver has none (a memory bitmap does then).
+    virtual BITMAP* CreateSystemBitmap(int width, int height) = 0;
     // Whether pages of video memory can be shown in turn (asks the driver to try).
     virtual bool EnableTripleBuffering() = 0;
     // Called (from another thread) when the game's window becomes active again.

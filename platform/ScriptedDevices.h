@@ -106,6 +106,7 @@ class ScriptedDisplayDriver : public DisplayDriver {
     std::string ErrorText() const override { return errorText; }
     BITMAP* Screen() const override { return screen_; }
     void BringToFront() override { ++broughtToFront; }
+    BITMAP* CreateSystemBitmap(int, int) override { return nullptr; }
     bool EnableTripleBuffering() override { return false; }
     void SetSwitchInCallback(TickCallback callback) override { switchIn_ = callback; }
     bool SwitchLosesVideoMemory() const override { return losesVideoMemory; }
