@@ -10,7 +10,7 @@ namespace {
 class StopParse : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(StopParse, FollowsTheParseContract) {
-    Stop stop;
+    TestStop stop;
     const ScriptResult r = stop.Parse(GetParam().text, GetParam().flags);
     ExpectOutcome(GetParam(), r, r.status ? nullptr : &stop, r.status ? "" : stop.ToText());
 }
