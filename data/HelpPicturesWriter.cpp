@@ -1,0 +1,5 @@
+#include <string>
+
+#include "data/DataTool.h"
+
+bool WriteHelpPictures(const WriterContext&, std::string&) { return true; }

@@ -1,0 +1,5 @@
+#include <string>
+
+#include "data/DataTool.h"
+
+bool WriteSounds(const WriterContext&, std::string&) { return true; }
