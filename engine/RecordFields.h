@@ -36,6 +36,12 @@ public:
         return *this;
     }
 
+    // Fails the record when a loaded value is out of its range (checked only while reading).
+    FieldReader& Require(bool valid) {
+        if (!skipping_ && !valid) ok_ = false;
+        return *this;
+    }
+
     FieldReader& I32(int32_t& v) { return Do([&] { return ReadRaw32(in_, v); }); }
     FieldReader& U32(uint32_t& v) { return Do([&] { return ReadRaw32(in_, v); }); }
     FieldReader& U8(uint8_t& v) { return Do([&] { return ReadByte(in_, v); }); }
@@ -98,6 +104,8 @@ public:
     static constexpr bool kLoading = false;
     bool Ok() const { return ok_; }
     FieldWriter& Since(int16_t) { return *this; }
+
+    FieldWriter& Require(bool) { return *this; }
 
     FieldWriter& I32(const int32_t& v) { return Do([&] { return WriteRaw32(out_, v); }); }
     FieldWriter& U32(const uint32_t& v) { return Do([&] { return WriteRaw32(out_, v); }); }

@@ -1,0 +1,52 @@
+#pragma once
+
+// The enciphered container that adventures and player profiles are stored in. A plain file of
+// records is compressed into a packed file of the game library; the packed bytes are scrambled
+// behind a four-byte header: a three-byte signature and a variant byte. One variant also carries
+// a masked 32-bit value; the writer always uses the first variant, which carries none. A file
+// without the header that is a packed file of the library loads as well.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace container_format {
+
+struct Variant {
+    uint8_t code;      // the header's fourth byte
+    uint32_t period;   // scrambling period of the body
+    bool storesValue;  // four masked bytes follow the header
+};
+
+inline constexpr std::array<uint8_t, 3> kSignature = {'K', 'v', 0x1A};
+inline constexpr std::array<Variant, 3> kVariants = {{
+    {0x31, 37, false},  // the one the writer uses
+    {0x47, 53, false},
+    {0x5C, 41, true},
+}};
+inline constexpr uint32_t kPhase1 = 5;
+inline constexpr uint32_t kPhase2 = 19;
+// Byte k of the stored value (k = 0 the lowest) is at offset kValueOrder[k] of the four bytes,
+// masked with kValueMask[k].
+inline constexpr std::array<uint8_t, 4> kValueOrder = {2, 0, 3, 1};
+inline constexpr std::array<uint8_t, 4> kValueMask = {0xA7, 0x3C, 0xE1, 0x58};
+
+// Scrambles (or unscrambles: the same operation) a body in place with a variant's period.
+void ScrambleBody(std::string& body, uint32_t period);
+
+}  // namespace container_format
+
+// Writes the container at `containerPath` from the plain file at `plainPath`. The container is
+// written beside its final name and moved over it only when complete, so a failed save leaves
+// an existing file as it was.
+bool SaveContainerFile(const std::string& plainPath, const std::string& containerPath);
+
+// As SaveContainerFile, in any of the three variants (`value` is stored only by the variant that
+// has room for it). The game writes only variant 0; the others are read from older files.
+bool SaveContainerFileAs(const std::string& plainPath, const std::string& containerPath,
+                         int variant, uint32_t value);
+
+// Writes the plain file at `plainPath` from a container (or a bare packed file). `value`, when
+// given, receives the stored value, or 0 for a variant without one.
+bool LoadContainerFile(const std::string& containerPath, const std::string& plainPath,
+                       uint32_t* value = nullptr);

@@ -1,0 +1,12 @@
+#pragma once
+
+// Writing a file so that a failure or a crash never loses the one it replaces: the bytes go to
+// a new file in the same folder, which is flushed to disk and then renamed over the old name.
+
+#include <string>
+
+bool ReplaceFileContents(const std::string& path, const std::string& bytes);
+
+// The whole content of a file; false when it can't be read.
+bool ReadWholeFile(const std::string& path, std::string& bytes);
+bool WriteWholeFile(const std::string& path, const std::string& bytes);

@@ -1,0 +1,112 @@
+#include "platform/AllegroDevices.h"
+
+bool AllegroTickSource::Install() {
+    return install_timer() == 0;
+}
+
+bool AllegroTickSource::Start(TickCallback handler, int32_t ticksPerSecond) {
+    if (ticksPerSecond <= 0) return false;
+    handler_ = handler;
+    return install_int_ex(handler, TimerRateValue(ticksPerSecond)) == 0;
+}
+
+void AllegroTickSource::Stop() {
+    if (handler_ != nullptr) remove_int(handler_);
+    handler_ = nullptr;
+}
+
+void AllegroRetraceWait::Wait() {
+    vsync();
+}
+
+bool AllegroKeyboard::Install() {
+    return install_keyboard() == 0;
+}
+void AllegroKeyboard::Poll() {
+    if (keyboard_driver != nullptr) poll_keyboard();
+}
+bool AllegroKeyboard::IsDown(int scancode) const {
+    return scancode > 0 && scancode < KEY_MAX && key[scancode] != 0;
+}
+bool AllegroKeyboard::HasKey() const {
+    return keyboard_driver != nullptr && keypressed();
+}
+int AllegroKeyboard::ReadKey() {
+    return HasKey() ? readkey() : 0;
+}
+
+bool AllegroMouse::Install() {
+    return install_mouse() >= 0;
+}
+void AllegroMouse::Poll() {
+    if (mouse_driver != nullptr) poll_mouse();
+}
+int AllegroMouse::X() const {
+    return mouse_x;
+}
+int AllegroMouse::Y() const {
+    return mouse_y;
+}
+int AllegroMouse::Buttons() const {
+    return mouse_b;
+}
+void AllegroMouse::ShowPointer(BITMAP* bitmap) {
+    if (mouse_driver != nullptr) show_mouse(bitmap);
+}
+
+bool AllegroJoystick::Install() {
+    installed_ = install_joystick(JOY_TYPE_AUTODETECT) == 0;
+    return installed_;
+}
+void AllegroJoystick::Poll() {
+    if (installed_) poll_joystick();
+}
+bool AllegroJoystick::ButtonDown(int stick, int button) const {
+    if (!installed_ || stick < 0 || stick >= num_joysticks) return false;
+    if (button < 0 || button >= joy[stick].num_buttons) return false;
+    return joy[stick].button[button].b != 0;
+}
+
+void AllegroDisplayDriver::SetWindowTitle(const std::string& title) {
+    set_window_title(title.c_str());
+}
+bool AllegroDisplayDriver::SetTextMode() {
+    return set_gfx_mode(GFX_TEXT, 0, 0, 0, 0) == 0;
+}
+bool AllegroDisplayDriver::SetMode(bool windowed, int width, int height) {
+    const int card = windowed ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN;
+    return set_gfx_mode(card, width, height, 0, 0) == 0;
+}
+bool AllegroDisplayDriver::HasGraphicsMode() const {
+    return gfx_driver != nullptr && screen != nullptr;
+}
+std::string AllegroDisplayDriver::ErrorText() const {
+    return allegro_error;
+}
+BITMAP* AllegroDisplayDriver::Screen() const {
+    return HasGraphicsMode() ? screen : nullptr;
+}
+void AllegroDisplayDriver::BringToFront() {
+    // The X11 driver maps its window raised and focused when the mode is set.
+}
+bool AllegroDisplayDriver::EnableTripleBuffering() {
+    if (!(gfx_capabilities & GFX_CAN_TRIPLE_BUFFER)) enable_triple_buffer();
+    return (gfx_capabilities & GFX_CAN_TRIPLE_BUFFER) != 0;
+}
+void AllegroDisplayDriver::SetSwitchInCallback(TickCallback callback) {
+    set_display_switch_callback(SWITCH_IN, callback);
+}
+bool AllegroDisplayDriver::SwitchLosesVideoMemory() const {
+    const int mode = get_display_switch_mode();
+    return mode == SWITCH_AMNESIA || mode == SWITCH_BACKAMNESIA;
+}
+
+DeviceSet AllegroDevices() {
+    static AllegroTickSource ticks;
+    static AllegroRetraceWait retrace;
+    static AllegroKeyboard keyboard;
+    static AllegroMouse mouse;
+    static AllegroJoystick joystick;
+    static AllegroDisplayDriver display;
+    return {&ticks, &retrace, &keyboard, &mouse, &joystick, &display};
+}

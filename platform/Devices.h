@@ -1,0 +1,105 @@
+#pragma once
+
+// The devices the game's loops are paced and steered by: the tick source, the vertical retrace,
+// keyboard, mouse and joystick, and the display driver. Each is a small interface with a real
+// twin on the game library (AllegroDevices.h) and a scripted twin for tests (ScriptedDevices.h).
+// Game code reaches them through Devices(): the real twins unless a test installed others.
+
+#include <allegro.h>
+
+#include <cstdint>
+#include <string>
+
+using TickCallback = void (*)();
+
+class TickSource {
+  public:
+    virtual ~TickSource() = default;
+    // Brings up the timer module; false when the system has none.
+    virtual bool Install() = 0;
+    // Calls `handler` `ticksPerSecond` times a second (from another thread) until Stop.
+    virtual bool Start(TickCallback handler, int32_t ticksPerSecond) = 0;
+    virtual void Stop() = 0;
+};
+
+// The library's timer rate value for n ticks a second.
+constexpr int32_t TimerRateValue(int32_t ticksPerSecond) {
+    return 1193181 / ticksPerSecond;
+}
+
+class RetraceWait {
+  public:
+    virtual ~RetraceWait() = default;
+    // Returns at the next vertical retrace of the display.
+    virtual void Wait() = 0;
+};
+
+class Keyboard {
+  public:
+    virtual ~Keyboard() = default;
+    virtual bool Install() = 0;
+    virtual void Poll() = 0;
+    // `scancode` is one of the library's KEY_* codes.
+    virtual bool IsDown(int scancode) const = 0;
+    // A key press is waiting in the key buffer.
+    virtual bool HasKey() const = 0;
+    // Takes the next buffered key: its scancode in the high byte, its character in the low byte.
+    virtual int ReadKey() = 0;
+};
+
+class Mouse {
+  public:
+    virtual ~Mouse() = default;
+    virtual bool Install() = 0;
+    virtual void Poll() = 0;
+    virtual int X() const = 0;
+    virtual int Y() const = 0;
+    // Bit 0 the left button, bit 1 the right, bit 2 the middle.
+    virtual int Buttons() const = 0;
+    // Draws the pointer on `bitmap`; nullptr hides it.
+    virtual void ShowPointer(BITMAP* bitmap) = 0;
+};
+
+class Joystick {
+  public:
+    virtual ~Joystick() = default;
+    virtual bool Install() = 0;
+    virtual void Poll() = 0;
+    virtual bool ButtonDown(int stick, int button) const = 0;
+};
+
+class DisplayDriver {
+  public:
+    virtual ~DisplayDriver() = default;
+    virtual void SetWindowTitle(const std::string& title) = 0;
+    virtual bool SetTextMode() = 0;
+    // A width x height mode in a window or full screen; false when refused.
+    virtual bool SetMode(bool windowed, int width, int height) = 0;
+    virtual bool HasGraphicsMode() const = 0;
+    // The library's text for the last refusal.
+    virtual std::string ErrorText() const = 0;
+    // The visible screen, nullptr without a graphics mode.
+    virtual BITMAP* Screen() const = 0;
+    // Gives the new window or screen the keyboard focus.
+    virtual void BringToFront() = 0;
+    // Whether pages of video memory can be shown in turn (asks the driver to try).
+    virtual bool EnableTripleBuffering() = 0;
+    // Called (from another thread) when the game's window becomes active again.
+    virtual void SetSwitchInCallback(TickCallback callback) = 0;
+    // Whether switching away from the game loses the contents of video memory.
+    virtual bool SwitchLosesVideoMemory() const = 0;
+};
+
+struct DeviceSet {
+    TickSource* ticks;
+    RetraceWait* retrace;
+    Keyboard* keyboard;
+    Mouse* mouse;
+    Joystick* joystick;
+    DisplayDriver* display;
+};
+
+// The devices in use.
+const DeviceSet& Devices();
+// Puts `devices` in use; returns the set it replaces.
+DeviceSet UseDevices(const DeviceSet& devices);

@@ -1,0 +1,3 @@
+#include "platform/Splash.h"
+
+void ShowSplash() {}

@@ -1,0 +1,97 @@
+#include "script/core/ParseCursor.h"
+
+#include "script/core/ScriptNodes.h"
+#include "script/core/ScriptText.h"
+
+ParseCursor::ParseCursor(std::string_view text, ScriptKindFlags flags, std::string_view name,
+                         std::string_view helpKey)
+    : text_(text), flags_(flags), name_(name) {
+    result_.text = helpKey;
+    SkipSpace();
+}
+
+bool ParseCursor::LooksAt(std::string_view token) const {
+    return StartsWithLower(Rest(), token);
+}
+
+void ParseCursor::SkipSpace() {
+    while (pos_ < text_.size() && IsScriptSpace(text_[pos_])) ++pos_;
+}
+
+void ParseCursor::Advance(int64_t count) {
+    const auto left = int64_t(text_.size() - pos_);
+    if (count > left) count = left;
+    if (count > 0) pos_ += size_t(count);
+    SkipSpace();
+}
+
+void ParseCursor::SetHelpKey(std::string_view helpKey) {
+    result_.text = helpKey;
+}
+
+bool ParseCursor::FailWith(std::string message, std::string_view helpKey) {
+    failed_ = true;
+    result_.status = 1;
+    if (!committed_) {
+        result_.message = "Not " + std::string(name_);
+        result_.number = 0;
+        return false;
+    }
+    result_.message = std::move(message);
+    result_.number = Column();
+    if (!helpKey.empty()) result_.text = helpKey;
+    return false;
+}
+
+bool ParseCursor::Fail(std::string_view message) {
+    if (failed_) return false;
+    return FailWith(std::string(message), {});
+}
+
+bool ParseCursor::Require(bool condition, std::string_view message) {
+    if (failed_) return false;
+    return condition || Fail(message);
+}
+
+bool ParseCursor::Accept(std::string_view token) {
+    if (failed_ || !LooksAt(token)) return false;
+    committed_ = true;
+    Advance(int64_t(token.size()));
+    return true;
+}
+
+bool ParseCursor::Expect(std::string_view token) {
+    return Expect(token, "Missing " + std::string(token));
+}
+
+bool ParseCursor::Expect(std::string_view token, std::string_view message) {
+    return Accept(token) || Fail(message);
+}
+
+int ParseCursor::MatchChoice(std::span<const Choice> choices, std::string_view message) {
+    if (failed_) return -1;
+    for (size_t i = 0; i < choices.size(); ++i) {
+        if (Accept(choices[i].word)) {
+            if (!choices[i].helpKey.empty()) SetHelpKey(choices[i].helpKey);
+            return int(i);
+        }
+    }
+    Fail(message);
+    return -1;
+}
+
+bool ParseCursor::TakeMember(const ScriptResult& member) {
+    Advance(member.number);
+    if (!member.status) return true;
+    return FailWith(member.message, member.text);
+}
+
+ScriptResult ParseCursor::Finish(ScriptNode& node) {
+    if (!failed_) node.keptText = ToLower(Rest());
+    return Finish();
+}
+
+ScriptResult ParseCursor::Finish() {
+    if (!failed_) result_.number = Column();
+    return result_;
+}

@@ -1,0 +1,177 @@
+#pragma once
+
+// The holder shared by the four families: one owned node and the code of its kind. A family
+// is a few lines and a table:
+//
+//   class Function final : public ScriptHolder<Function, Value> {
+//   public:
+//       static constexpr uint32_t kTag = MakeTag("Func");
+//       static constexpr HolderRules kRules = HolderRules::Expression;
+//       static constexpr const char* kNoMatch = "Expected function or number";
+//       static constexpr const char* kNoNode =
+//           "Internal Error: Function doesn't have an associated Value";
+//       static const KindTable<Value>& Kinds();
+//   };
+//
+// Record: tag, version 0, i32 kind code, then the node's own record (none when empty).
+//
+// Two sets of rules:
+// - Expression (numeric, string, condition): kind 0 means empty. Load and Parse empty the
+//   holder first; any failure leaves it empty, except a failed node record, whose node stays.
+//   Save of an empty holder writes kind 0 and nothing more (10 bytes).
+// - Statement (script lines): the code outlives the node. Load reads the code into the holder
+//   even when it is unknown; a failed Load or Parse keeps the code without a node; Save of a
+//   holder without a node stores (and keeps) the default node of its code. ToText prints the
+//   node's kept text after it.
+// Both: assignment copies the node deeply by its kind (an empty source, or one whose code is
+// not built, empties the target); Parse takes the first kind in parse order that matches,
+// stops at a kind that fails after matching (number not 0) and otherwise fails with kNoMatch
+// at column 0; running a holder without a node fails with kNoNode.
+
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/RecordStream.h"
+#include "script/core/KindTable.h"
+#include "script/core/NestingGuard.h"
+#include "script/core/ScriptElement.h"
+
+enum class HolderRules { Expression, Statement };
+
+// The message of a parse or load nested deeper than NestingGuard allows.
+inline constexpr const char* kNestedTooDeeply = "Script nested too deeply";
+
+template <class Self, class Node>
+class ScriptHolder : public ScriptElement {
+  public:
+    ScriptHolder() = default;
+    ScriptHolder(const ScriptHolder& other) : ScriptElement() { CopyFrom(other); }
+    ScriptHolder(ScriptHolder&& other) noexcept
+        : ScriptElement(), node_(std::move(other.node_)), kind_(std::exchange(other.kind_, 0)) {}
+    ScriptHolder& operator=(const ScriptHolder& other) {
+        CopyFrom(other);
+        return *this;
+    }
+    ScriptHolder& operator=(ScriptHolder&& other) noexcept {
+        if (this != &other) {
+            node_ = std::move(other.node_);
+            kind_ = std::exchange(other.kind_, 0);
+        }
+        return *this;
+    }
+    ~ScriptHolder() override = default;
+
+    int32_t Kind() const { return kind_; }
+    bool Empty() const { return !node_; }
+    const Node* GetNode() const { return node_.get(); }
+    Node* GetNode() { return node_.get(); }
+
+    // Destroys the node with all its members; the holder becomes empty (kind 0).
+    void ReleaseNode() {
+        node_.reset();
+        kind_ = 0;
+    }
+    // Holds `node` as kind `code` (a literal made by code, for instance).
+    void Set(int32_t code, std::unique_ptr<Node> node) {
+        node_ = std::move(node);
+        kind_ = node_ ? code : 0;
+    }
+
+    bool Load(std::istream& in) override {
+        ForgetNode();
+        NestingGuard guard;
+        if (!guard.Ok()) return false;
+        int16_t version = 0;
+        switch (ReadRecordHeader(in, Self::kTag, 0, version)) {
+            case RecordHeader::Failed:
+                return false;
+            case RecordHeader::Skipped:
+                return true;
+            case RecordHeader::Read:
+                break;
+        }
+        int32_t code = 0;
+        if (!ReadRaw32(in, code)) return false;
+        if (kStatement) kind_ = code;
+        const auto* row = Self::Kinds().Find(code);
+        if (!row) return !kStatement && code == 0;
+        if (!row->make) return false;
+        node_ = row->make();
+        kind_ = code;
+        return node_->Load(in);
+    }
+
+    bool Save(std::ostream& out) const override {
+        if (!WriteRecordHeader(out, Self::kTag, 0) || !WriteRaw32(out, kind_)) return false;
+        if (!node_ && kStatement) node_ = Self::Kinds().Make(kind_);
+        if (!node_) return !kStatement;
+        return node_->Save(out);
+    }
+
+    ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override {
+        ForgetNode();
+        NestingGuard guard;
+        if (!guard.Ok()) return ScriptResult(0, kNestedTooDeeply);
+        const auto& kinds = Self::Kinds();
+        for (int32_t code : kinds.ParseOrder()) {
+            std::unique_ptr<Node> candidate = kinds.Make(code);
+            if (!candidate) continue;
+            ScriptResult result = candidate->Parse(text, flags);
+            if (!result.status) {
+                node_ = std::move(candidate);
+                kind_ = code;
+                return result;
+            }
+            if (result.number != 0) return result;
+        }
+        return ScriptResult(0, Self::kNoMatch);
+    }
+
+    std::string ToText() const override {
+        if (!node_) return std::string();
+        if (kStatement) return node_->ToText() + node_->keptText;
+        return node_->ToText();
+    }
+
+    ScriptResult Execute(const ScriptContext& context) const override { return Run(context); }
+
+    // The expression families' name for running: the value of the held node.
+    ScriptResult Evaluate(const ScriptContext& context) const { return Run(context); }
+
+  private:
+    static constexpr bool kStatement = Self::kRules == HolderRules::Statement;
+
+    ScriptResult Run(const ScriptContext& context) const {
+        if (!node_) return ScriptResult(std::string(Self::kNoNode));
+        if constexpr (kStatement) {
+            return node_->Execute(context);
+        } else {
+            return node_->Evaluate(context);
+        }
+    }
+
+    // Drops the node before a Load or Parse: an expression becomes empty, a statement keeps
+    // its code.
+    void ForgetNode() {
+        node_.reset();
+        if (!kStatement) kind_ = 0;
+    }
+
+    void CopyFrom(const ScriptHolder& other) {
+        if (other.node_ && Self::Kinds().Built(other.kind_)) {
+            std::unique_ptr<Node> copy = other.node_->Clone();  // before ours goes: self-copy
+            node_ = std::move(copy);
+            kind_ = other.kind_;
+        } else {
+            ReleaseNode();
+        }
+    }
+
+    mutable std::unique_ptr<Node> node_;  // mutable: a statement's Save fills in its default
+    int32_t kind_ = 0;
+};

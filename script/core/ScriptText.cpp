@@ -1,0 +1,24 @@
+#include "script/core/ScriptText.h"
+
+std::string ToLower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = LowerByte(c);
+    return out;
+}
+
+std::string_view TrimLeftView(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && IsScriptSpace(text[i])) ++i;
+    return text.substr(i);
+}
+
+std::string TrimLeft(std::string_view text) {
+    return std::string(TrimLeftView(text));
+}
+
+bool StartsWithLower(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (LowerByte(text[i]) != prefix[i]) return false;
+    return true;
+}

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TestFamily.h"
+
+namespace {
+
+struct ParseCase {
+    std::string text;
+    ScriptKindFlags flags;
+    int status;
+    int number;
+    std::string message;
+    std::string helpKey;
+    std::string canonical;  // ToText after success
+    std::string kept;       // the node's kept text after success
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
+// Checks a parse result against its case; `node` is what a success produced.
+void ExpectOutcome(const ParseCase& c, const ScriptResult& r, const ScriptNode* node,
+                   const std::string& printed) {
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.number, c.number);
+    EXPECT_EQ(r.message, c.message);
+    EXPECT_EQ(r.text, c.helpKey);
+    EXPECT_EQ(printed, c.canonical);
+    EXPECT_EQ(node != nullptr, c.status == 0);
+    if (node) {
+        EXPECT_EQ(node->keptText, c.kept);
+    }
+}
+
+class StopParse : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(StopParse, FollowsTheParseContract) {
+    Stop stop;
+    const ScriptResult r = stop.Parse(GetParam().text, GetParam().flags);
+    ExpectOutcome(GetParam(), r, r.status ? nullptr : &stop, r.status ? "" : stop.ToText());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StopParse,
+    ::testing::Values(ParseCase{"   STOP", 0, 0, 7, "", "scrinstop", "Stop", ""},
+                      ParseCase{"stop now", 0, 0, 5, "", "scrinstop", "Stop", "now"},
+                      ParseCase{"stop  Now ", 0, 0, 6, "", "scrinstop", "Stop", "now "},
+                      ParseCase{"stopper", 0, 0, 4, "", "scrinstop", "Stop", "per"},
+                      ParseCase{"halt", 0, 1, 0, "Not Stop", "scrinstop", "", ""},
+                      ParseCase{"sto", 0, 1, 0, "Not Stop", "scrinstop", "", ""},
+                      ParseCase{"", 0, 1, 0, "Not Stop", "scrinstop", "", ""},
+                      ParseCase{"\xd3stop", 0, 1, 0, "Not Stop", "scrinstop", "", ""}));
+
+// Parses through the holder, so members, misses and the fall-through to later kinds show.
+class HolderParse : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(HolderParse, FollowsTheParseContract) {
+    TestHolder h;
+    const ScriptResult r = h.Parse(GetParam().text, GetParam().flags);
+    ExpectOutcome(GetParam(), r, h.GetNode(), h.ToText());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HolderParse,
+    ::testing::Values(
+        ParseCase{"Halt", 0, 0, 4, "", "testhalt", "Halt", ""},
+        ParseCase{" PAIR( halt , HALT )  Rest", 0, 0, 22, "", "testpair", "Pair(Halt,Halt)",
+                  "rest"},
+        ParseCase{"swap(halt,pair(halt,halt))", 0, 0, 26, "", "testswap",
+                  "Swap(Halt,Pair(Halt,Halt))", ""},
+        // A separator that is missing: its column, the construct's help key.
+        ParseCase{"pair(halt halt)", 0, 1, 10, "Missing ,", "testpair", "", ""},
+        ParseCase{"pair(halt,halt", 0, 1, 14, "Missing )", "testpair", "", ""},
+        // A member that matches nothing: the holder's message, the construct's help key.
+        ParseCase{"pair( ?", 0, 1, 6, "Expected test value", "testpair", "", ""},
+        // A member that fails after its keyword: its column and its help key.
+        ParseCase{"pair(needy,halt)", 0, 1, 10, "Not an object script", "testneedy", "", ""},
+        ParseCase{"pair(needy,halt)", ObjectScriptFlag, 0, 16, "", "testpair", "Pair(Needy,Halt)",
+                  ""},
+        ParseCase{"pair(pair(halt)", 0, 1, 14, "Missing ,", "testpair", "", ""},
+        // No keyword: the first operand alone decides nothing; only the second fails.
+        ParseCase{"halt = halt", 0, 0, 11, "", "testsame", "Halt=Halt", ""},
+        ParseCase{"halt=", 0, 1, 5, "Expected test value", "testsame", "", ""},
+        ParseCase{"halt x", 0, 0, 5, "", "testhalt", "Halt", "x"},
+        ParseCase{"pair(halt halt)=halt", 0, 1, 10, "Missing ,", "testpair", "", ""},
+        // Nothing matches: column 0, no help key.
+        ParseCase{"", 0, 1, 0, "Expected test value", "", "", ""},
+        ParseCase{"  \t", 0, 1, 0, "Expected test value", "", "", ""},
+        ParseCase{"later", 0, 1, 0, "Expected test value", "", "", ""}));
+
+}  // namespace
