@@ -4,7 +4,9 @@
 #include <cmath>
 
 namespace {
-uint8_t Clamp8(double v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0, 255.0))); }
+uint8_t Clamp8(double v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0, 255.0)));
+}
 
 // A small deterministic hash for grain and noise.
 uint32_t Hash(uint32_t x) {
@@ -41,7 +43,9 @@ void Canvas::SetTransparent(int x, int y) {
     if (Inside(x, y)) opaque_[Index(x, y)] = 0;
 }
 
-void Canvas::MakeTransparent() { std::fill(opaque_.begin(), opaque_.end(), 0); }
+void Canvas::MakeTransparent() {
+    std::fill(opaque_.begin(), opaque_.end(), 0);
+}
 
 void Canvas::Blend(int x, int y, Rgb c, double a) {
     if (!Inside(x, y) || a <= 0.0) return;
@@ -139,8 +143,9 @@ void Canvas::FillCircle(double cx, double cy, double r, Rgb c, double alpha) {
 }
 
 void Canvas::Ring(double cx, double cy, double r, double w, Rgb c) {
-    ShadeByDistance(cx - r - w, cy - r - w, cx + r + w, cy + r + w, c, 1.0,
-                    [&](double x, double y) { return std::fabs(std::hypot(x - cx, y - cy) - r) - w / 2; });
+    ShadeByDistance(
+        cx - r - w, cy - r - w, cx + r + w, cy + r + w, c, 1.0,
+        [&](double x, double y) { return std::fabs(std::hypot(x - cx, y - cy) - r) - w / 2; });
 }
 
 void Canvas::FillEllipse(double cx, double cy, double rx, double ry, Rgb c, double alpha) {
@@ -155,7 +160,9 @@ void Canvas::Line(double x1, double y1, double x2, double y2, double w, Rgb c, d
     double dx = x2 - x1, dy = y2 - y1, len2 = dx * dx + dy * dy;
     ShadeByDistance(std::min(x1, x2) - w, std::min(y1, y2) - w, std::max(x1, x2) + w,
                     std::max(y1, y2) + w, c, alpha, [&](double x, double y) {
-                        double t = len2 > 0 ? std::clamp(((x - x1) * dx + (y - y1) * dy) / len2, 0.0, 1.0) : 0.0;
+                        double t =
+                            len2 > 0 ? std::clamp(((x - x1) * dx + (y - y1) * dy) / len2, 0.0, 1.0)
+                                     : 0.0;
                         return std::hypot(x - (x1 + t * dx), y - (y1 + t * dy)) - w / 2;
                     });
 }
@@ -165,7 +172,8 @@ void Canvas::FillRoundRect(double x1, double y1, double x2, double y2, double r,
     double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, hx = (x2 - x1) / 2, hy = (y2 - y1) / 2;
     ShadeByDistance(x1, y1, x2, y2, c, alpha, [&](double x, double y) {
         double qx = std::fabs(x - cx) - hx + r, qy = std::fabs(y - cy) - hy + r;
-        return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - r;
+        return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) -
+               r;
     });
 }
 

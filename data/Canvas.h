@@ -12,13 +12,13 @@ struct Rgb {
     uint8_t r = 0, g = 0, b = 0;
 };
 
-Rgb Mix(Rgb a, Rgb b, double t);   // t = 0 gives a, 1 gives b
-Rgb Shade(Rgb c, double factor);   // brighter above 1, darker below
+Rgb Mix(Rgb a, Rgb b, double t);  // t = 0 gives a, 1 gives b
+Rgb Shade(Rgb c, double factor);  // brighter above 1, darker below
 
 using PointList = std::vector<std::pair<double, double>>;
 
 class Canvas {
-public:
+  public:
     Canvas(int width, int height, Rgb fill = {});
 
     int Width() const { return width_; }
@@ -57,7 +57,7 @@ public:
     Canvas Scaled(int width, int height) const;    // area-averaged; transparency by majority
     Canvas Crop(int x, int y, int width, int height) const;
 
-private:
+  private:
     int Index(int x, int y) const { return y * width_ + x; }
     // Shades the pixels of a box by coverage = clamp(0.5 - distance(x, y)).
     template <class Distance>

@@ -1,13 +1,13 @@
 #include "data/DataTool.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 
 #include <cerrno>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -33,7 +33,9 @@ WriterContext::WriterContext(const ToolSettings& settings, std::string writerNam
     MakeDirectories(sourceDir_);
 }
 
-std::string WriterContext::SourcePath(const std::string& f) const { return sourceDir_ + "/" + f; }
+std::string WriterContext::SourcePath(const std::string& f) const {
+    return sourceDir_ + "/" + f;
+}
 std::string WriterContext::GamePath(const std::string& r) const {
     return settings_.gameDir + "/" + r;
 }

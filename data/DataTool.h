@@ -7,14 +7,14 @@
 #include <vector>
 
 struct ToolSettings {
-    std::string gameDir;   // the game folder being written
-    std::string workDir;   // scratch space of the tool; each writer has a folder of its own
-    std::string datTool;   // path of the library's "dat" program
-    std::string fontDir;   // folder of the DejaVu TrueType fonts
+    std::string gameDir;  // the game folder being written
+    std::string workDir;  // scratch space of the tool; each writer has a folder of its own
+    std::string datTool;  // path of the library's "dat" program
+    std::string fontDir;  // folder of the DejaVu TrueType fonts
 };
 
 class WriterContext {
-public:
+  public:
     WriterContext(const ToolSettings& settings, std::string writerName);
 
     const ToolSettings& Settings() const { return settings_; }
@@ -28,7 +28,7 @@ public:
     // names the program and the tail of its output.
     bool Run(const std::vector<std::string>& argv, std::string& error) const;
 
-private:
+  private:
     ToolSettings settings_;
     std::string sourceDir_;
 };

@@ -3,8 +3,51 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "data/Wav.h"
+
+namespace {
+uint32_t BigEndian(const std::string& b, size_t at) {
+    return uint32_t(uint8_t(b[at])) << 24 | uint32_t(uint8_t(b[at + 1])) << 16 |
+           uint32_t(uint8_t(b[at + 2])) << 8 | uint32_t(uint8_t(b[at + 3]));
+}
+
+// The datafile tool writes every palette entry as red, green, blue and a fourth byte that it never
+// sets, so palettes would differ from build to build. The file is the library's uncompressed
+// datafile, XOR-ed with the password after its four-byte magic: decode it, clear the fourth byte
+// of every palette entry and encode it again.
+bool ClearPaletteFillers(const std::string& path, const std::string& password, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    auto code = [&] {
+        for (size_t i = 4; i < bytes.size() && !password.empty(); ++i)
+            bytes[i] = char(bytes[i] ^ password[i % password.size()]);
+    };
+    code();
+    error = path + ": not an uncompressed datafile";
+    if (bytes.size() < 12 || bytes.compare(4, 4, "ALL.") != 0) return false;
+    size_t at = 12;
+    for (uint32_t n = BigEndian(bytes, 8); n > 0; --n) {
+        while (at + 12 <= bytes.size() && bytes.compare(at, 4, "prop") == 0)
+            at += 12 + BigEndian(bytes, at + 8);
+        if (at + 12 > bytes.size()) return false;
+        bool palette = bytes.compare(at, 4, "PAL ") == 0;
+        uint32_t size = BigEndian(bytes, at + 4);
+        if (size != BigEndian(bytes, at + 8) || at + 12 + size > bytes.size()) return false;
+        if (palette)
+            for (size_t k = 3; k < size; k += 4) bytes[at + 12 + k] = 0;
+        at += 12 + size;
+    }
+    code();
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    if (!out) return false;
+    error.clear();
+    return true;
+}
+}  // namespace
 
 DatafileBuilder::DatafileBuilder(const WriterContext& context, std::string relativePath,
                                  std::string password)
@@ -95,7 +138,7 @@ bool DatafileBuilder::Write(int count, std::string& error) {
     const char* types[] = {"BMP", "BMP16", "PAL", "FONT", "DATA", ""};
     for (const char* type : types) {
         std::vector<std::string> argv = {context_.Settings().datTool, "-007", password_, "-s1",
-                                         "-c1"};
+                                         "-c0"};
         if (std::string(type) == "BMP") argv.insert(argv.end(), {"-bpp", "8", "-t", "BMP"});
         if (std::string(type) == "BMP16") argv.insert(argv.end(), {"-bpp", "16", "-t", "BMP"});
         if (std::string(type) == "PAL") argv.insert(argv.end(), {"-t", "PAL"});
@@ -108,6 +151,7 @@ bool DatafileBuilder::Write(int count, std::string& error) {
         if (argv.size() == fixed) continue;
         if (!context_.Run(argv, error)) return false;
     }
+    if (!ClearPaletteFillers(temp, password_, error)) return false;
     std::string target = context_.GamePath(relativePath_);
     MakeDirectories(std::filesystem::path(target).parent_path().string());
     return ReplaceIfChanged(temp, target, error);

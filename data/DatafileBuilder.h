@@ -14,7 +14,7 @@
 #include "data/Picture.h"
 
 class DatafileBuilder {
-public:
+  public:
     // relativePath: the file in the game folder, e.g. "tileset/MainTileSet.dat".
     DatafileBuilder(const WriterContext& context, std::string relativePath, std::string password);
 
@@ -29,7 +29,7 @@ public:
     // Checks that entries 0 to count - 1 are all present, writes the sources and the datafile.
     bool Write(int count, std::string& error);
 
-private:
+  private:
     struct Source {
         std::string type;  // the tool's object type, or "" when it tells by the extension
         std::string file;

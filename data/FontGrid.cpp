@@ -63,7 +63,8 @@ Box MakeBox(const TextRaster& raster, const FontSpec& spec, int ch, int cellHeig
         for (int y = box.height - 1; y >= 1; --y)
             for (int x = box.width - 1; x >= 1; --x) {
                 uint8_t& p = box.pixels[size_t(y) * box.width + x];
-                if (!lit[size_t(y) * box.width + x] && lit[size_t(y - 1) * box.width + x - 1]) p = 16;
+                if (!lit[size_t(y) * box.width + x] && lit[size_t(y - 1) * box.width + x - 1])
+                    p = 16;
             }
     }
     return box;
@@ -106,7 +107,8 @@ bool MakeFontGrid(const WriterContext& context, const FontSpec& spec, IndexedIma
                 grid.pixels[size_t(y0 + y) * grid.width + x0 + x] =
                     boxes[i].pixels[size_t(y) * boxes[i].width + x];
     }
-    for (int i = 0; i < 256; ++i) grid.palette[i] = PaletteEntry{uint8_t(i / 4), uint8_t(i / 4), uint8_t(i / 4)};
+    for (int i = 0; i < 256; ++i)
+        grid.palette[i] = PaletteEntry{uint8_t(i / 4), uint8_t(i / 4), uint8_t(i / 4)};
     grid.palette[1] = PaletteEntry{63, 63, 63};
     grid.masked = false;
     return true;

@@ -18,12 +18,12 @@ enum class FontStyle {
 };
 
 struct FontSpec {
-    int entry;           // entry in the screen-graphics datafile
-    const char* file;    // DejaVu file name
+    int entry;         // entry in the screen-graphics datafile
+    const char* file;  // DejaVu file name
     int pixelSize;
     FontStyle style;
-    int cellWidth;       // 0: each glyph's own advance; otherwise every box this wide (monospaced)
-    int cellHeight;      // 0: the font's line height
+    int cellWidth;   // 0: each glyph's own advance; otherwise every box this wide (monospaced)
+    int cellHeight;  // 0: the font's line height
 };
 
 // The fonts of the screen-graphics datafile.

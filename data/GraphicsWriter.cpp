@@ -15,9 +15,11 @@ namespace {
 Canvas Pointer() {
     Canvas c(16, 16);
     c.MakeTransparent();
-    PointList arrow = {{0, 0}, {0, 13.5}, {3.6, 10.2}, {6.4, 15.5}, {8.6, 14.4}, {6, 9.4}, {10.8, 9.4}};
+    PointList arrow = {{0, 0},      {0, 13.5}, {3.6, 10.2}, {6.4, 15.5},
+                       {8.6, 14.4}, {6, 9.4},  {10.8, 9.4}};
     c.FillPolygon(arrow, Colours::Shadow);
-    PointList inner = {{1.3, 2.6}, {1.3, 10.8}, {3.9, 8.4}, {6.9, 13.6}, {7.3, 13.4}, {4.7, 8.2}, {8.2, 8.2}};
+    PointList inner = {{1.3, 2.6},  {1.3, 10.8}, {3.9, 8.4}, {6.9, 13.6},
+                       {7.3, 13.4}, {4.7, 8.2},  {8.2, 8.2}};
     c.FillPolygon(inner, Colours::Hazard);
     c.Set(0, 0, Colours::Shadow);  // the hot spot is the top-left pixel
     return c;
@@ -83,10 +85,7 @@ Canvas Badge(const Lettering& lettering) {
 
 bool WriteGraphics(const WriterContext& context, std::string& error) {
     Lettering lettering(context);
-    if (!lettering.Ok()) {
-        error = "cannot read the DejaVu fonts in " + context.Settings().fontDir;
-        return false;
-    }
+    if (!lettering.Check(error)) return false;
     const DatafileInfo& info = Datafile(GameDatafile::Graphics);
     DatafileBuilder dat(context, info.fileName, info.password);
     for (int i = 0; i < ScreenCount; ++i) {

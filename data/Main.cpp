@@ -28,11 +28,16 @@ const Writer kWriters[] = {
 bool ParseArguments(int argc, char** argv, ToolSettings& s) {
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string key = argv[i], value = argv[i + 1];
-        if (key == "--game") s.gameDir = value;
-        else if (key == "--work") s.workDir = value;
-        else if (key == "--dat") s.datTool = value;
-        else if (key == "--fonts") s.fontDir = value;
-        else return false;
+        if (key == "--game")
+            s.gameDir = value;
+        else if (key == "--work")
+            s.workDir = value;
+        else if (key == "--dat")
+            s.datTool = value;
+        else if (key == "--fonts")
+            s.fontDir = value;
+        else
+            return false;
     }
     return !s.gameDir.empty() && !s.workDir.empty() && !s.datTool.empty() && !s.fontDir.empty();
 }
@@ -52,11 +57,15 @@ int main(int argc, char** argv) {
     auto start = std::chrono::steady_clock::now();
     std::vector<std::string> errors(std::size(kWriters));
     std::vector<char> ok(std::size(kWriters), 0);
+    std::vector<double> seconds(std::size(kWriters), 0.0);
     std::vector<std::thread> threads;
     for (size_t i = 0; i < std::size(kWriters); ++i) {
         threads.emplace_back([&, i] {
+            auto begin = std::chrono::steady_clock::now();
             WriterContext context(settings, kWriters[i].name);
             ok[i] = kWriters[i].write(context, errors[i]);
+            seconds[i] =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         });
     }
     for (std::thread& t : threads) t.join();
@@ -66,8 +75,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kvdata: %s: %s\n", kWriters[i].name, errors[i].c_str());
         ++failures;
     }
-    double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("kvdata: game folder written in %.2f s\n", seconds);
+    double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("kvdata: game folder written in %.2f s (", total);
+    for (size_t i = 0; i < std::size(kWriters); ++i)
+        std::printf("%s%s %.2f", i ? ", " : "", kWriters[i].name, seconds[i]);
+    std::printf(")\n");
     return failures ? 1 : 0;
 }

@@ -49,7 +49,7 @@ Palette BuildPalette(bool masked) {
 
 // Nearest palette entry (excluding the mask) for every 6-bit colour.
 class NearestTable {
-public:
+  public:
     NearestTable() : table_(1 << 18) {
         const Palette& p = GamePalette(false);
         for (int r = 0; r < 64; ++r)
@@ -58,7 +58,7 @@ public:
     }
     uint8_t operator()(int r, int g, int b) const { return table_[(r << 12) | (g << 6) | b]; }
 
-private:
+  private:
     static uint8_t Find(const Palette& p, int r, int g, int b) {
         int best = 0, bestD = 1 << 30;
         for (int i = 0; i < MaskIndex; ++i) {

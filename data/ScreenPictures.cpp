@@ -5,7 +5,9 @@
 namespace {
 using namespace GamePanelLayout;
 
-void Message(StylePainter& p, Canvas&) { p.Panel(40, 44, 599, 423, 11); }
+void Message(StylePainter& p, Canvas&) {
+    p.Panel(40, 44, 599, 423, 11);
+}
 
 void FileQuestion(StylePainter& p, Canvas&) {
     p.Panel(60, 120, 579, 415, 12);
@@ -31,7 +33,8 @@ void LevelSelect(StylePainter& p, Canvas& c) {
     c.FillRect(273, 48, 366, 76, Colours::Shadow);
     for (int i = 0; i < 4; ++i) {
         Rect r = AreaOf(ScreenId::LevelSelect, i).Area();
-        p.Label(std::to_string(i + 1), r.Left() - 14 < 0 ? r.Right() + 4 : r.Left() - 14, r.Top() + 6, 18);
+        p.Label(std::to_string(i + 1), r.Left() - 14 < 0 ? r.Right() + 4 : r.Left() - 14,
+                r.Top() + 6, 18);
     }
     p.Label("Level password", 246, 438, 14);
 }
@@ -45,10 +48,13 @@ void MainMenu(StylePainter& p, Canvas& c) {
     for (int y : {300, 312}) {
         c.Gradient(0, y, 639, y + 8, Colours::Rust, Shade(Colours::Rust, 0.5));
     }
-    for (int x = 40; x < 640; x += 120) c.FillRect(x, 296, x + 6, 324, Shade(Colours::MetalLight, 0.8));
+    for (int x = 40; x < 640; x += 120)
+        c.FillRect(x, 296, x + 6, 324, Shade(Colours::MetalLight, 0.8));
 }
 
-void Map(StylePainter& p, Canvas&) { p.LabelCentred("SITE MAP", 320, 18, 28); }
+void Map(StylePainter& p, Canvas&) {
+    p.LabelCentred("SITE MAP", 320, 18, 28);
+}
 
 void Options(StylePainter& p, Canvas&) {
     p.LabelCentred("OPTIONS", 320, 24, 30);
@@ -93,7 +99,8 @@ void ProfileMenu(StylePainter& p, Canvas&) {
 void ProfileMenuStartUp(StylePainter& p, Canvas&) {
     p.Panel(60, 60, 579, 230, 51);
     p.Heading("Who is on shift?", 90);
-    static const char* const lines[] = {"Start a new player, or load one", "who has worked here before."};
+    static const char* const lines[] = {"Start a new player, or load one",
+                                        "who has worked here before."};
     p.TextBlock(lines, 2, 150, 24, Colours::Text);
 }
 

@@ -7,7 +7,15 @@ Lettering::Lettering(const WriterContext& context) : context_(context) {
     heading_ = std::make_unique<TextRaster>(context.FontPath("DejaVuSans-Bold.ttf"), 30);
 }
 
-bool Lettering::Ok() const { return body_->Ok() && heading_->Ok() && Stencil(12).Ok(); }
+bool Lettering::Ok() const {
+    return body_->Ok() && heading_->Ok() && Stencil(12).Ok();
+}
+
+bool Lettering::Check(std::string& error) const {
+    if (Ok()) return true;
+    error = "cannot read the DejaVu fonts in " + context_.Settings().fontDir;
+    return false;
+}
 
 const TextRaster& Lettering::Stencil(int size) const {
     size = std::clamp(size, 6, 39);
@@ -16,8 +24,12 @@ const TextRaster& Lettering::Stencil(int size) const {
             std::make_unique<TextRaster>(context_.FontPath("DejaVuSansCondensed-Bold.ttf"), size);
     return *stencil_[size];
 }
-const TextRaster& Lettering::Body() const { return *body_; }
-const TextRaster& Lettering::Heading() const { return *heading_; }
+const TextRaster& Lettering::Body() const {
+    return *body_;
+}
+const TextRaster& Lettering::Heading() const {
+    return *heading_;
+}
 
 void StylePainter::Backdrop(uint32_t seed) {
     c_.Gradient(0, 0, c_.Width() - 1, c_.Height() - 1, Colours::Metal, Colours::Night);
@@ -67,19 +79,34 @@ void StylePainter::LabelRight(const std::string& text, int rightX, int centreY, 
 }
 
 void StylePainter::TextBlock(const char* const* lines, int count, int y, int step, Rgb colour) {
-    for (int i = 0; i < count; ++i) l_.Body().DrawCentred(c_, c_.Width() / 2, y + i * step, lines[i], colour);
+    for (int i = 0; i < count; ++i)
+        l_.Body().DrawCentred(c_, c_.Width() / 2, y + i * step, lines[i], colour);
 }
 
 void StylePainter::Area(const HotArea& a) {
     Rect r = a.Area();
     switch (a.kind) {
-        case HotAreaKind::Button: ButtonFace(r, a.face); break;
-        case HotAreaKind::CloseButton: CloseButton(r); break;
-        case HotAreaKind::HelpButton: HelpButton(r); break;
-        case HotAreaKind::BackButton: BackButton(r); break;
-        case HotAreaKind::CheckBox: CheckBoxSocket(r, a.face); break;
-        case HotAreaKind::Slider: SliderTrack(r); break;
-        case HotAreaKind::Edit: EditField(r, a.face); break;
+        case HotAreaKind::Button:
+            ButtonFace(r, a.face);
+            break;
+        case HotAreaKind::CloseButton:
+            CloseButton(r);
+            break;
+        case HotAreaKind::HelpButton:
+            HelpButton(r);
+            break;
+        case HotAreaKind::BackButton:
+            BackButton(r);
+            break;
+        case HotAreaKind::CheckBox:
+            CheckBoxSocket(r, a.face);
+            break;
+        case HotAreaKind::Slider:
+            SliderTrack(r);
+            break;
+        case HotAreaKind::Edit:
+            EditField(r, a.face);
+            break;
         case HotAreaKind::ListScroll: {
             ListScrollParts p = SplitListScroll(r);
             c_.FillRect(r.Left(), r.Top(), r.Right(), r.Bottom(), Colours::Groove);
@@ -89,14 +116,17 @@ void StylePainter::Area(const HotArea& a) {
             if (*a.face) Label(a.face, r.Left(), r.Top() - 20, 14);
             break;
         }
-        case HotAreaKind::LevelScroller: LevelScrollerFrame(r); break;
+        case HotAreaKind::LevelScroller:
+            LevelScrollerFrame(r);
+            break;
     }
 }
 
 void StylePainter::ButtonFace(const Rect& r, const std::string& face) {
     int x1 = r.Left(), y1 = r.Top(), x2 = r.Right(), y2 = r.Bottom();
     c_.FillRect(x1, y1, x2, y2, Colours::Shadow);
-    c_.Gradient(x1 + 1, y1 + 1, x2 - 1, y2 - 1, Shade(Colours::Plate, 1.25), Shade(Colours::Plate, 0.7));
+    c_.Gradient(x1 + 1, y1 + 1, x2 - 1, y2 - 1, Shade(Colours::Plate, 1.25),
+                Shade(Colours::Plate, 0.7));
     c_.Grain(x1 + 1, y1 + 1, x2 - 1, y2 - 1, 5, uint32_t(x1 * 31 + y1));
     c_.FillRect(x1 + 1, y1 + 1, x2 - 1, y1 + 1, Shade(Colours::Plate, 1.7));
     c_.FillRect(x1 + 1, y1 + 1, x1 + 1, y2 - 1, Shade(Colours::Plate, 1.4));
@@ -119,22 +149,30 @@ void StylePainter::ButtonFace(const Rect& r, const std::string& face) {
 void StylePainter::CloseButton(const Rect& r) {
     c_.Bevel(r.Left(), r.Top(), r.Right(), r.Bottom(), Colours::Alarm, 2, true);
     double m = 9.5;
-    c_.Line(r.Left() + m, r.Top() + m, r.Right() - m + 1, r.Bottom() - m + 1, 3.2, Rgb{250, 236, 220});
-    c_.Line(r.Right() - m + 1, r.Top() + m, r.Left() + m, r.Bottom() - m + 1, 3.2, Rgb{250, 236, 220});
+    c_.Line(r.Left() + m, r.Top() + m, r.Right() - m + 1, r.Bottom() - m + 1, 3.2,
+            Rgb{250, 236, 220});
+    c_.Line(r.Right() - m + 1, r.Top() + m, r.Left() + m, r.Bottom() - m + 1, 3.2,
+            Rgb{250, 236, 220});
 }
 
 void StylePainter::HelpButton(const Rect& r) {
     c_.Bevel(r.Left(), r.Top(), r.Right(), r.Bottom(), Shade(Colours::Hazard, 0.85), 2, true);
     const TextRaster& t = l_.Stencil(22);
     int cx = (r.Left() + r.Right() + 1) / 2;
-    t.Draw(c_, cx - t.Width("?") / 2, r.Top() + (32 - t.LineHeight()) / 2, "?", Colours::HazardDark);
+    t.Draw(c_, cx - t.Width("?") / 2, r.Top() + (32 - t.LineHeight()) / 2, "?",
+           Colours::HazardDark);
 }
 
 void StylePainter::BackButton(const Rect& r) {
     c_.Bevel(r.Left(), r.Top(), r.Right(), r.Bottom(), Shade(Colours::Hazard, 0.85), 2, true);
     double cx = (r.Left() + r.Right() + 1) / 2.0, cy = (r.Top() + r.Bottom() + 1) / 2.0;
-    c_.FillPolygon({{cx - 9, cy}, {cx + 1, cy - 9}, {cx + 1, cy - 4}, {cx + 9, cy - 4},
-                    {cx + 9, cy + 4}, {cx + 1, cy + 4}, {cx + 1, cy + 9}},
+    c_.FillPolygon({{cx - 9, cy},
+                    {cx + 1, cy - 9},
+                    {cx + 1, cy - 4},
+                    {cx + 9, cy - 4},
+                    {cx + 9, cy + 4},
+                    {cx + 1, cy + 4},
+                    {cx + 1, cy + 9}},
                    Colours::HazardDark);
 }
 
@@ -143,7 +181,8 @@ void StylePainter::CheckBoxSocket(const Rect& r, const std::string& label) {
     // shows both.
     c_.FillRect(r.Left() - 2, r.Top() - 2, r.Right() + 2, r.Bottom() + 2, Colours::Shadow);
     c_.FillRect(r.Left(), r.Top(), r.Right(), r.Bottom(), Rgb{112, 116, 124});
-    if (!label.empty()) Label(label, r.Right() + 14, (r.Top() + r.Bottom()) / 2 - 9, 16, Colours::Text);
+    if (!label.empty())
+        Label(label, r.Right() + 14, (r.Top() + r.Bottom()) / 2 - 9, 16, Colours::Text);
 }
 
 void StylePainter::SliderTrack(const Rect& r) {
@@ -158,7 +197,8 @@ void StylePainter::SliderTrack(const Rect& r) {
 }
 
 void StylePainter::EditField(const Rect& r, const std::string& label) {
-    c_.FillRect(r.Left() - 2, r.Top() - 2, r.Right() + 2, r.Bottom() + 2, Shade(Colours::Hazard, 0.6));
+    c_.FillRect(r.Left() - 2, r.Top() - 2, r.Right() + 2, r.Bottom() + 2,
+                Shade(Colours::Hazard, 0.6));
     Well(r.Left(), r.Top(), r.Right(), r.Bottom());
     if (!label.empty()) LabelRight(label, r.Left() - 12, (r.Top() + r.Bottom()) / 2, 16);
 }
@@ -176,10 +216,18 @@ void StylePainter::Arrow(const Rect& s, int direction) {
     double k = std::min(s.Right() - s.Left(), s.Bottom() - s.Top()) * 0.26;
     PointList pts;
     switch (direction) {
-        case 0: pts = {{cx - k, cy}, {cx + k * 0.7, cy - k}, {cx + k * 0.7, cy + k}}; break;
-        case 1: pts = {{cx + k, cy}, {cx - k * 0.7, cy - k}, {cx - k * 0.7, cy + k}}; break;
-        case 2: pts = {{cx, cy - k}, {cx - k, cy + k * 0.7}, {cx + k, cy + k * 0.7}}; break;
-        default: pts = {{cx, cy + k}, {cx - k, cy - k * 0.7}, {cx + k, cy - k * 0.7}}; break;
+        case 0:
+            pts = {{cx - k, cy}, {cx + k * 0.7, cy - k}, {cx + k * 0.7, cy + k}};
+            break;
+        case 1:
+            pts = {{cx + k, cy}, {cx - k * 0.7, cy - k}, {cx - k * 0.7, cy + k}};
+            break;
+        case 2:
+            pts = {{cx, cy - k}, {cx - k, cy + k * 0.7}, {cx + k, cy + k * 0.7}};
+            break;
+        default:
+            pts = {{cx, cy + k}, {cx - k, cy - k * 0.7}, {cx + k, cy - k * 0.7}};
+            break;
     }
     c_.FillPolygon(pts, Colours::Hazard);
 }
@@ -200,7 +248,8 @@ void StylePainter::LevelScrollerFrame(const Rect& r) {
     LevelScrollerParts p = SplitLevelScroller(r, 32, 32);
     c_.FillRect(r.Left(), r.Top(), r.Right(), r.Bottom(), Colours::Groove);
     const Rect& v = p.view;
-    c_.FillRect(v.Left() - 4, v.Top() - 4, v.Right() + 4, v.Bottom() + 4, Shade(Colours::Hazard, 0.55));
+    c_.FillRect(v.Left() - 4, v.Top() - 4, v.Right() + 4, v.Bottom() + 4,
+                Shade(Colours::Hazard, 0.55));
     c_.FillRect(v.Left() - 2, v.Top() - 2, v.Right() + 2, v.Bottom() + 2, Colours::Shadow);
     c_.FillRect(v.Left(), v.Top(), v.Right(), v.Bottom(), Rgb{0, 0, 0});
     ScrollTrack(p.horizontalBar, true);

@@ -30,31 +30,34 @@ inline constexpr Rgb Rust{120, 62, 30};
 
 // The fonts the pictures are lettered with.
 class Lettering {
-public:
+  public:
     explicit Lettering(const WriterContext& context);
     bool Ok() const;
+    // Ok, or false with the reason in error.
+    bool Check(std::string& error) const;
 
     const TextRaster& Stencil(int size) const;  // bold condensed, for faces and labels
     const TextRaster& Body() const;             // plain text
     const TextRaster& Heading() const;          // large bold headings
 
-private:
+  private:
     const WriterContext& context_;
     std::unique_ptr<TextRaster> body_, heading_;
     mutable std::unique_ptr<TextRaster> stencil_[40];
 };
 
 class StylePainter {
-public:
+  public:
     StylePainter(Canvas& canvas, const Lettering& lettering) : c_(canvas), l_(lettering) {}
 
-    void Backdrop(uint32_t seed);                          // brushed dark metal and hazard edges
+    void Backdrop(uint32_t seed);  // brushed dark metal and hazard edges
     void Panel(int x1, int y1, int x2, int y2, uint32_t seed);  // riveted raised plate
-    void Well(int x1, int y1, int x2, int y2);            // sunken dark area (text goes here)
+    void Well(int x1, int y1, int x2, int y2);                  // sunken dark area (text goes here)
     void HazardBand(int x1, int y1, int x2, int y2);
-    void Heading(const std::string& text, int y);           // large embossed title, centred
+    void Heading(const std::string& text, int y);  // large embossed title, centred
     void Label(const std::string& text, int x, int y, int size, Rgb colour = Colours::Label);
-    void LabelCentred(const std::string& text, int cx, int y, int size, Rgb colour = Colours::Label);
+    void LabelCentred(const std::string& text, int cx, int y, int size,
+                      Rgb colour = Colours::Label);
     void LabelRight(const std::string& text, int rightX, int centreY, int size);
     void TextBlock(const char* const* lines, int count, int y, int lineStep, Rgb colour);
 
@@ -72,7 +75,7 @@ public:
     void LevelScrollerFrame(const Rect& r);
     void Arrow(const Rect& square, int direction);  // 0 left, 1 right, 2 up, 3 down
 
-private:
+  private:
     Canvas& c_;
     const Lettering& l_;
 };

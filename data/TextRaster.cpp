@@ -4,7 +4,9 @@
 #include FT_FREETYPE_H
 
 namespace {
-FT_Face Face(void* f) { return static_cast<FT_Face>(f); }
+FT_Face Face(void* f) {
+    return static_cast<FT_Face>(f);
+}
 }  // namespace
 
 TextRaster::TextRaster(const std::string& fontFile, int pixelSize) {
@@ -44,8 +46,9 @@ GlyphBitmap TextRaster::Glyph(unsigned char ch, bool mono) const {
     for (int y = 0; y < g.height; ++y)
         for (int x = 0; x < g.width; ++x) {
             const unsigned char* row = bm.buffer + y * bm.pitch;
-            uint8_t v = bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x >> 3] >> (7 - (x & 7))) & 1) * 255
-                                                             : row[x];
+            uint8_t v = bm.pixel_mode == FT_PIXEL_MODE_MONO
+                            ? ((row[x >> 3] >> (7 - (x & 7))) & 1) * 255
+                            : row[x];
             g.coverage[size_t(y) * g.width + x] = v;
         }
     return g;

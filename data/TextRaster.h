@@ -12,13 +12,13 @@
 
 struct GlyphBitmap {
     int width = 0, height = 0;
-    int left = 0, top = 0;  // offset of the bitmap from the pen position and the baseline
-    int advance = 0;        // whole pixels
+    int left = 0, top = 0;          // offset of the bitmap from the pen position and the baseline
+    int advance = 0;                // whole pixels
     std::vector<uint8_t> coverage;  // 0-255 per pixel
 };
 
 class TextRaster {
-public:
+  public:
     TextRaster(const std::string& fontFile, int pixelSize);
     ~TextRaster();
     TextRaster(const TextRaster&) = delete;
@@ -38,7 +38,7 @@ public:
     void DrawEmbossed(Canvas& canvas, int centreX, int y, const std::string& text, Rgb colour,
                       Rgb shadow) const;
 
-private:
+  private:
     void* library_ = nullptr;  // FT_Library
     void* face_ = nullptr;     // FT_Face
     int ascent_ = 0, height_ = 0;

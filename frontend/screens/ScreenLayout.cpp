@@ -147,12 +147,13 @@ const ScreenLayout kLayouts[] = {
      GraphicsEntry::ProfileMenuPalette, kProfileMenu},
     {ScreenId::ProfileMenuStartUp, "profile menu (start-up)", GraphicsEntry::ProfileMenuStartUp,
      GraphicsEntry::ProfileMenuStartUpPalette, kProfileMenuStartUp},
-    {ScreenId::GamePanel, "game panel", GraphicsEntry::GamePanel, GraphicsEntry::GamePanel + 1,
-     {}},
+    {ScreenId::GamePanel, "game panel", GraphicsEntry::GamePanel, GraphicsEntry::GamePanel + 1, {}},
 };
 }  // namespace
 
-const ScreenLayout& LayoutOf(ScreenId screen) { return kLayouts[static_cast<int>(screen)]; }
+const ScreenLayout& LayoutOf(ScreenId screen) {
+    return kLayouts[static_cast<int>(screen)];
+}
 
 const HotArea& AreaOf(ScreenId screen, int id) {
     for (const HotArea& a : LayoutOf(screen).areas) {

@@ -34,7 +34,7 @@ inline constexpr int FileQuestion = 42;
 inline constexpr int PlayerEditor = 44;
 inline constexpr int GamePanel = 46;
 inline constexpr int NewPlayerInfo = 48;
-inline constexpr int ProfileMenu = 50;         // palette 53
+inline constexpr int ProfileMenu = 50;  // palette 53
 inline constexpr int ProfileMenuPalette = 53;
 inline constexpr int ProfileMenuStartUp = 51;  // palette 52
 inline constexpr int ProfileMenuStartUpPalette = 52;
@@ -53,7 +53,8 @@ enum class HotAreaKind {
     LevelScroller,  // the map view with its two scroll bars (see LevelScrollerParts)
 };
 
-// One hot area of a screen: the control entry with this id covers the rectangle (inclusive corners).
+// One hot area of a screen: the control entry with this id covers the rectangle (inclusive
+// corners).
 struct HotArea {
     int id;
     HotAreaKind kind;
