@@ -1,2 +1,6 @@
-// Korvaste: program entry.
-int main() { return 0; }
+// Korvaste: program entry. No command line is read.
+#include "engine/StartUp.h"
+
+int main() {
+    return RunProgram();
+}

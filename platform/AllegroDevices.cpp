@@ -89,9 +89,18 @@ BITMAP* AllegroDisplayDriver::Screen() const {
 void AllegroDisplayDriver::BringToFront() {
     // The X11 driver maps its window raised and focused when the mode is set.
 }
+BITMAP* AllegroDisplayDriver::CreateSystemBitmap(int width, int height) {
+    return HasGraphicsMode() ? create_system_bitmap(width, height) : nullptr;
+}
 bool AllegroDisplayDriver::EnableTripleBuffering() {
     if (!(gfx_capabilities & GFX_CAN_TRIPLE_BUFFER)) enable_triple_buffer();
     return (gfx_capabilities & GFX_CAN_TRIPLE_BUFFER) != 0;
+}
+BITMAP* AllegroDisplayDriver::CreateVideoPage() {
+    return HasGraphicsMode() ? create_video_bitmap(SCREEN_W, SCREEN_H) : nullptr;
+}
+void AllegroDisplayDriver::RequestShow(BITMAP* page) {
+    request_video_bitmap(page);
 }
 void AllegroDisplayDriver::SetSwitchInCallback(TickCallback callback) {
     set_display_switch_callback(SWITCH_IN, callback);

@@ -57,7 +57,10 @@ class AllegroDisplayDriver : public DisplayDriver {
     std::string ErrorText() const override;
     BITMAP* Screen() const override;
     void BringToFront() override;
+    BITMAP* CreateSystemBitmap(int width, int height) override;
     bool EnableTripleBuffering() override;
+    BITMAP* CreateVideoPage() override;
+    void RequestShow(BITMAP* page) override;
     void SetSwitchInCallback(TickCallback callback) override;
     bool SwitchLosesVideoMemory() const override;
 };

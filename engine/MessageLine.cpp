@@ -1,0 +1,3 @@
+#include "engine/MessageLine.h"
+
+std::string ScriptErrorMessage;

@@ -1,0 +1,163 @@
+#include "engine/StartUp.h"
+
+#include <allegro.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/AudioConfig.h"
+#include "engine/DefaultAdventure.h"
+#include "engine/DisplayModes.h"
+#include "engine/DisplayPages.h"
+#include "engine/Fatal.h"
+#include "engine/GameDatafiles.h"
+#include "engine/GameLoop.h"
+#include "engine/GameSpeed.h"
+#include "engine/LoadingScreen.h"
+#include "engine/Music.h"
+#include "engine/TypeTables.h"
+#include "frontend/profile/Profile.h"
+#include "platform/Devices.h"
+#include "platform/GameFolder.h"
+#include "platform/Splash.h"
+
+namespace {
+// Whether CurrentProfile is the player's: loaded at start-up (or, once the profile menu is
+// there, chosen in it). Until then it is only the defaults and is neither saved nor remembered.
+bool profileChosen = false;
+}  // namespace
+
+void SaveProfileAtExit() {
+    if (profileChosen) SaveProfile(CurrentProfile);
+}
+
+void SaveAudioConfigAtExit() {
+    TheAudioConfig.lastProfileName = profileChosen ? CurrentProfile.name : std::string();
+    SaveAudioConfig();
+}
+
+namespace {
+std::string MissingFileMessage(const char* file) {
+    return std::string("Couldn't load \"") + file + "\" - the game cannot run without this file.";
+}
+
+void EnterGameFolder() {
+    const auto folder = GameFolder();
+    if (!folder || !EnterFolder(*folder))
+        FatalExit("Unable to access game datafiles.", kExitFatalRunTime);
+}
+
+void InstallLibrary() {
+    install_allegro(SYSTEM_AUTODETECT, &errno, atexit);
+    // Registered after the library's own shut-down, so it runs before it.
+    atexit(ReleaseLibraryResources);
+    const DeviceSet& d = Devices();
+    if (!d.ticks->Install())
+        FatalExit("Couldn't install timers. Game cannot run.", kExitFatalStartUp);
+    d.keyboard->Install();
+    d.joystick->Install();
+    d.mouse->Install();
+    reserve_voices(8, 0);
+}
+
+void InstallSound() {
+    InstallSoundFromConfig(TheAudioConfig, InstallLibrarySound);
+}
+
+void OpenDisplay() {
+    set_color_depth(16);
+    request_refresh_rate(60);
+    Devices().display->SetWindowTitle(kGameTitle);
+    TheDisplay.reset();
+    GraphicsResetPending = false;
+    DisplaySwitchedIn = false;
+    InGame = false;
+    if (SetGraphicsMode(WindowedMode)) {
+        FatalExit("Problem setting graphics mode:-\n" + Devices().display->ErrorText(),
+                  kExitFatalStartUp);
+    }
+}
+
+void LoadRunData() {
+    Devices().mouse->ShowPointer(nullptr);
+    if (!ShowLoadingScreen())
+        FatalExit(MissingFileMessage(Datafile(GameDatafile::LoadingScreen).fileName),
+                  kExitFatalStartUp);
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    set_color_depth(8);
+    GraphicsDatafile = LoadGameDatafile(GameDatafile::Graphics);
+    if (GraphicsDatafile != nullptr) SoundDatafile = LoadGameDatafile(GameDatafile::Sound);
+    set_color_depth(16);
+    if (GraphicsDatafile == nullptr)
+        FatalExit(MissingFileMessage(Datafile(GameDatafile::Graphics).fileName), kExitFatalStartUp);
+    if (SoundDatafile == nullptr)
+        FatalExit(MissingFileMessage(Datafile(GameDatafile::Sound).fileName), kExitFatalStartUp);
+    CreatePatternBitmap();
+    if (!LoadDefaultAdventure()) {
+        FatalExit(std::string("Couldn't load default adventure \"") + kDefaultAdventure +
+                      "\" - the game cannot run without this file.",
+                  kExitFatalStartUp);
+    }
+    InitTypeTables();
+    FillGreyPalettes();
+}
+
+void StartTimer() {
+    TickCounter = 0;
+    TicksPerSecond = kNormalGameSpeed;
+    if (!StartTickTimer(kNormalGameSpeed)) {
+        FatalExit(
+            "MAJOR PROBLEM: No timers available on system; interrupt system failed. Game cannot "
+            "run. Close unnecessary programs before trying again.",
+            kExitFatalStartUp);
+    }
+    Devices().display->SetSwitchInCallback(DisplaySwitchIn);
+}
+
+// Sound comes up again from freshly read settings once the loading screen is gone. The mode
+// already set stays what WindowedMode says, whatever the file holds.
+void ReinstallSound() {
+    remove_sound();
+    const bool windowed = WindowedMode;
+    LoadAudioConfig();
+    WindowedMode = windowed;
+    InstallSound();
+}
+
+void LoadStartProfile() {
+    const std::string& name = TheAudioConfig.lastProfileName;
+    profileChosen = !name.empty() && LoadProfile(CurrentProfile, name);
+    if (!profileChosen) TheAudioConfig.lastProfileName.clear();
+    // The profile menu comes with the front end; until then the game goes on with the defaults.
+}
+
+int Quit() {
+    ReleaseScreenResources();
+    FreeDefaultAdventure();
+    return 0;
+}
+}  // namespace
+
+int RunProgram() {
+    EnterGameFolder();
+    ShowSplash();
+    InstallLibrary();
+    WindowedMode = false;
+    LoadAudioConfig();
+    InstallSound();
+    atexit(SaveAudioConfigAtExit);
+    OpenDisplay();
+    LoadRunData();
+    StartTimer();
+    HoldLoadingScreen();
+    FreeLoadingScreen();
+    FlushInput();
+    ReinstallSound();
+    LoadMusic();
+    LoadStartProfile();
+    atexit(SaveProfileAtExit);
+    StartMusic();
+    // The main menu comes with the front end; until then the run ends here, orderly.
+    return Quit();
+}

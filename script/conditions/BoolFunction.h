@@ -1,0 +1,21 @@
+#pragma once
+
+// A condition: the holder of one BoolValue node of the 44 condition kinds. Record "Fun%": tag,
+// version 0, i32 kind (0 when empty), then the node's own record. Evaluating gives number 1
+// (true) or 0 (false), or the failure of the node.
+
+#include "engine/RecordStream.h"
+#include "script/core/ScriptHolder.h"
+#include "script/core/ScriptNodes.h"
+
+class BoolFunction final : public ScriptHolder<BoolFunction, BoolValue> {
+  public:
+    static constexpr uint32_t kTag = MakeTag("Fun%");
+    static constexpr HolderRules kRules = HolderRules::Expression;
+    static constexpr const char* kNoMatch = "Expected condition";
+    static constexpr const char* kNoNode =
+        "Internal Error: BoolFunction doesn't have an associated BoolValue";
+
+    // The 44 kinds and the order in which Parse tries them.
+    static const KindTable<BoolValue>& Kinds();
+};

@@ -1,0 +1,131 @@
+#pragma once
+
+// The constants and the logic of conditions: True, False, Not, And, Or and Xor. And and Or
+// look at their second condition only when the first leaves the outcome open; Xor always
+// evaluates both. The first operand that fails is the result, unchanged.
+
+#include <string>
+
+#include "script/conditions/BoolFunction.h"
+#include "script/core/ParseCursor.h"
+#include "script/core/ScriptKind.h"
+
+// True and False: a keyword alone, a fixed value.
+template <class Derived>
+class ConditionConstant : public ScriptKind<Derived, BoolValue> {
+  public:
+    ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override {
+        ParseCursor c(text, flags, Derived::kName, Derived::kHelpKey);
+        c.Keyword(Derived::kKeyword);
+        return c.Finish(*this);
+    }
+    std::string ToText() const override { return Derived::kName; }
+    ScriptResult Evaluate(const ScriptContext&) const override {
+        return MakeNumberResult(Derived::kValue);
+    }
+};
+
+// Kind 1. Record "Tru%", no members.
+class True final : public ConditionConstant<True> {
+  public:
+    static constexpr uint32_t kTag = MakeTag("Tru%");
+    static constexpr const char* kName = "True";
+    static constexpr const char* kKeyword = "true";
+    static constexpr const char* kHelpKey = "condtrue";
+    static constexpr int32_t kValue = 1;
+};
+
+// Kind 2. Record "Fls%", no members.
+class False final : public ConditionConstant<False> {
+  public:
+    static constexpr uint32_t kTag = MakeTag("Fls%");
+    static constexpr const char* kName = "False";
+    static constexpr const char* kKeyword = "false";
+    static constexpr const char* kHelpKey = "condfalse";
+    static constexpr int32_t kValue = 0;
+};
+
+// Kind 6. Record "Not%": the condition.
+class Not final : public ScriptKind<Not, BoolValue> {
+  public:
+    static constexpr uint32_t kTag = MakeTag("Not%");
+
+    BoolFunction condition;
+
+    template <class F>
+    void Fields(F& f) {
+        f.Member(condition);
+    }
+    ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
+    std::string ToText() const override;
+    ScriptResult Evaluate(const ScriptContext& context) const override;
+};
+
+// How a join reaches its value: And is false as soon as the first condition is false, Or true
+// as soon as it is true, and otherwise both take the second condition's value; Xor always
+// evaluates both and is true when exactly one of them is.
+enum class JoinRule { And, Or, Xor };
+
+// And, Or and Xor: keyword, first condition, ",", second condition, ")". Record: tag, version
+// 0, the first condition's "Fun%" record, then the second's.
+template <class Derived>
+class ConditionJoin : public ScriptKind<Derived, BoolValue> {
+  public:
+    BoolFunction first;
+    BoolFunction second;
+
+    template <class F>
+    void Fields(F& f) {
+        f.Member(first).Member(second);
+    }
+    ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override {
+        ParseCursor c(text, flags, Derived::kName, Derived::kHelpKey);
+        c.Keyword(Derived::kKeyword) && c.Member(first) && c.Expect(",") && c.Member(second) &&
+            c.Expect(")");
+        return c.Finish(*this);
+    }
+    std::string ToText() const override {
+        return std::string(Derived::kName) + "(" + first.ToText() + "," + second.ToText() + ")";
+    }
+    ScriptResult Evaluate(const ScriptContext& context) const override {
+        constexpr JoinRule rule = Derived::kRule;
+        ScriptResult left = first.Evaluate(context);
+        if (left.status) return left;
+        if (rule == JoinRule::And && left.number == 0) return MakeNumberResult(0);
+        if (rule == JoinRule::Or && left.number != 0) return MakeNumberResult(1);
+        ScriptResult right = second.Evaluate(context);
+        if (right.status) return right;
+        if (rule != JoinRule::Xor) return MakeNumberResult(right.number);
+        return MakeNumberResult((left.number != 0) != (right.number != 0) ? 1 : 0);
+    }
+};
+
+// Kind 3.
+class And final : public ConditionJoin<And> {
+  public:
+    static constexpr uint32_t kTag = MakeTag("And%");
+    static constexpr JoinRule kRule = JoinRule::And;
+    static constexpr const char* kName = "And";
+    static constexpr const char* kKeyword = "and(";
+    static constexpr const char* kHelpKey = "condand";
+};
+
+// Kind 4.
+class Or final : public ConditionJoin<Or> {
+  public:
+    static constexpr uint32_t kTag = MakeTag("Or_%");
+    static constexpr JoinRule kRule = JoinRule::Or;
+    static constexpr const char* kName = "Or";
+    static constexpr const char* kKeyword = "or(";
+    static constexpr const char* kHelpKey = "condor";
+};
+
+// Kind 5.
+class Xor final : public ConditionJoin<Xor> {
+  public:
+    static constexpr uint32_t kTag = MakeTag("Xor%");
+    static constexpr JoinRule kRule = JoinRule::Xor;
+    static constexpr const char* kName = "Xor";
+    static constexpr const char* kKeyword = "xor(";
+    static constexpr const char* kHelpKey = "condxor";
+};

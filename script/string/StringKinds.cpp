@@ -1,0 +1,60 @@
+// The string kinds: codes are stored in records and never change; the parse order is the
+// language's own (MPriority$ is tried before Chr$). A row without a factory is a kind not
+// built yet.
+
+#include <memory>
+
+#include "script/string/AppendStr.h"
+#include "script/string/StringFunction.h"
+#include "script/string/StringLiteral.h"
+
+namespace {
+
+using Row = KindRow<StringValue>;
+
+template <class K>
+constexpr Row::Factory Make = &MakeKind<K, StringValue>;
+
+constexpr Row kRows[] = {
+    {1, "StringLiteral", "StrV", "scrstring", Make<StringLiteral>},
+    {2, "AppendStr", "Cat$", "strappend", Make<AppendStr>},
+    {3, "IntStr", "ISt$", "strstr", nullptr},
+    {4, "GlobalVariableStr", "GlV$", "strgv", nullptr},
+    {5, "ObjectVariableStr", "ObV$", "strov", nullptr},
+    {6, "MonsterVariableStr", "MoV$", "strmv", nullptr},
+    {7, "LeftStr", "Lft$", "strleft", nullptr},
+    {8, "RightStr", "Rgt$", "strright", nullptr},
+    {9, "MidStr", "Mid$", "strmid", nullptr},
+    {10, "ObjectNameStr", "ObN$", "stroname", nullptr},
+    {11, "MonsterNameStr", "MoN$", "strmname", nullptr},
+    {12, "ObjectTypeStr", "ObT$", "strotype", nullptr},
+    {13, "MonsterTypeStr", "MoT$", "strmtype", nullptr},
+    {14, "MonsterScriptStr", "MoS$", "strmscript", nullptr},
+    {15, "FloorTypeStr", "FlT$", "strftype", nullptr},
+    {16, "SurfaceTypeStr", "SuT$", "strstype", nullptr},
+    {17, "ChrStr", "Chr$", "strchr", nullptr},
+    {18, "MonsterPriorityStr", "MPr$", "strmpriority", nullptr},
+    {19, "PlayerNameStr", "PNa$", "strplayername", nullptr},
+    {20, "LevelNameStr", "LNa$", "strlevelname", nullptr},
+};
+
+// MPriority$ (18) before Chr$ (17).
+constexpr int32_t kParseOrder[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
+                                   11, 12, 13, 14, 15, 16, 18, 17, 19, 20};
+
+}  // namespace
+
+const KindTable<StringValue>& StringFunction::Kinds() {
+    static const KindTable<StringValue> table(kRows, kParseOrder);
+    return table;
+}
+
+void StringFunction::SetStringLiteral(const StringLiteral& literal) {
+    Set(StringLiteral::kCode, std::make_unique<StringLiteral>(literal));
+}
+
+StringFunction StringFunction::Literal(std::string value) {
+    StringFunction f;
+    f.SetStringLiteral(StringLiteral(std::move(value)));
+    return f;
+}

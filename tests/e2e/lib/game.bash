@@ -1,0 +1,102 @@
+# Shared by the end-to-end scripts: `source lib/game.bash "$@"` with <korvaste-exe> <game-dir>.
+# Starts a private Xvfb at depth 16, gives every run a fresh copy of the game folder, and cleans
+# up (Xvfb, the game, the copies) on every way out.
+
+set -uo pipefail
+
+KV_EXE=$(readlink -f "$1")
+KV_SOURCE_GAME=$(readlink -f "$2")
+KV_REQUIRED_FILES=(kvloadscr.dat kvdemo.dat sound.dat levelset/Duzadazu.kvls)
+KV_LOADSCREEN_PASSWORD=${KORVASTE_PASSWORD_LOADSCREEN:-hvb58.sys}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Skips the test (exit 0) while the data tool has not written the game data yet.
+require_game_data() {
+    local f
+    for f in "${KV_REQUIRED_FILES[@]}"; do
+        if [[ ! -e "$KV_SOURCE_GAME/$f" ]]; then
+            echo "SKIP: game data not built yet ($f missing in $KV_SOURCE_GAME)"
+            exit 0
+        fi
+    done
+}
+
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+
+KV_TMP=$(mktemp -d "${TMPDIR:-/tmp}/korvaste-e2e.XXXXXX")
+KV_XVFB_PID=""
+KV_GAME_PID=""
+
+cleanup() {
+    [[ -n "$KV_GAME_PID" ]] && kill "$KV_GAME_PID" 2>/dev/null
+    [[ -n "$KV_XVFB_PID" ]] && kill "$KV_XVFB_PID" 2>/dev/null
+    [[ -n "$KV_XVFB_PID" ]] && wait "$KV_XVFB_PID" 2>/dev/null
+    rm -rf "$KV_TMP"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# Starts Xvfb on a display number it picks itself (free, no race with other runs).
+start_xvfb() {
+    local fifo="$KV_TMP/displayfd"
+    Xvfb -displayfd 3 -screen 0 800x600x16 -nolisten tcp 3>"$fifo.txt" >"$KV_TMP/xvfb.log" 2>&1 &
+    KV_XVFB_PID=$!
+    local i
+    for i in $(seq 100); do
+        if [[ -s "$fifo.txt" ]] && grep -q '^[0-9]' "$fifo.txt"; then
+            export DISPLAY=":$(head -n1 "$fifo.txt" | tr -d '[:space:]')"
+            xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+        fi
+        kill -0 "$KV_XVFB_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    cat "$KV_TMP/xvfb.log" >&2
+    fail "Xvfb did not start"
+}
+
+# A fresh copy of the game folder in $1, with audio settings asking for a window.
+fresh_game() {
+    local dir=$1
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    cp -a "$KV_SOURCE_GAME/." "$dir/"
+    rm -rf "$dir/Screenshots" "$dir/kvaudio.cfg"
+    write_audio_config "$dir/kvaudio.cfg" 1
+}
+
+# The "RAuC" record, version 2: autodetected driver, the windowed flag $2, no last profile.
+write_audio_config() {
+    printf 'CuAR\002\000\377\377\377\377\00'"$2"'\000' >"$1"
+}
+
+# Runs the game on folder $1 in the background; its output goes to $1.out / $1.err.
+start_game() {
+    KORVASTE_HOME="$1" "$KV_EXE" >"$1.out" 2>"$1.err" &
+    KV_GAME_PID=$!
+}
+
+# Waits (at most $1 seconds) for the game to end; its exit code goes to KV_GAME_CODE.
+wait_game() {
+    local limit=$1 i
+    for i in $(seq $((limit * 10))); do
+        if ! kill -0 "$KV_GAME_PID" 2>/dev/null; then
+            wait "$KV_GAME_PID"
+            KV_GAME_CODE=$?
+            KV_GAME_PID=""
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the game did not end within $limit s"
+}
+
+# The id of the first window called $1 to appear within $2 seconds.
+find_window() {
+    timeout "$2" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
+}

@@ -1,0 +1,36 @@
+#include "LoopFixture.h"
+
+#include <unistd.h>
+
+#include "engine/DisplayModes.h"
+#include "engine/DisplayPages.h"
+#include "engine/GameSpeed.h"
+#include "engine/Hotkeys.h"
+#include "engine/MessageLine.h"
+#include "engine/Timing.h"
+
+void LoopTest::SetUp() {
+    previousFolder_ = std::filesystem::current_path();
+    char pattern[] = "/tmp/korvaste-loop-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder = pattern;
+    std::filesystem::current_path(folder);
+    ResetDisplayModeGlobals();
+    ResetHotkeyGlobals();
+    ScriptErrorMessage.clear();
+    TickCounter = 0;
+    TicksPerSecond = kNormalGameSpeed;
+}
+
+void LoopTest::TearDown() {
+    TheDisplay.reset();
+    TickCounter = 0;
+    TicksPerSecond = kNormalGameSpeed;
+    std::filesystem::current_path(previousFolder_);
+    std::filesystem::remove_all(folder);
+}
+
+void LoopTest::OpenDisplay(bool windowed) {
+    ASSERT_FALSE(SetGraphicsMode(windowed));
+    ASSERT_NE(TheDisplay, nullptr);
+}
