@@ -1,7 +1,7 @@
 #include "engine/LiveMonsters.h"
 
 #include "engine/DisplayModes.h"
-#include "engine/MessageLine.h"
+#include "engine/GameTickState.h"
 
 std::vector<Monster> LiveMonsters;
 MonsterScriptTable LiveMonsterScriptTable;
