@@ -3,6 +3,7 @@
 
 #include "script/conditions/BoolFunction.h"
 #include "script/conditions/LogicalConditions.h"
+#include "script/conditions/StringComparisons.h"
 
 namespace {
 
@@ -44,9 +45,9 @@ constexpr Row kRows[] = {
     {30, "MonsterInRange", "MoR%", "condmonsterinrange", nullptr},
     {31, "AnyMonsterAt", "AMA%", "condanymonsterat", nullptr},
     {32, "AnyMonsterWithin", "AMW%", "condanymonsterwithin", nullptr},
-    {33, "StrEqual", "$Eq%", "condstrings", nullptr},
-    {34, "StrGreater", "$Gt%", "condstrings", nullptr},
-    {35, "StrLess", "$Ls%", "condstrings", nullptr},
+    {33, "StrEqual", "$Eq%", "condstrings", Make<StrEqual>},
+    {34, "StrGreater", "$Gt%", "condstrings", Make<StrGreater>},
+    {35, "StrLess", "$Ls%", "condstrings", Make<StrLess>},
     {36, "MonsterPattern", "MPa%", "condmonsterpattern", nullptr},
     {37, "IsMonsterBlocked", "MDB%", "condismonsterblocked", nullptr},
     {38, "MonsterDying", "MDy%", "condmonsterdying", nullptr},

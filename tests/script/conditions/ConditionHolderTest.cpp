@@ -52,6 +52,7 @@ TEST(ConditionKinds, BuiltKindsMatchTheirRows) {
     } cases[] = {
         {1, "true"},          {2, "false"},          {3, "and(true,true)"},
         {4, "or(true,true)"}, {5, "xor(true,true)"}, {6, "not(true)"},
+        {33, "\"a\"=\"b\""},  {34, "\"a\">\"b\""},   {35, "\"a\"<\"b\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
