@@ -17,7 +17,7 @@ DisplayPages::~DisplayPages() {
 
 void DisplayPages::MakeVideoPages() {
     for (BITMAP*& page : pages_) {
-        page = create_video_bitmap(screen_->w, screen_->h);
+        page = Devices().display->CreateVideoPage();
         if (page == nullptr) {
             for (BITMAP*& made : pages_) {
                 if (made != nullptr) destroy_bitmap(made);
@@ -26,7 +26,7 @@ void DisplayPages::MakeVideoPages() {
             return;
         }
     }
-    request_video_bitmap(screen_);
+    Devices().display->RequestShow(screen_);
     ok_ = true;
 }
 
@@ -51,7 +51,7 @@ void DisplayPages::Flip() {
         shown_ = screen_;
     } else {
         shown_ = pages_[current_];
-        request_video_bitmap(shown_);
+        Devices().display->RequestShow(shown_);
         current_ = (current_ + 1) % 3;
     }
 }

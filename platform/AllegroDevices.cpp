@@ -96,6 +96,12 @@ bool AllegroDisplayDriver::EnableTripleBuffering() {
     if (!(gfx_capabilities & GFX_CAN_TRIPLE_BUFFER)) enable_triple_buffer();
     return (gfx_capabilities & GFX_CAN_TRIPLE_BUFFER) != 0;
 }
+BITMAP* AllegroDisplayDriver::CreateVideoPage() {
+    return HasGraphicsMode() ? create_video_bitmap(SCREEN_W, SCREEN_H) : nullptr;
+}
+void AllegroDisplayDriver::RequestShow(BITMAP* page) {
+    request_video_bitmap(page);
+}
 void AllegroDisplayDriver::SetSwitchInCallback(TickCallback callback) {
     set_display_switch_callback(SWITCH_IN, callback);
 }

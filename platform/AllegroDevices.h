@@ -59,6 +59,8 @@ class AllegroDisplayDriver : public DisplayDriver {
     void BringToFront() override;
     BITMAP* CreateSystemBitmap(int width, int height) override;
     bool EnableTripleBuffering() override;
+    BITMAP* CreateVideoPage() override;
+    void RequestShow(BITMAP* page) override;
     void SetSwitchInCallback(TickCallback callback) override;
     bool SwitchLosesVideoMemory() const override;
 };

@@ -87,6 +87,10 @@ class DisplayDriver {
     virtual BITMAP* CreateSystemBitmap(int width, int height) = 0;
     // Whether pages of video memory can be shown in turn (asks the driver to try).
     virtual bool EnableTripleBuffering() = 0;
+    // A page of video memory the size of the screen, or nullptr.
+    virtual BITMAP* CreateVideoPage() = 0;
+    // Asks the driver to show a video page (or the screen) at the next retrace, without waiting.
+    virtual void RequestShow(BITMAP* page) = 0;
     // Called (from another thread) when the game's window becomes active again.
     virtual void SetSwitchInCallback(TickCallback callback) = 0;
     // Whether switching away from the game loses the contents of video memory.

@@ -54,6 +54,12 @@ bool ScriptedDisplayDriver::SetMode(bool windowed, int width, int height) {
     return screen_ != nullptr;
 }
 
+BITMAP* ScriptedDisplayDriver::CreateVideoPage() {
+    if (screen_ == nullptr || videoPages <= 0) return nullptr;
+    --videoPages;
+    return create_bitmap(screen_->w, screen_->h);
+}
+
 void ScriptedDisplayDriver::SwitchIn() {
     if (switchIn_ != nullptr) switchIn_();
 }

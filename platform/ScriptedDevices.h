@@ -107,7 +107,10 @@ class ScriptedDisplayDriver : public DisplayDriver {
     BITMAP* Screen() const override { return screen_; }
     void BringToFront() override { ++broughtToFront; }
     BITMAP* CreateSystemBitmap(int, int) override { return nullptr; }
-    bool EnableTripleBuffering() override { return false; }
+    bool EnableTripleBuffering() override { return tripleBuffering; }
+    // Video pages are memory bitmaps here; at most `videoPages` of them can be made.
+    BITMAP* CreateVideoPage() override;
+    void RequestShow(BITMAP* page) override { shown.push_back(page); }
     void SetSwitchInCallback(TickCallback callback) override { switchIn_ = callback; }
     bool SwitchLosesVideoMemory() const override { return losesVideoMemory; }
 
@@ -118,6 +121,9 @@ class ScriptedDisplayDriver : public DisplayDriver {
     bool fullScreenWorks = true;
     bool textModeWorks = true;
     bool losesVideoMemory = false;
+    bool tripleBuffering = false;
+    int videoPages = 3;
+    std::vector<BITMAP*> shown;  // every page asked to be shown, in order
     std::string errorText = "Mode refused";
     std::string title;
     std::vector<bool> requests;  // the windowed flag of every mode asked for, in order

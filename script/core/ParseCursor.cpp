@@ -68,6 +68,20 @@ bool ParseCursor::Expect(std::string_view token, std::string_view message) {
     return Accept(token) || Fail(message);
 }
 
+bool ParseCursor::Keywords(std::span<const std::string_view> words) {
+    if (failed_) return false;
+    const size_t start = pos_;
+    const bool committed = committed_;
+    for (std::string_view word : words) {
+        if (!Accept(word)) {
+            pos_ = start;
+            committed_ = committed;
+            return Fail("Missing " + std::string(word));
+        }
+    }
+    return true;
+}
+
 int ParseCursor::MatchChoice(std::span<const Choice> choices, std::string_view message) {
     if (failed_) return -1;
     for (size_t i = 0; i < choices.size(); ++i) {

@@ -55,6 +55,9 @@ class ParseCursor {
     // The construct's keyword (lower case). Before anything matched, its absence is a miss;
     // later (a second keyword) it is "Missing <word>".
     bool Keyword(std::string_view word) { return Expect(word); }
+    // A keyword of several words with optional white space between them ("end if", "endif").
+    // It is recognised only whole: a missing word, even after the first, is a miss.
+    bool Keywords(std::span<const std::string_view> words);
     // The first of `choices` that begins the work copy; its index goes to `which` and its help
     // key (when not empty) becomes the construct's. None: a miss, or `message` once committed.
     template <class T>

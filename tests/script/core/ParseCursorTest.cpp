@@ -38,7 +38,7 @@ void ExpectOutcome(const ParseCase& c, const ScriptResult& r, const ScriptNode* 
 class StopParse : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(StopParse, FollowsTheParseContract) {
-    Stop stop;
+    TestStop stop;
     const ScriptResult r = stop.Parse(GetParam().text, GetParam().flags);
     ExpectOutcome(GetParam(), r, r.status ? nullptr : &stop, r.status ? "" : stop.ToText());
 }

@@ -14,7 +14,7 @@ constexpr int32_t kOrder[] = {3, 2, 4, 5, 1};
 using LineRow = KindRow<ScriptInstruction>;
 constexpr LineRow kLineRows[] = {
     {0, "Nop", "Nop_", "", &MakeKind<Blank, ScriptInstruction>},
-    {1, "Stop", "Stop", "scrinstop", &MakeKind<Stop, ScriptInstruction>},
+    {1, "Stop", "Stop", "scrinstop", &MakeKind<TestStop, ScriptInstruction>},
     {2, "Teleport", "Tele", "scrinteleport", nullptr},
 };
 constexpr int32_t kLineOrder[] = {2, 1, 0};

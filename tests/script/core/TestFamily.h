@@ -114,7 +114,7 @@ class Blank final : public ScriptKind<Blank, ScriptInstruction> {
     }
 };
 
-class Stop final : public ScriptKind<Stop, ScriptInstruction> {
+class TestStop final : public ScriptKind<TestStop, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("Stop");
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override {

@@ -1,0 +1,81 @@
+#pragma once
+
+// A script: its lines in order, one Command each, and the interpreter that runs them.
+//
+// Record "KVSc": tag, version 0, i32 line count, then one "Comm" record a line.
+//
+// Run goes through the lines once, top to bottom: an If whose condition is false skips to the
+// line after its Else or End If, an Else reached at the end of a true branch skips to the line
+// after its End If (blocks nest, and skipping looks at type codes only), Stop ends the script
+// successfully, and the first failing line ends it with its message and line number. Before
+// every line it runs it checks the logic time limit of the current game tick.
+
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/RecordFields.h"
+#include "engine/Storable.h"
+#include "script/core/Command.h"
+
+// The Call instructions in progress; a script that the game starts sets it back to 0.
+extern int32_t CallNestingDepth;
+inline constexpr int32_t MaxCallNesting = 10;
+inline constexpr const char* kTooManyCallsMessage = "Call: Too many nested Call instructions";
+
+class Script final : public Storable, public ScriptExecutable {
+  public:
+    static constexpr uint32_t kTag = MakeTag("KVSc");
+    static constexpr int16_t kVersion = 0;
+
+    Script() = default;
+    Script(const Script&) = default;
+    Script& operator=(const Script&) = default;
+    Script(Script&&) noexcept = default;
+    Script& operator=(Script&&) noexcept = default;
+    ~Script() = default;
+
+    // Line n of the script is element n - 1.
+    const std::vector<Command>& Lines() const { return lines_; }
+    std::vector<Command>& Lines() { return lines_; }
+
+    template <class F>
+    void Fields(F& f) {
+        f.List(lines_);
+    }
+    // A version below 0 loads nothing and leaves the script as it was; a failed line leaves the
+    // lines before it loaded and those after it as they were.
+    bool Load(std::istream& in) override { return LoadRecord(*this, in); }
+    bool Save(std::ostream& out) const override { return SaveRecord(*this, out); }
+
+    // True when a line is neither empty nor a comment: the script does something.
+    bool HasCode() const;
+
+    // The interpreter. Ok when the script ran to its end or stopped; otherwise the failure with
+    // its line ("\nat line 7", " at line 7" after an If's condition).
+    ScriptResult Run(const ScriptContext& context) const;
+    ScriptResult Execute(const ScriptContext& context) const override { return Run(context); }
+
+    // Runs this script for a Call instruction, with the called flag set, counting the call in
+    // CallNestingDepth; refused while MaxCallNesting calls are in progress.
+    ScriptResult RunCalled(ScriptContext context) const;
+
+    // The script of a source text, one line a line: every line feed ends a line (a return
+    // before it is dropped), and text after the last line feed is one more line. On failure the
+    // script is unchanged and the result is the failing line's, with "\nat line " and its
+    // number appended to the message (the number stays the column within the line).
+    ScriptResult ParseText(std::string_view text, ScriptKindFlags flags);
+    // Every line's text followed by a line feed.
+    std::string ToText() const;
+
+  private:
+    // The line after the marker that ends the block skipped from line `from`: an Else (when
+    // `elseEnds`) or End If at the same depth. None when the lines run out.
+    std::optional<size_t> SkipBlock(size_t from, bool elseEnds) const;
+
+    std::vector<Command> lines_;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+// The instructions that steer a script's flow without operands: the empty line, Stop, and the
+// Else and End If markers of If blocks. The interpreter tells the markers apart by their type
+// codes and skips blocks itself; when run, every one of them but Stop does nothing.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "script/core/Command.h"
+#include "script/core/ParseCursor.h"
+#include "script/core/ScriptKind.h"
+
+// An instruction that is its keyword alone: `Traits` gives the class name (for the miss
+// message), the keyword's words (white space between them optional), the help key and the
+// canonical text.
+template <class Derived>
+class KeywordInstruction : public ScriptKind<Derived, ScriptInstruction> {
+  public:
+    ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override {
+        ParseCursor c(text, flags, Derived::kName, Derived::kHelpKey);
+        c.Keywords(Derived::kWords);
+        return c.Finish(*this);
+    }
+    std::string ToText() const override { return std::string(Derived::kText); }
+};
+
+// The empty line: a line of white space alone.
+class Nop final : public ScriptKind<Nop, ScriptInstruction> {
+  public:
+    static constexpr uint32_t kTag = MakeTag("Nop_");
+    ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
+};
+
+// Ends the script: its failure "STOP" is the interpreter's normal end.
+class Stop final : public KeywordInstruction<Stop> {
+  public:
+    static constexpr uint32_t kTag = MakeTag("Stop");
+    static constexpr std::string_view kName = "Stop";
+    static constexpr std::array<std::string_view, 1> kWords{"stop"};
+    static constexpr std::string_view kHelpKey = "scrinstop";
+    static constexpr std::string_view kText = "Stop";
+    ScriptResult Execute(const ScriptContext& context) const override;
+};
+
+// The start of an If block's false branch.
+class Else final : public KeywordInstruction<Else> {
+  public:
+    static constexpr uint32_t kTag = MakeTag("Else");
+    static constexpr std::string_view kName = "Else";
+    static constexpr std::array<std::string_view, 1> kWords{"else"};
+    static constexpr std::string_view kHelpKey = "scrinif";
+    static constexpr std::string_view kText = "Else";
+};
+
+// The end of an If block: "End If", "endif", "END   IF".
+class EndIf final : public KeywordInstruction<EndIf> {
+  public:
+    static constexpr uint32_t kTag = MakeTag("EnIf");
+    static constexpr std::string_view kName = "EndIf";
+    static constexpr std::array<std::string_view, 2> kWords{"end", "if"};
+    static constexpr std::string_view kHelpKey = "scrinif";
+    static constexpr std::string_view kText = "End If";
+};

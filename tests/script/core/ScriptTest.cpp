@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "engine/GameTickState.h"
+#include "engine/Timing.h"
+#include "script/core/Script.h"
+#include "support/Bytes.h"
+
+using testing_support::Bytes;
+using testing_support::Hex;
+using testing_support::LoadFromBytes;
+using testing_support::SaveToBytes;
+
+namespace {
+
+const ScriptContext kNoOwner;
+
+// The script of a text; a line "!fail" becomes a line without instruction, which fails with
+// the internal error when it runs, so a test sees which lines ran.
+Script Build(const std::string& text) {
+    Script script;
+    const ScriptResult r = script.ParseText(text, 0);
+    EXPECT_EQ(r.status, 0) << text << ": " << r.message;
+    return script;
+}
+
+Script BuildWithFailures(const std::string& text) {
+    Script script;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        Command& command = script.Lines().emplace_back();
+        if (line != "!fail") {
+            EXPECT_EQ(command.Parse(line, 0).status, 0) << line;
+        }
+        start = end + 1;
+    }
+    return script;
+}
+
+const std::string kBroken = Command::kNoNode;
+
+class ScriptRunTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetGameTickState();
+        TickCounter = 0;
+        CallNestingDepth = 0;
+    }
+    void TearDown() override { SetUp(); }
+};
+
+struct RunCase {
+    std::string text;
+    uint8_t status;
+    std::string message;
+};
+
+class ScriptRuns : public ScriptRunTest, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(ScriptRuns, LineByLine) {
+    const Script script = BuildWithFailures(GetParam().text);
+    const ScriptResult r = script.Run(kNoOwner);
+    EXPECT_EQ(r.status, GetParam().status);
+    EXPECT_EQ(r.message, GetParam().message);
+    EXPECT_EQ(r.number, 0);
+    EXPECT_EQ(r.text, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flow, ScriptRuns,
+    ::testing::Values(RunCase{"", 0, ""}, RunCase{"\n\nEnd If\n", 0, ""},
+                      RunCase{"Stop\n!fail", 0, ""},
+                      RunCase{"\n\n\n\n\n\n!fail\nStop", 1, kBroken + "\nat line 7"},
+                      // An Else reached in normal flow skips to its End If, over nested blocks.
+                      RunCase{"Else\n!fail\nEnd If\n!fail", 1, kBroken + "\nat line 4"},
+                      RunCase{"Else\n!fail\nEnd If\nStop", 0, ""},
+                      RunCase{"\nElse\n!fail\nElse\n!fail\nEnd If\n!fail", 1,
+                              kBroken + "\nat line 7"},
+                      RunCase{"Else\n!fail\n!fail", 1, "No matching \"End If\"\nat line 1"},
+                      RunCase{"\n\nElse\nEnd If\nElse", 1, "No matching \"End If\"\nat line 5"}));
+
+TEST_F(ScriptRunTest, EmptyScriptIsOk) {
+    CallNestingDepth = 4;
+    EXPECT_EQ(Script().Run(kNoOwner).status, 0);
+}
+
+TEST_F(ScriptRunTest, ScriptsTheGameStartsStartTheCallCountAgain) {
+    const Script script = Build("\n");
+    CallNestingDepth = 7;
+    ScriptContext called;
+    called.called = 1;
+    EXPECT_EQ(script.Run(called).status, 0);
+    EXPECT_EQ(CallNestingDepth, 7);
+    EXPECT_EQ(script.Run(kNoOwner).status, 0);
+    EXPECT_EQ(CallNestingDepth, 0);
+}
+
+TEST_F(ScriptRunTest, CalledScriptsAreCountedAndLimited) {
+    const Script script = BuildWithFailures("!fail");
+    CallNestingDepth = MaxCallNesting - 1;
+    EXPECT_EQ(script.RunCalled(kNoOwner).message, kBroken + "\nat line 1");
+    EXPECT_EQ(CallNestingDepth, MaxCallNesting - 1);
+    CallNestingDepth = MaxCallNesting;
+    EXPECT_EQ(script.RunCalled(kNoOwner).message, kTooManyCallsMessage);
+    EXPECT_EQ(CallNestingDepth, MaxCallNesting);
+}
+
+TEST_F(ScriptRunTest, StopsWhenTheTicksLogicTakesTooLong) {
+    const Script script = Build("\nStop");
+    const struct {
+        uint8_t limitOn;
+        int32_t start;
+        int32_t now;
+        bool stopped;
+    } cases[] = {
+        {1, 1000, 1300, false},
+        {1, 1000, 1301, true},
+        {0, 1000, 5000, false},
+        {1, INT32_MAX - 10, INT32_MIN + 289, false},  // 300 ticks across the wrap
+        {1, INT32_MAX - 10, INT32_MIN + 290, true},
+    };
+    for (const auto& c : cases) {
+        LogicTimeLimitOn = c.limitOn;
+        ScriptStartTick = c.start;
+        TickCounter = c.now;
+        const ScriptResult r = script.Run(kNoOwner);
+        EXPECT_EQ(r.status, c.stopped ? 1 : 0) << c.now;
+        EXPECT_EQ(r.message, c.stopped ? kLogicTimeLimitMessage : "") << c.now;
+    }
+    // The end of the tick counts the overrun and shows it.
+    CountLogicOverrun();
+    CountLogicOverrun();
+    EXPECT_EQ(TimeLimitOverruns, 2);
+    EXPECT_EQ(ScriptErrorMessage, kLogicTimeLimitMessage);
+    TickCounter = INT32_MIN + 289;
+    CountLogicOverrun();
+    EXPECT_EQ(TimeLimitOverruns, 2);
+}
+
+TEST(Script, HasCodeOnlyBeyondEmptyLines) {
+    EXPECT_FALSE(Script().HasCode());
+    EXPECT_FALSE(Build("\n  \n").HasCode());
+    EXPECT_TRUE(Build("\nEnd If\n").HasCode());
+}
+
+// A small script stored byte for byte: Stop, an empty line, End If.
+const std::string kGolden = Bytes()
+                                .Tag("KVSc")
+                                .I16(0)
+                                .I32(3)
+                                .Tag("Comm")
+                                .I16(0)
+                                .I32(1)
+                                .Tag("Stop")
+                                .I16(0)
+                                .Tag("Comm")
+                                .I16(0)
+                                .I32(0)
+                                .Tag("Nop_")
+                                .I16(0)
+                                .Tag("Comm")
+                                .I16(0)
+                                .I32(13)
+                                .Tag("EnIf")
+                                .I16(0);
+
+TEST(Script, GoldenBytes) {
+    const Script script = Build("  stop\n\nEND IF\n");
+    EXPECT_EQ(Hex(SaveToBytes(script)), Hex(kGolden));
+    Script back;
+    ASSERT_TRUE(LoadFromBytes(back, kGolden));
+    EXPECT_EQ(back.ToText(), "Stop\n\nEnd If\n");
+}
+
+TEST(Script, RoundTripKeepsTheText) {
+    const std::string text = "Else\n\nStop\nEnd If\n\n\nEnd If\nStop\n";
+    const Script script = Build(text);
+    EXPECT_EQ(script.ToText(), text);
+    Script back;
+    ASSERT_TRUE(LoadFromBytes(back, SaveToBytes(script)));
+    EXPECT_EQ(back.ToText(), text);
+    EXPECT_EQ(SaveToBytes(back), SaveToBytes(script));
+}
+
+TEST(Script, LoadHeaderAndCount) {
+    const Script original = Build("Stop\nStop\n");
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool ok;
+        size_t lines;  // afterwards, from a script of two lines
+    } cases[] = {
+        {"version -1", Bytes().Tag("KVSc").I16(-1), true, 2},
+        {"version 1", Bytes().Tag("KVSc").I16(1).I32(0), false, 2},
+        {"wrong tag", Bytes().Tag("Comm").I16(0).I32(0), false, 2},
+        {"no lines", Bytes().Tag("KVSc").I16(0).I32(0), true, 0},
+        {"negative count", Bytes().Tag("KVSc").I16(0).I32(-1), false, 2},
+        {"huge count", Bytes().Tag("KVSc").I16(0).I32(INT32_MAX).Raw(kGolden.substr(10)), false, 2},
+        {"count beyond the lines", Bytes().Tag("KVSc").I16(0).I32(4).Raw(kGolden.substr(10)), false,
+         4},
+    };
+    for (const auto& c : cases) {
+        Script script = original;
+        EXPECT_EQ(LoadFromBytes(script, c.bytes), c.ok) << c.what;
+        EXPECT_EQ(script.Lines().size(), c.lines) << c.what;
+    }
+}
+
+TEST(Script, EveryProperPrefixFailsToLoad) {
+    for (size_t n = 0; n < kGolden.size(); ++n) {
+        Script script;
+        EXPECT_FALSE(LoadFromBytes(script, kGolden.substr(0, n))) << n;
+    }
+}
+
+TEST(Script, CopiesAreDeep) {
+    Script source = Build("Stop now\nElse");
+    const Script copy = source;
+    ASSERT_EQ(source.ParseText("End If", 0).status, 0);
+    source = Script();
+    EXPECT_EQ(copy.ToText(), "Stopnow\nElse\n");
+}
+
+TEST(Script, ParseTextNamesTheFailingLineAndKeepsTheScript) {
+    Script script = Build("Stop\n");
+    const ScriptResult r = script.ParseText("\r\nElse\r\n  nonsense\nStop", 0);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.message, "Unrecognised instruction\nat line 3");
+    EXPECT_EQ(r.number, 0);
+    EXPECT_EQ(script.ToText(), "Stop\n");
+
+    ASSERT_EQ(script.ParseText("\r\nElse\r\nStop", 0).status, 0);
+    EXPECT_EQ(script.ToText(), "\nElse\nStop\n");
+}
+
+TEST_F(ScriptRunTest, LongBlocksAreSkippedWithoutRecursion) {
+    std::string text;
+    for (int i = 0; i < 100000; ++i) text += "Else\n";
+    const ScriptResult r = Build(text).Run(kNoOwner);
+    EXPECT_EQ(r.message, "No matching \"End If\"\nat line 1");
+}
+
+}  // namespace
