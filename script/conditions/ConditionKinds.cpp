@@ -3,6 +3,7 @@
 
 #include "script/conditions/BoolFunction.h"
 #include "script/conditions/LogicalConditions.h"
+#include "script/conditions/NumericComparisons.h"
 #include "script/conditions/StringComparisons.h"
 
 namespace {
@@ -22,9 +23,9 @@ constexpr Row kRows[] = {
     {7, "PlayerInRange", "PiR%", "condplayerinrange", nullptr},
     {8, "PlayerHolds", "PlH%", "condplayerholds", nullptr},
     {9, "ObjectInRange", "ObR%", "condobjectinrange", nullptr},
-    {10, "Equal", "Equ%", "condvalues", nullptr},
-    {11, "Greater", "Gtr%", "condvalues", nullptr},
-    {12, "Less", "Lss%", "condvalues", nullptr},
+    {10, "Equal", "Equ%", "condvalues", Make<Equal>},
+    {11, "Greater", "Gtr%", "condvalues", Make<Greater>},
+    {12, "Less", "Lss%", "condvalues", Make<Less>},
     {13, "PlayerStrong", "PHS%", "condplayerstrong", nullptr},
     {14, "Blocked", "Blk%", "condblocked", nullptr},
     {15, "ObjectVisible", "ObV%", "condobjectvisible", nullptr},

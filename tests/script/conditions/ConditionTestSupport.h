@@ -101,4 +101,52 @@ inline void CheckMisses(std::span<const MissCase> cases) {
     }
 }
 
+// A condition's text and the truth value it evaluates to.
+struct ValueCase {
+    const char* text;
+    int32_t value;
+};
+
+inline void CheckValues(std::span<const ValueCase> cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ScriptResult r = Parsed(c.text).Evaluate(kNoOwner);
+        EXPECT_EQ(r.status, 0) << r.message;
+        EXPECT_EQ(r.number, c.value);
+        EXPECT_EQ(r.message, "");
+        EXPECT_EQ(r.text, "");
+    }
+}
+
+// A kind of two operands, each a probe of holder type H answering `good` or a failure: the
+// first failure is the result, unchanged, and a failing first operand keeps the second from
+// being evaluated.
+template <class Kind, class Holder, class Base>
+void CheckFailingOperands(const ScriptResult& good) {
+    const struct {
+        bool firstFails, secondFails;
+        int secondCalls;
+        const char* message;
+    } cases[] = {
+        {true, false, 0, "first failed"},
+        {true, true, 0, "first failed"},
+        {false, true, 1, "second failed"},
+    };
+    for (const auto& c : cases) {
+        int callsA = 0, callsB = 0;
+        Kind node;
+        node.first =
+            ProbeHolder<Holder, Base>(c.firstFails ? ProbeFailure("first failed") : good, &callsA);
+        node.second = ProbeHolder<Holder, Base>(
+            c.secondFails ? ProbeFailure("second failed") : good, &callsB);
+        const ScriptResult r = node.Evaluate(kNoOwner);
+        EXPECT_EQ(callsA, 1);
+        EXPECT_EQ(callsB, c.secondCalls);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.message, c.message);
+        EXPECT_EQ(r.number, 17);
+        EXPECT_EQ(r.text, "probe text");
+    }
+}
+
 }  // namespace condition_test

@@ -10,8 +10,6 @@
 
 using condition_test::kNoOwner;
 using condition_test::Parsed;
-using condition_test::ProbeFailure;
-using condition_test::ProbeHolder;
 using testing_support::Bytes;
 using testing_support::Hex;
 using testing_support::LoadFromBytes;
@@ -51,53 +49,20 @@ TEST(StringComparisons, MissesCarryNumberZero) {
 }
 
 TEST(StringComparisons, BytesCompareUnsignedAndCaseCounts) {
-    const struct {
-        const char* text;
-        int32_t value;
-    } cases[] = {
+    const condition_test::ValueCase cases[] = {
         {"\"\"=\"\"", 1},         {"\"\"<\"a\"", 1},        {"\"a\">\"\"", 1},
         {"\"ab\"<\"abc\"", 1},    {"\"abc\">\"ab\"", 1},    {"\"ab\"=\"abc\"", 0},
         {"\"B\"<\"a\"", 1},       {"\"a\"=\"A\"", 0},       {"\"\xC8\">\"z\"", 1},
         {"\"z\"<\"\xC8\"", 1},    {"\"abc\"<\"abd\"", 1},   {"\"abd\"<\"abc\"", 0},
         {"\"same\"=\"same\"", 1}, {"\"same\">\"same\"", 0}, {"\"same\"<\"same\"", 0},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        const ScriptResult r = Parsed(c.text).Evaluate(kNoOwner);
-        EXPECT_EQ(r.status, 0) << r.message;
-        EXPECT_EQ(r.number, c.value);
-        EXPECT_EQ(r.message, "");
-        EXPECT_EQ(r.text, "");
-    }
+    condition_test::CheckValues(cases);
 }
 
 // The operands are probes: a failing first operand ends the evaluation before the second.
 TEST(StringComparisons, TheFirstFailingOperandIsTheResult) {
-    const struct {
-        bool firstFails, secondFails;
-        int secondCalls;
-        const char* message;
-    } cases[] = {
-        {true, false, 0, "first failed"},
-        {true, true, 0, "first failed"},
-        {false, true, 1, "second failed"},
-    };
-    for (const auto& c : cases) {
-        int callsA = 0, callsB = 0;
-        const ScriptResult good = MakeStringResult(0, "x");
-        StrGreater node;
-        node.first = ProbeHolder<StringFunction, StringValue>(
-            c.firstFails ? ProbeFailure("first failed") : good, &callsA);
-        node.second = ProbeHolder<StringFunction, StringValue>(
-            c.secondFails ? ProbeFailure("second failed") : good, &callsB);
-        const ScriptResult r = node.Evaluate(kNoOwner);
-        EXPECT_EQ(callsA, 1);
-        EXPECT_EQ(callsB, c.secondCalls);
-        EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.message, c.message);
-        EXPECT_EQ(r.number, 17);
-        EXPECT_EQ(r.text, "probe text");
-    }
+    condition_test::CheckFailingOperands<StrGreater, StringFunction, StringValue>(
+        MakeStringResult(0, "x"));
 }
 
 TEST(StringComparisons, ResetEmptiesBothOperands) {
