@@ -69,6 +69,16 @@ bool AllegroJoystick::ButtonDown(int stick, int button) const {
     if (button < 0 || button >= joy[stick].num_buttons) return false;
     return joy[stick].button[button].b != 0;
 }
+bool AllegroJoystick::Pointing(int stick, StickDirection direction) const {
+    if (!installed_ || stick < 0 || stick >= num_joysticks) return false;
+    if (joy[stick].num_sticks < 1) return false;
+    const JOYSTICK_STICK_INFO& s = joy[stick].stick[0];
+    const bool vertical = direction == StickDirection::Up || direction == StickDirection::Down;
+    if (s.num_axis < (vertical ? 2 : 1)) return false;
+    const JOYSTICK_AXIS_INFO& axis = s.axis[vertical ? 1 : 0];
+    const bool negative = direction == StickDirection::Left || direction == StickDirection::Up;
+    return (negative ? axis.d1 : axis.d2) != 0;
+}
 
 void AllegroDisplayDriver::InstallSystem() {
     install_allegro(SYSTEM_AUTODETECT, &errno, atexit);

@@ -43,6 +43,7 @@ class AllegroJoystick : public Joystick {
     bool Install() override;
     void Poll() override;
     bool ButtonDown(int stick, int button) const override;
+    bool Pointing(int stick, StickDirection direction) const override;
 
   private:
     bool installed_ = false;

@@ -60,12 +60,16 @@ class Mouse {
     virtual void ShowPointer(BITMAP* bitmap) = 0;
 };
 
+enum class StickDirection { Left, Right, Up, Down };
+
 class Joystick {
   public:
     virtual ~Joystick() = default;
     virtual bool Install() = 0;
     virtual void Poll() = 0;
     virtual bool ButtonDown(int stick, int button) const = 0;
+    // Whether the first stick of joystick `stick` is pushed that way.
+    virtual bool Pointing(int stick, StickDirection direction) const = 0;
 };
 
 class DisplayDriver {

@@ -90,8 +90,12 @@ class ScriptedJoystick : public Joystick {
     bool ButtonDown(int stick, int button) const override {
         return down.count({stick, button}) != 0;
     }
+    bool Pointing(int stick, StickDirection direction) const override {
+        return pointing.count({stick, direction}) != 0;
+    }
 
     std::set<std::pair<int, int>> down;  // (stick, button)
+    std::set<std::pair<int, StickDirection>> pointing;
     int polls = 0;
 };
 

@@ -1,0 +1,115 @@
+// Ticks of play on a level at the most content the game allows: 1500 objects and 100 monsters,
+// headless, with the player walking back and forth. Reports the 99th percentile of one tick as
+// "p99_ms" (goal: at most 0.5 ms) and ticks per second as the item rate.
+
+#include <allegro.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ActionQueue.h"
+#include "engine/Adventure.h"
+#include "engine/DisplayModes.h"
+#include "engine/GameTick.h"
+#include "engine/LiveMonsters.h"
+#include "engine/LiveObjects.h"
+#include "engine/Player.h"
+#include "engine/RunGame.h"
+#include "engine/SoundEffects.h"
+#include "engine/TypeTables.h"
+#include "platform/ScriptedDevices.h"
+
+namespace {
+constexpr int32_t kWidth = 60;
+constexpr int32_t kHeight = 40;
+constexpr int kWalkTicks = 300;
+
+class Silence : public SoundOutput {
+  public:
+    void Play(int32_t, int32_t, int32_t, int32_t) override {}
+};
+
+// A letter and a number (built in a buffer: GCC 12 warns falsely about string joins at -O3).
+std::string Numbered(char letter, size_t n) {
+    char buffer[24];
+    std::snprintf(buffer, sizeof buffer, "%c%zu", letter, n);
+    return buffer;
+}
+
+// Row 0 is the player's corridor; objects and monsters fill the rows below.
+void BuildFullLevel() {
+    auto level = std::make_unique<Level>();
+    level->map.Resize(kWidth, kHeight);
+    level->timeLimit = 1000000;
+    level->sulphurNeeded = 1;
+    level->monsterScripts.entries.emplace_back("Empty");
+    auto add = [&](int32_t type, Point cell) {
+        Object o;
+        o.type = type;
+        o.cell = cell;
+        o.name = Numbered('O', level->objects.size());
+        level->objects.push_back(o);
+    };
+    add(kObjectPlayerStart, Point(0, 0));
+    add(kObjectControlRobot, Point(0, 1));
+    const int32_t kinds[] = {18, 25, 8, 27, 19, 26, 12};
+    for (int32_t i = 2; i < int32_t(kMaxObjects); ++i)
+        add(kinds[i % 7], Point(1 + i % (kWidth - 1), 1 + i / (kWidth - 1)));
+    for (int32_t i = 0; i < int32_t(kMaxMonsters); ++i) {
+        Monster m;
+        m.type = 1;
+        m.cell = Point(i % kWidth, kHeight - 1 - i / kWidth);
+        m.name = Numbered('M', size_t(i));
+        level->monsters.push_back(m);
+    }
+    CurrentLevels[0] = std::move(level);
+    CurrentLevelIndex = 0;
+}
+
+void BM_GameTickFullLevel(benchmark::State& state) {
+    InitTypeTables();
+    ReserveLiveLists();
+    ScriptedDevices devices;
+    Silence silence;
+    SoundOutput* previous = UseSounds(&silence);
+    InGame = true;
+    BuildFullLevel();
+    ClearActionQueue();
+    ResetGameTickGlobals();
+    if (!StartLevelForPlay()) {
+        state.SkipWithError("the level can't be started");
+        return;
+    }
+    std::vector<double> ticks;
+    int walked = 0;
+    for (auto _ : state) {
+        if (walked % kWalkTicks == 0) {
+            const bool right = (walked / kWalkTicks) % 2 == 0;
+            devices.keyboard.ReleaseAll();
+            devices.keyboard.Press(right ? KEY_RIGHT : KEY_LEFT);
+        }
+        ++walked;
+        const auto start = std::chrono::steady_clock::now();
+        GameTick();
+        const auto end = std::chrono::steady_clock::now();
+        ticks.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    if (!ticks.empty()) {
+        std::sort(ticks.begin(), ticks.end());
+        state.counters["p99_ms"] = ticks[std::min(ticks.size() - 1, ticks.size() * 99 / 100)];
+    }
+    state.counters["objects"] = double(LiveObjects.size());
+    state.counters["monsters"] = double(LiveMonsters.size());
+    state.SetItemsProcessed(state.iterations());
+    UseSounds(previous);
+    InGame = false;
+    ClearLiveState();
+    FreeAdventure();
+}
+BENCHMARK(BM_GameTickFullLevel);
+}  // namespace

@@ -1,0 +1,30 @@
+#include "engine/ObjectMotion.h"
+
+#include "engine/LiveObjects.h"
+
+namespace {
+void FinishSlide(int32_t index) {
+    Object& o = LiveObjects[size_t(index)];
+    const Point target = o.cell + o.slideOffset;
+    // Whatever lies where the object comes to rest is covered by it.
+    for (int32_t other = ObjectAtCell(target, LiveObjects, true);
+         other >= 0 && other != index && LiveObjects[size_t(other)].visible;
+         other = ObjectAtCell(target, LiveObjects, true))
+        LiveObjects[size_t(other)].visible = 0;
+    RemoveObjectFromCell(index, LiveObjects);
+    o.cell = target;
+    AddObjectToCell(index, LiveObjects);
+}
+}  // namespace
+
+void UpdateObjectMotion(int32_t index) {
+    if (index < 0 || size_t(index) >= LiveObjects.size()) return;
+    Object& o = LiveObjects[size_t(index)];
+    if (o.slideTicks == 0) return;
+    if (++o.slideTick < o.slideTicks) return;
+    o.slideTick = 0;
+    o.slideTicks = 0;
+    FinishSlide(index);
+}
+
+void RunMonsterMoveScript(int32_t) {}
