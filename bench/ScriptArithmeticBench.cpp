@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -14,9 +13,7 @@
 
 #include "script/numeric/Function.h"
 
-#ifdef KORVASTE_HAVE_LUA
-#include <lua.hpp>
-#endif
+#include "bench/LuaTwin.h"
 
 namespace {
 
@@ -144,29 +141,12 @@ return function(a0, a1, a2, a3, a4, a5, a6, a7) return )";
 
 class LuaSide {
   public:
-    LuaSide() : lua_(luaL_newstate()) {
-        luaL_openlibs(lua_);
-        const std::string chunk = Join({kLuaPrelude, TheExpression().lua, " end"});
-        ok_ = luaL_loadstring(lua_, chunk.c_str()) == LUA_OK &&
-              lua_pcall(lua_, 0, 1, 0) == LUA_OK && lua_isfunction(lua_, -1);
-    }
-    ~LuaSide() { lua_close(lua_); }
-    LuaSide(const LuaSide&) = delete;
-    LuaSide& operator=(const LuaSide&) = delete;
-
-    bool Ok() const { return ok_; }
-    int32_t Run() const {
-        lua_pushvalue(lua_, -1);
-        for (int32_t leaf : kLeaves) lua_pushinteger(lua_, leaf);
-        lua_call(lua_, int(kLeaves.size()), 1);
-        const auto value = int32_t(lua_tointeger(lua_, -1));
-        lua_pop(lua_, 1);
-        return value;
-    }
+    LuaSide() : function_(Join({kLuaPrelude, TheExpression().lua, " end"})) {}
+    bool Ok() const { return function_.Ok(); }
+    int32_t Run() const { return function_.CallForNumber(kLeaves); }
 
   private:
-    lua_State* lua_;
-    bool ok_ = false;
+    LuaFunction function_;
 };
 
 void BM_LuaArithmetic(benchmark::State& state) {
@@ -178,27 +158,7 @@ BENCHMARK(BM_LuaArithmetic);
 
 // Both sides in the same run, alternating, with their time ratio.
 void BM_ScriptVersusLua(benchmark::State& state) {
-    const ScriptSide script;
-    const LuaSide lua;
-    if (!script.Ok() || !lua.Ok() || script.Run() != lua.Run()) {
-        state.SkipWithError("the two sides disagree");
-        return;
-    }
-    using Clock = std::chrono::steady_clock;
-    Clock::duration scriptTime{}, luaTime{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        benchmark::DoNotOptimize(script.Run());
-        const auto t1 = Clock::now();
-        benchmark::DoNotOptimize(lua.Run());
-        luaTime += Clock::now() - t1;
-        scriptTime += t1 - t0;
-    }
-    const auto n = double(state.iterations());
-    state.counters["script_us"] = std::chrono::duration<double, std::micro>(scriptTime).count() / n;
-    state.counters["lua_us"] = std::chrono::duration<double, std::micro>(luaTime).count() / n;
-    state.counters["ratio"] =
-        double(scriptTime.count()) / double(std::max<Clock::rep>(luaTime.count(), 1));
+    TimeSideBySide(state, ScriptSide(), LuaSide());
 }
 BENCHMARK(BM_ScriptVersusLua);
 

@@ -6,15 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "script/string/StringFunction.h"
 
-#ifdef KORVASTE_HAVE_LUA
-#include <lua.hpp>
-#endif
+#include "bench/LuaTwin.h"
 
 namespace {
 
@@ -77,30 +73,12 @@ end)";
 
 class LuaSide {
   public:
-    LuaSide() : lua_(luaL_newstate()) {
-        luaL_openlibs(lua_);
-        ok_ = luaL_loadstring(lua_, kLuaChunk) == LUA_OK && lua_pcall(lua_, 0, 1, 0) == LUA_OK &&
-              lua_isfunction(lua_, -1);
-    }
-    ~LuaSide() { lua_close(lua_); }
-    LuaSide(const LuaSide&) = delete;
-    LuaSide& operator=(const LuaSide&) = delete;
-
-    bool Ok() const { return ok_; }
-    std::string Run() const {
-        lua_pushvalue(lua_, -1);
-        lua_pushinteger(lua_, kPieces);
-        lua_call(lua_, 1, 1);
-        size_t length = 0;
-        const char* s = lua_tolstring(lua_, -1, &length);
-        std::string value(s ? s : "", length);
-        lua_pop(lua_, 1);
-        return value;
-    }
+    LuaSide() : function_(kLuaChunk) {}
+    bool Ok() const { return function_.Ok(); }
+    std::string Run() const { return function_.CallForString(std::initializer_list{kPieces}); }
 
   private:
-    lua_State* lua_;
-    bool ok_ = false;
+    LuaFunction function_;
 };
 
 void BM_LuaStringBuilding(benchmark::State& state) {
@@ -113,27 +91,8 @@ BENCHMARK(BM_LuaStringBuilding);
 // Both sides in the same run, alternating, with their time ratio.
 void BM_ScriptStringVersusLua(benchmark::State& state) {
     const ScriptSide script;
-    const LuaSide lua;
-    if (!script.Ok() || !lua.Ok() || script.Run() != lua.Run()) {
-        state.SkipWithError("the two sides disagree");
-        return;
-    }
-    using Clock = std::chrono::steady_clock;
-    Clock::duration scriptTime{}, luaTime{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        benchmark::DoNotOptimize(script.Run());
-        const auto t1 = Clock::now();
-        benchmark::DoNotOptimize(lua.Run());
-        luaTime += Clock::now() - t1;
-        scriptTime += t1 - t0;
-    }
-    const auto n = double(state.iterations());
+    TimeSideBySide(state, script, LuaSide());
     state.counters["length"] = double(script.Run().size());
-    state.counters["script_us"] = std::chrono::duration<double, std::micro>(scriptTime).count() / n;
-    state.counters["lua_us"] = std::chrono::duration<double, std::micro>(luaTime).count() / n;
-    state.counters["ratio"] =
-        double(scriptTime.count()) / double(std::max<Clock::rep>(luaTime.count(), 1));
 }
 BENCHMARK(BM_ScriptStringVersusLua);
 
