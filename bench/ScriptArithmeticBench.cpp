@@ -9,13 +9,13 @@
 #include <cstdint>
 #include <random>
 #include <string>
-#include <string_view>
 
+#include "VersusLua.h"
 #include "script/numeric/Function.h"
 
-#include "bench/LuaTwin.h"
-
 namespace {
+
+using bench::Join;
 
 constexpr std::array<int32_t, 8> kLeaves = {17, -3, 2147483000, 9, -65536, 12345, 7, -2000000000};
 constexpr int kOperators = 1000;
@@ -25,13 +25,6 @@ struct Expression {
     std::string script;
     std::string lua;
 };
-
-// Concatenation by appending (GCC 12 warns falsely about chains of operator+ at -O3).
-std::string Join(std::initializer_list<std::string_view> parts) {
-    std::string out;
-    for (std::string_view p : parts) out.append(p);
-    return out;
-}
 
 class TreeWriter {
   public:
@@ -141,12 +134,29 @@ return function(a0, a1, a2, a3, a4, a5, a6, a7) return )";
 
 class LuaSide {
   public:
-    LuaSide() : function_(Join({kLuaPrelude, TheExpression().lua, " end"})) {}
-    bool Ok() const { return function_.Ok(); }
-    int32_t Run() const { return function_.CallForNumber(kLeaves); }
+    LuaSide() : lua_(luaL_newstate()) {
+        luaL_openlibs(lua_);
+        const std::string chunk = Join({kLuaPrelude, TheExpression().lua, " end"});
+        ok_ = luaL_loadstring(lua_, chunk.c_str()) == LUA_OK &&
+              lua_pcall(lua_, 0, 1, 0) == LUA_OK && lua_isfunction(lua_, -1);
+    }
+    ~LuaSide() { lua_close(lua_); }
+    LuaSide(const LuaSide&) = delete;
+    LuaSide& operator=(const LuaSide&) = delete;
+
+    bool Ok() const { return ok_; }
+    int32_t Run() const {
+        lua_pushvalue(lua_, -1);
+        for (int32_t leaf : kLeaves) lua_pushinteger(lua_, leaf);
+        lua_call(lua_, int(kLeaves.size()), 1);
+        const auto value = int32_t(lua_tointeger(lua_, -1));
+        lua_pop(lua_, 1);
+        return value;
+    }
 
   private:
-    LuaFunction function_;
+    lua_State* lua_;
+    bool ok_ = false;
 };
 
 void BM_LuaArithmetic(benchmark::State& state) {
@@ -158,7 +168,14 @@ BENCHMARK(BM_LuaArithmetic);
 
 // Both sides in the same run, alternating, with their time ratio.
 void BM_ScriptVersusLua(benchmark::State& state) {
-    TimeSideBySide(state, ScriptSide(), LuaSide());
+    const ScriptSide script;
+    const LuaSide lua;
+    if (!script.Ok() || !lua.Ok() || script.Run() != lua.Run()) {
+        state.SkipWithError("the two sides disagree");
+        return;
+    }
+    bench::TimeSideBySide(
+        state, [&] { return script.Run(); }, [&] { return lua.Run(); });
 }
 BENCHMARK(BM_ScriptVersusLua);
 

@@ -8,9 +8,8 @@
 
 #include <string>
 
+#include "VersusLua.h"
 #include "script/string/StringFunction.h"
-
-#include "bench/LuaTwin.h"
 
 namespace {
 
@@ -73,12 +72,30 @@ end)";
 
 class LuaSide {
   public:
-    LuaSide() : function_(kLuaChunk) {}
-    bool Ok() const { return function_.Ok(); }
-    std::string Run() const { return function_.CallForString(std::initializer_list{kPieces}); }
+    LuaSide() : lua_(luaL_newstate()) {
+        luaL_openlibs(lua_);
+        ok_ = luaL_loadstring(lua_, kLuaChunk) == LUA_OK && lua_pcall(lua_, 0, 1, 0) == LUA_OK &&
+              lua_isfunction(lua_, -1);
+    }
+    ~LuaSide() { lua_close(lua_); }
+    LuaSide(const LuaSide&) = delete;
+    LuaSide& operator=(const LuaSide&) = delete;
+
+    bool Ok() const { return ok_; }
+    std::string Run() const {
+        lua_pushvalue(lua_, -1);
+        lua_pushinteger(lua_, kPieces);
+        lua_call(lua_, 1, 1);
+        size_t length = 0;
+        const char* s = lua_tolstring(lua_, -1, &length);
+        std::string value(s ? s : "", length);
+        lua_pop(lua_, 1);
+        return value;
+    }
 
   private:
-    LuaFunction function_;
+    lua_State* lua_;
+    bool ok_ = false;
 };
 
 void BM_LuaStringBuilding(benchmark::State& state) {
@@ -91,8 +108,14 @@ BENCHMARK(BM_LuaStringBuilding);
 // Both sides in the same run, alternating, with their time ratio.
 void BM_ScriptStringVersusLua(benchmark::State& state) {
     const ScriptSide script;
-    TimeSideBySide(state, script, LuaSide());
+    const LuaSide lua;
+    if (!script.Ok() || !lua.Ok() || script.Run() != lua.Run()) {
+        state.SkipWithError("the two sides disagree");
+        return;
+    }
     state.counters["length"] = double(script.Run().size());
+    bench::TimeSideBySide(
+        state, [&] { return script.Run(); }, [&] { return lua.Run(); });
 }
 BENCHMARK(BM_ScriptStringVersusLua);
 
