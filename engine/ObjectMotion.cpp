@@ -1,6 +1,8 @@
 #include "engine/ObjectMotion.h"
 
 #include "engine/LiveObjects.h"
+#include "engine/MonsterMovement.h"
+#include "engine/ObjectFlight.h"
 
 namespace {
 void FinishSlide(int32_t index) {
@@ -20,11 +22,14 @@ void FinishSlide(int32_t index) {
 void UpdateObjectMotion(int32_t index) {
     if (index < 0 || size_t(index) >= LiveObjects.size()) return;
     Object& o = LiveObjects[size_t(index)];
-    if (o.slideTicks == 0) return;
-    if (++o.slideTick < o.slideTicks) return;
-    o.slideTick = 0;
-    o.slideTicks = 0;
-    FinishSlide(index);
+    if (o.slideTicks != 0 && ++o.slideTick >= o.slideTicks) {
+        o.slideTick = 0;
+        o.slideTicks = 0;
+        FinishSlide(index);
+    }
+    UpdateObjectFlight(index);
 }
 
-void RunMonsterMoveScript(int32_t) {}
+void RunMonsterMoveScript(int32_t index) {
+    StepMonster(index);
+}
