@@ -71,11 +71,17 @@ class ParseCursor {
     // A required token: "Missing <token>" (or `message`) at the cursor when absent.
     bool Expect(std::string_view token);
     bool Expect(std::string_view token, std::string_view message);
-    // A member parsed in place: anything with Parse(text, flags) returning a ScriptResult.
+    // A member parsed in place: a holder or operand (Parse(text, flags) giving a ScriptResult),
+    // or a compound of members that parses itself on the cursor (ParseIn(cursor), such as a
+    // location: x "," y).
     template <class M>
     bool Member(M& member) {
         if (failed_) return false;
-        return TakeMember(member.Parse(Rest(), flags_));
+        if constexpr (requires { member.ParseIn(*this); }) {
+            return member.ParseIn(*this);
+        } else {
+            return TakeMember(member.Parse(Rest(), flags_));
+        }
     }
     // Fails with `message` at the cursor unless `condition` holds (flags, ranges).
     bool Require(bool condition, std::string_view message);

@@ -15,7 +15,8 @@
 // gives the kind its deep copy (Clone, through the copy constructor, so member holders copy
 // their own nodes), its record (Load and Save driven by the one field list) and its Reset (the
 // members of a default-constructed node; the kept text stays). A kind whose stored record
-// reads its members whatever its version (0 and below) sets kReadsFieldsAtAnyVersion.
+// reads its members whatever its version (0 and below) sets kReadsFieldsAtAnyVersion; one
+// with a `bool Valid() const` refuses a record whose fields it would not accept.
 
 #include <istream>
 #include <memory>
@@ -43,6 +44,9 @@ bool LoadNodeRecord(T& node, std::istream& in) {
     }
     FieldReader reader(in, version);
     node.Fields(reader);
+    if constexpr (requires { node.Valid(); }) {
+        if (reader.Ok() && !node.Valid()) return false;  // a value no saved node can hold
+    }
     return reader.Ok();
 }
 

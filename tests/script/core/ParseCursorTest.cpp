@@ -3,37 +3,9 @@
 #include <string>
 
 #include "TestFamily.h"
+#include "script/corpus/ParseCase.h"
 
 namespace {
-
-struct ParseCase {
-    std::string text;
-    ScriptKindFlags flags;
-    int status;
-    int number;
-    std::string message;
-    std::string helpKey;
-    std::string canonical;  // ToText after success
-    std::string kept;       // the node's kept text after success
-};
-
-void PrintTo(const ParseCase& c, std::ostream* os) {
-    *os << '"' << c.text << '"';
-}
-
-// Checks a parse result against its case; `node` is what a success produced.
-void ExpectOutcome(const ParseCase& c, const ScriptResult& r, const ScriptNode* node,
-                   const std::string& printed) {
-    EXPECT_EQ(r.status, c.status);
-    EXPECT_EQ(r.number, c.number);
-    EXPECT_EQ(r.message, c.message);
-    EXPECT_EQ(r.text, c.helpKey);
-    EXPECT_EQ(printed, c.canonical);
-    EXPECT_EQ(node != nullptr, c.status == 0);
-    if (node) {
-        EXPECT_EQ(node->keptText, c.kept);
-    }
-}
 
 class StopParse : public ::testing::TestWithParam<ParseCase> {};
 
@@ -58,9 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
 class HolderParse : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(HolderParse, FollowsTheParseContract) {
-    TestHolder h;
-    const ScriptResult r = h.Parse(GetParam().text, GetParam().flags);
-    ExpectOutcome(GetParam(), r, h.GetNode(), h.ToText());
+    ExpectHolderParse<TestHolder>(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,27 @@
+#pragma once
+
+// The integer literal (kind 1): 12, -453, +7. Parsed as a decimal number in the given text
+// (not the lower-cased copy); a text that yields no 32-bit number is not a literal.
+
+#include <string>
+
+#include "script/core/ScriptKind.h"
+
+class IntValue final : public ScriptKind<IntValue, Value> {
+  public:
+    static constexpr uint32_t kTag = MakeTag("IntV");
+
+    int32_t value = 0;
+
+    IntValue() = default;
+    explicit IntValue(int32_t v) : value(v) {}
+
+    template <class F>
+    void Fields(F& f) {
+        f.I32(value);
+    }
+
+    ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
+    std::string ToText() const override { return std::to_string(value); }
+    ScriptResult Evaluate(const ScriptContext&) const override { return ScriptResult(value); }
+};
