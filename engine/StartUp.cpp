@@ -16,6 +16,7 @@
 #include "engine/GameSpeed.h"
 #include "engine/LoadingScreen.h"
 #include "engine/Music.h"
+#include "engine/Random.h"
 #include "engine/TypeTables.h"
 #include "frontend/profile/Profile.h"
 #include "platform/Devices.h"
@@ -84,7 +85,7 @@ void LoadRunData() {
     if (!ShowLoadingScreen())
         FatalExit(MissingFileMessage(Datafile(GameDatafile::LoadingScreen).fileName),
                   kExitFatalStartUp);
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    SeedRandomFromClock();
     set_color_depth(8);
     GraphicsDatafile = LoadGameDatafile(GameDatafile::Graphics);
     if (GraphicsDatafile != nullptr) SoundDatafile = LoadGameDatafile(GameDatafile::Sound);

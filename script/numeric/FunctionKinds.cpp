@@ -6,6 +6,7 @@
 #include "script/numeric/ArithmeticOperators.h"
 #include "script/numeric/Function.h"
 #include "script/numeric/IntValue.h"
+#include "script/numeric/StringMeasures.h"
 
 namespace {
 
@@ -34,12 +35,12 @@ constexpr Row kRows[] = {
     {17, "PlayerFacingX", "PlFX", "valplayerfacingx", nullptr},
     {18, "PlayerFacingY", "PlFY", "valplayerfacingy", nullptr},
     {19, "GameSpeedValue", "GaSV", "valgamespeed", nullptr},
-    {20, "Val", "ValV", "valval", nullptr},
-    {21, "Len", "LenV", "vallen", nullptr},
-    {22, "InStr", "InSV", "valinstr", nullptr},
+    {20, "Val", "ValV", "valval", Make<Val>},
+    {21, "Len", "LenV", "vallen", Make<Len>},
+    {22, "InStr", "InSV", "valinstr", Make<InStr>},
     {23, "MonsterX", "MonX", "valmonsterx", nullptr},
     {24, "MonsterY", "MonY", "valmonstery", nullptr},
-    {25, "Asc", "AscV", "valasc", nullptr},
+    {25, "Asc", "AscV", "valasc", Make<Asc>},
     {26, "PlayerScore", "PlSc", "valplayerscore", nullptr},
     {27, "MonsterVelX", "MoVX", "valmonstervelx", nullptr},
     {28, "MonsterVelY", "MoVY", "valmonstervely", nullptr},

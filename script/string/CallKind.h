@@ -57,3 +57,23 @@ class CallKind : public ScriptKind<Derived, Base> {
   private:
     Derived& Self() { return static_cast<Derived&>(*this); }
 };
+
+// A call of one operand, evaluated first (its failure is the answer); Derived::Apply makes the
+// result from the operand's success.
+template <class Derived, class Base, class Operand>
+class OneOperandCall : public CallKind<Derived, Base> {
+  public:
+    Operand operand;
+
+    auto Operands() { return std::tie(operand); }
+    template <class F>
+    void Fields(F& f) {
+        f.Member(operand);
+    }
+
+    ScriptResult Evaluate(const ScriptContext& context) const override {
+        ScriptResult r = operand.Evaluate(context);
+        if (r.status) return r;
+        return Derived::Apply(r);
+    }
+};

@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "script/string/AppendStr.h"
+#include "script/string/NumberConversions.h"
 #include "script/string/StringFunction.h"
 #include "script/string/StringLiteral.h"
+#include "script/string/Substrings.h"
 
 namespace {
 
@@ -18,13 +20,13 @@ constexpr Row::Factory Make = &MakeKind<K, StringValue>;
 constexpr Row kRows[] = {
     {1, "StringLiteral", "StrV", "scrstring", Make<StringLiteral>},
     {2, "AppendStr", "Cat$", "strappend", Make<AppendStr>},
-    {3, "IntStr", "ISt$", "strstr", nullptr},
+    {3, "IntStr", "ISt$", "strstr", Make<IntStr>},
     {4, "GlobalVariableStr", "GlV$", "strgv", nullptr},
     {5, "ObjectVariableStr", "ObV$", "strov", nullptr},
     {6, "MonsterVariableStr", "MoV$", "strmv", nullptr},
-    {7, "LeftStr", "Lft$", "strleft", nullptr},
-    {8, "RightStr", "Rgt$", "strright", nullptr},
-    {9, "MidStr", "Mid$", "strmid", nullptr},
+    {7, "LeftStr", "Lft$", "strleft", Make<LeftStr>},
+    {8, "RightStr", "Rgt$", "strright", Make<RightStr>},
+    {9, "MidStr", "Mid$", "strmid", Make<MidStr>},
     {10, "ObjectNameStr", "ObN$", "stroname", nullptr},
     {11, "MonsterNameStr", "MoN$", "strmname", nullptr},
     {12, "ObjectTypeStr", "ObT$", "strotype", nullptr},
@@ -32,7 +34,7 @@ constexpr Row kRows[] = {
     {14, "MonsterScriptStr", "MoS$", "strmscript", nullptr},
     {15, "FloorTypeStr", "FlT$", "strftype", nullptr},
     {16, "SurfaceTypeStr", "SuT$", "strstype", nullptr},
-    {17, "ChrStr", "Chr$", "strchr", nullptr},
+    {17, "ChrStr", "Chr$", "strchr", Make<ChrStr>},
     {18, "MonsterPriorityStr", "MPr$", "strmpriority", nullptr},
     {19, "PlayerNameStr", "PNa$", "strplayername", nullptr},
     {20, "LevelNameStr", "LNa$", "strlevelname", nullptr},

@@ -6,63 +6,89 @@
 #include <string>
 
 #include "StringTestSupport.h"
+#include "script/corpus/ParseCase.h"
 
 using namespace string_tests;
 
 namespace {
 
-struct ParseCase {
-    std::string text;
-    int status;
-    int number;          // characters consumed, or the error column
-    std::string answer;  // success: the canonical text; failure: the message
-    std::string helpKey;
-    int kind = 0;           // success: the kind held
-    std::string kept = "";  // success: the node's kept text
-};
-
-void CheckParse(const ParseCase& c) {
-    SCOPED_TRACE(c.text);
-    StringFunction h;
-    const ScriptResult r = h.Parse(c.text, 0);
-    EXPECT_EQ(r.status, c.status);
-    EXPECT_EQ(r.number, c.number);
-    EXPECT_EQ(r.text, c.helpKey);
-    if (c.status) {
-        EXPECT_EQ(r.message, c.answer);
-        EXPECT_TRUE(h.Empty());
-        return;
-    }
-    EXPECT_EQ(r.message, "");
-    EXPECT_EQ(h.ToText(), c.answer);
-    EXPECT_EQ(h.Kind(), c.kind);
-    ASSERT_NE(h.GetNode(), nullptr);
-    EXPECT_EQ(h.GetNode()->keptText, c.kept);
-}
-
 const std::string kNoString = "Expected string or string-returning function";
 
 TEST(StringParse, LiteralsAndAppend) {
     const ParseCase cases[] = {
-        {"\"\"", 0, 2, "\"\"", "scrstring", 1},
-        {"\"Hello World\"", 0, 13, "\"Hello World\"", "scrstring", 1},
-        {"  \"a\"  More", 0, 5, "\"a\"", "scrstring", 1, "  more"},
-        {"\"a\"\"b\"", 0, 3, "\"a\"", "scrstring", 1, "\"b\""},
-        {"\"caf\xe9\"", 0, 6, "\"caf\xe9\"", "scrstring", 1},
-        {"\"open", 1, 1, "Missing \"", "scrstring"},
-        {"  \"open", 1, 3, "Missing \"", "scrstring"},
+        ParseCase{"\"\"", 0, 0, 2, "", "scrstring", "\"\""},
+        ParseCase{"\"Hello World\"", 0, 0, 13, "", "scrstring", "\"Hello World\""},
+        ParseCase{"  \"a\"  More", 0, 0, 5, "", "scrstring", "\"a\"", "  more"},
+        ParseCase{"\"a\"\"b\"", 0, 0, 3, "", "scrstring", "\"a\"", "\"b\""},
+        ParseCase{"\"caf\xe9\"", 0, 0, 6, "", "scrstring", "\"caf\xe9\""},
+        ParseCase{"\"open", 0, 1, 1, "Missing \"", "scrstring", ""},
+        ParseCase{"  \"open", 0, 1, 3, "Missing \"", "scrstring", ""},
 
-        {"Append$(\"a\")", 0, 12, "Append$(\"a\")", "strappend", 2},
-        {"APPEND$( \"a\" , \"B\" ) Rest", 0, 21, "Append$(\"a\",\"B\")", "strappend", 2, "rest"},
-        {"append$(append$(\"a\"),\"b\")", 0, 25, "Append$(Append$(\"a\"),\"b\")", "strappend", 2},
-        {"Append$()", 1, 8, kNoString, "strappend"},
-        {"Append$(\"a\",)", 1, 12, kNoString, "strappend"},
-        {"Append$(\"a\" \"b\")", 1, 12, "Expected ) or ,", "strappend"},
-        {"Append$(\"a\"", 1, 11, "Expected ) or ,", "strappend"},
-        {"Append$(\"a\",\"b", 1, 13, "Missing \"", "scrstring"},
-        {"Append$ (\"a\")", 1, 0, kNoString, ""},
+        ParseCase{"Append$(\"a\")", 0, 0, 12, "", "strappend", "Append$(\"a\")"},
+        ParseCase{"APPEND$( \"a\" , \"B\" ) Rest", 0, 0, 21, "", "strappend",
+                  "Append$(\"a\",\"B\")", "rest"},
+        ParseCase{"append$(append$(\"a\"),\"b\")", 0, 0, 25, "", "strappend",
+                  "Append$(Append$(\"a\"),\"b\")"},
+        ParseCase{"Append$()", 0, 1, 8, kNoString, "strappend", ""},
+        ParseCase{"Append$(\"a\",)", 0, 1, 12, kNoString, "strappend", ""},
+        ParseCase{"Append$(\"a\" \"b\")", 0, 1, 12, "Expected ) or ,", "strappend", ""},
+        ParseCase{"Append$(\"a\"", 0, 1, 11, "Expected ) or ,", "strappend", ""},
+        ParseCase{"Append$(\"a\",\"b", 0, 1, 13, "Missing \"", "scrstring", ""},
+        ParseCase{"Append$ (\"a\")", 0, 1, 0, kNoString, "", ""},
     };
-    for (const auto& c : cases) CheckParse(c);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ExpectHolderParse(c, StringFunction::Literal("held before"));
+    }
+}
+
+const std::string kNoNumber = "Expected function or number";
+
+TEST(StringParse, ConversionsAndSubstrings) {
+    const ParseCase cases[] = {
+        ParseCase{"Str$(5)", 0, 0, 7, "", "strstr", "Str$(5)"},
+        ParseCase{"STR$( Add(1,2) ) x", 0, 0, 17, "", "strstr", "Str$(Add(1,2))", "x"},
+        ParseCase{"Str$ (1)", 0, 1, 0, kNoString, "", ""},
+        ParseCase{"Str$()", 0, 1, 5, kNoNumber, "strstr", ""},
+        ParseCase{"Str$(1", 0, 1, 6, "Missing )", "strstr", ""},
+        ParseCase{"Str$(1,2)", 0, 1, 6, "Missing )", "strstr", ""},
+        ParseCase{"chr$(65)", 0, 0, 8, "", "strchr", "Chr$(65)"},
+        ParseCase{"Chr$( 65 )", 0, 0, 10, "", "strchr", "Chr$(65)"},
+        ParseCase{"Chr$(x)", 0, 1, 5, kNoNumber, "strchr", ""},
+
+        ParseCase{"Left$(\"abc\",2)", 0, 0, 14, "", "strleft", "Left$(\"abc\",2)"},
+        ParseCase{"LEFT$( \"abc\" , 2 ) ", 0, 0, 19, "", "strleft", "Left$(\"abc\",2)"},
+        ParseCase{"Left$ (\"a\",1)", 0, 1, 0, kNoString, "", ""},
+        ParseCase{"Left$(\"abc\" 2)", 0, 1, 12, "Missing ,", "strleft", ""},
+        ParseCase{"Left$(\"abc\",2", 0, 1, 13, "Missing )", "strleft", ""},
+        ParseCase{"Left$(\"abc\",)", 0, 1, 12, kNoNumber, "strleft", ""},
+        ParseCase{"Left$(\"abc\",Add(1,)", 0, 1, 18, kNoNumber, "valadd", ""},
+        ParseCase{"Left$(,1)", 0, 1, 6, kNoString, "strleft", ""},
+        ParseCase{"Left$(\"ab,1)", 0, 1, 7, "Missing \"", "scrstring", ""},
+        ParseCase{"Right$(\"abc\",1)", 0, 0, 15, "", "strright", "Right$(\"abc\",1)"},
+        ParseCase{"right$(\"abc\";1)", 0, 1, 12, "Missing ,", "strright", ""},
+        ParseCase{"Mid$(\"abcdef\",2,3)", 0, 0, 18, "", "strmid", "Mid$(\"abcdef\",2,3)"},
+        ParseCase{"mid$( \"a\" , 1 , 1 ) Then", 0, 0, 20, "", "strmid", "Mid$(\"a\",1,1)", "then"},
+        ParseCase{"Mid$(\"abc\",2)", 0, 1, 12, "Missing ,", "strmid", ""},
+        ParseCase{"Mid$(\"abc\",2,1", 0, 1, 14, "Missing )", "strmid", ""},
+        ParseCase{"Mid$(Left$(\"abc\",1),1,Neg(1))", 0, 0, 29, "", "strmid",
+                  "Mid$(Left$(\"abc\",1),1,Neg(1))"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ExpectHolderParse(c, StringFunction::Literal("held before"));
+    }
+}
+
+TEST(StringParse, KindsHeld) {
+    // MPriority$ is tried before Chr$, yet each keeps its own code.
+    const struct {
+        const char* text;
+        int32_t kind;
+    } cases[] = {{"\"a\"", 1},          {"Append$(\"a\")", 2},  {"Str$(1)", 3},
+                 {"Left$(\"a\",1)", 7}, {"Right$(\"a\",1)", 8}, {"Mid$(\"a\",1,1)", 9},
+                 {"Chr$(1)", 17}};
+    for (const auto& c : cases) EXPECT_EQ(Parsed(c.text).Kind(), c.kind) << c.text;
 }
 
 }  // namespace

@@ -88,4 +88,40 @@ TEST(StringRecord, EveryProperPrefixFailsToLoad) {
     }
 }
 
+std::string Number(int32_t n) {
+    return Bytes().Tag("Func").I16(0).I32(1).Tag("IntV").I16(0).I32(n);
+}
+
+TEST(StringRecord, ConversionsAndSubstrings) {
+    CheckGolden("Str$(-5)", Holder(3).Tag("ISt$").I16(0).Raw(Number(-5)));
+    CheckGolden("Chr$(65)", Holder(17).Tag("Chr$").I16(0).Raw(Number(65)));
+    CheckGolden("Left$(\"abc\",2)",
+                Holder(7).Tag("Lft$").I16(0).Raw(Literal("abc")).Raw(Number(2)));
+    CheckGolden("Right$(\"abc\",1)",
+                Holder(8).Tag("Rgt$").I16(0).Raw(Literal("abc")).Raw(Number(1)));
+    // Mid$ stores its count before its start.
+    CheckGolden("Mid$(\"abcdef\",2,3)",
+                Holder(9).Tag("Mid$").I16(0).Raw(Literal("abcdef")).Raw(Number(3)).Raw(Number(2)));
+    EXPECT_EQ(Holder(3).Tag("ISt$").str().substr(10, 4), std::string("\x24\x74\x53\x49", 4));
+    EXPECT_EQ(Holder(17).Tag("Chr$").str().substr(10, 4), std::string("\x24\x72\x68\x43", 4));
+}
+
+TEST(StringRecord, MidKeepsStartAndCountApart) {
+    StringFunction mid;
+    ASSERT_TRUE(LoadFromBytes(
+        mid, Holder(9).Tag("Mid$").I16(0).Raw(Literal("abcdef")).Raw(Number(3)).Raw(Number(2))));
+    EXPECT_EQ(mid.ToText(), "Mid$(\"abcdef\",2,3)");
+    EXPECT_EQ(mid.Evaluate(kNoOwner).text, "bcd");
+}
+
+TEST(StringRecord, NodeVersions) {
+    // A negative version stores nothing more: the node keeps its defaults.
+    StringFunction h;
+    ASSERT_TRUE(LoadFromBytes(h, Holder(9).Tag("Mid$").I16(-1)));
+    EXPECT_EQ(h.Kind(), 9);
+    EXPECT_EQ(h.ToText(), "Mid$(,,)");
+    EXPECT_FALSE(LoadFromBytes(h, Holder(3).Tag("ISt$").I16(1).Raw(Number(1))));
+    EXPECT_FALSE(LoadFromBytes(h, Holder(7).Tag("Rgt$").I16(0).Raw(Literal("a")).Raw(Number(1))));
+}
+
 }  // namespace

@@ -1,0 +1,79 @@
+#pragma once
+
+// The numbers of strings: Val(s) (kind 20), the integer written at the start of s; Len(s)
+// (kind 21), its length; Asc(s) (kind 25), the code 0-255 of its first byte (-1 for the empty
+// string); InStr(s,p) (kind 22), the 1-based place of the first p in s (0: none). They read no
+// game state. Records: the tag, then the operands' "Fun$" records.
+
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "script/string/CallKind.h"
+#include "script/string/StringFunction.h"
+
+// Val, Len and Asc: one string operand; Derived::Measure gives the number.
+template <class Derived>
+class StringMeasure : public OneOperandCall<Derived, Value, StringFunction> {
+  public:
+    static ScriptResult Apply(const ScriptResult& s) {
+        return MakeNumberResult(Derived::Measure(s.text));
+    }
+};
+
+class Val final : public StringMeasure<Val> {
+  public:
+    static constexpr uint32_t kTag = MakeTag("ValV");
+    static constexpr const char* kName = "Val";
+    static constexpr const char* kKeyword = "val(";
+    static constexpr const char* kPrinted = "Val(";
+    static constexpr const char* kHelpKey = "valval";
+
+    // White space, an optional sign and decimal digits; what follows is ignored. No digits, or
+    // a number outside the 32-bit range, give 0.
+    static int32_t Measure(std::string_view s);
+};
+
+class Len final : public StringMeasure<Len> {
+  public:
+    static constexpr uint32_t kTag = MakeTag("LenV");
+    static constexpr const char* kName = "Len";
+    static constexpr const char* kKeyword = "len(";
+    static constexpr const char* kPrinted = "Len(";
+    static constexpr const char* kHelpKey = "vallen";
+
+    static int32_t Measure(std::string_view s) { return int32_t(s.size()); }
+};
+
+class Asc final : public StringMeasure<Asc> {
+  public:
+    static constexpr uint32_t kTag = MakeTag("AscV");
+    static constexpr const char* kName = "Asc";
+    static constexpr const char* kKeyword = "asc(";
+    static constexpr const char* kPrinted = "Asc(";
+    static constexpr const char* kHelpKey = "valasc";
+
+    // Bytes are unsigned on every platform, so Asc(Chr$(n)) is n for every n that Chr$ takes.
+    static int32_t Measure(std::string_view s) { return s.empty() ? -1 : uint8_t(s[0]); }
+};
+
+class InStr final : public CallKind<InStr, Value> {
+  public:
+    static constexpr uint32_t kTag = MakeTag("InSV");
+    static constexpr const char* kName = "InStr";
+    static constexpr const char* kKeyword = "instr(";
+    static constexpr const char* kPrinted = "InStr(";
+    static constexpr const char* kHelpKey = "valinstr";
+
+    StringFunction text;
+    StringFunction pattern;
+
+    auto Operands() { return std::tie(text, pattern); }
+    template <class F>
+    void Fields(F& f) {
+        f.Member(text).Member(pattern);
+    }
+
+    // Bytes compared exactly; an empty pattern is found at 1, even in an empty text.
+    ScriptResult Evaluate(const ScriptContext& context) const override;
+};
