@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/DisplayModes.h"
+#include "platform/Devices.h"
 
 AudioConfig TheAudioConfig;
 
@@ -44,16 +45,10 @@ std::vector<SoundDriverChoice> ListSoundDrivers() {
     return list;
 }
 
-bool InstallSoundFromConfig(AudioConfig& config, const std::function<bool(int32_t)>& install) {
-    if (install(config.digitalDriver)) return true;
-    if (!install(kAutodetectDriver)) return false;
+bool InstallSoundFromConfig(AudioConfig& config) {
+    SoundSystem& sound = *Devices().sound;
+    if (sound.Install(config.digitalDriver)) return true;
+    if (!sound.Install(kAutodetectDriver)) return false;
     config.digitalDriver = kAutodetectDriver;
     return true;
-}
-
-bool InstallLibrarySound(int32_t digitalDriver) {
-    const int digi = digitalDriver == kAutodetectDriver ? DIGI_AUTODETECT : digitalDriver;
-    if (install_sound(digi, MIDI_AUTODETECT, nullptr) == 0) return true;
-    // Many Linux systems play samples but have no MIDI synthesiser: keep the effects then.
-    return install_sound(digi, MIDI_NONE, nullptr) == 0;
 }

@@ -4,7 +4,6 @@
 // the game runs in a window (WindowedMode) and the name of the profile used last.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,9 +43,5 @@ struct SoundDriverChoice {
 std::vector<SoundDriverChoice> ListSoundDrivers();
 
 // Installs sound with the stored driver; when that fails, once more with autodetection, which
-// is then stored. `install` brings up the sound system with a digital driver id (false when it
-// fails). A second failure leaves the game silent. True when sound is installed.
-bool InstallSoundFromConfig(AudioConfig& config, const std::function<bool(int32_t)>& install);
-// The library's sound system with `digitalDriver` and the MIDI driver the system offers (none
-// when it offers none).
-bool InstallLibrarySound(int32_t digitalDriver);
+// is then stored. A second failure leaves the game silent. True when sound is installed.
+bool InstallSoundFromConfig(AudioConfig& config);

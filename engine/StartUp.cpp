@@ -50,20 +50,20 @@ void EnterGameFolder() {
 }
 
 void InstallLibrary() {
-    install_allegro(SYSTEM_AUTODETECT, &errno, atexit);
+    const DeviceSet& d = Devices();
+    d.display->InstallSystem();
     // Registered after the library's own shut-down, so it runs before it.
     atexit(ReleaseLibraryResources);
-    const DeviceSet& d = Devices();
     if (!d.ticks->Install())
         FatalExit("Couldn't install timers. Game cannot run.", kExitFatalStartUp);
     d.keyboard->Install();
     d.joystick->Install();
     d.mouse->Install();
-    reserve_voices(8, 0);
+    d.sound->ReserveVoices(8, 0);
 }
 
 void InstallSound() {
-    InstallSoundFromConfig(TheAudioConfig, InstallLibrarySound);
+    InstallSoundFromConfig(TheAudioConfig);
 }
 
 void OpenDisplay() {
@@ -119,7 +119,7 @@ void StartTimer() {
 // Sound comes up again from freshly read settings once the loading screen is gone. The mode
 // already set stays what WindowedMode says, whatever the file holds.
 void ReinstallSound() {
-    remove_sound();
+    Devices().sound->Remove();
     const bool windowed = WindowedMode;
     LoadAudioConfig();
     WindowedMode = windowed;

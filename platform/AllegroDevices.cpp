@@ -1,5 +1,8 @@
 #include "platform/AllegroDevices.h"
 
+#include <cerrno>
+#include <cstdlib>
+
 bool AllegroTickSource::Install() {
     return install_timer() == 0;
 }
@@ -67,6 +70,9 @@ bool AllegroJoystick::ButtonDown(int stick, int button) const {
     return joy[stick].button[button].b != 0;
 }
 
+void AllegroDisplayDriver::InstallSystem() {
+    install_allegro(SYSTEM_AUTODETECT, &errno, atexit);
+}
 void AllegroDisplayDriver::SetWindowTitle(const std::string& title) {
     set_window_title(title.c_str());
 }
@@ -110,6 +116,21 @@ bool AllegroDisplayDriver::SwitchLosesVideoMemory() const {
     return mode == SWITCH_AMNESIA || mode == SWITCH_BACKAMNESIA;
 }
 
+void AllegroSoundSystem::ReserveVoices(int digital, int midi) {
+    reserve_voices(digital, midi);
+}
+
+bool AllegroSoundSystem::Install(int32_t digitalDriver) {
+    const int digi = digitalDriver < 0 ? DIGI_AUTODETECT : digitalDriver;
+    if (install_sound(digi, MIDI_AUTODETECT, nullptr) == 0) return true;
+    // Many Linux systems play samples but have no MIDI synthesiser: keep the effects then.
+    return install_sound(digi, MIDI_NONE, nullptr) == 0;
+}
+
+void AllegroSoundSystem::Remove() {
+    remove_sound();
+}
+
 DeviceSet AllegroDevices() {
     static AllegroTickSource ticks;
     static AllegroRetraceWait retrace;
@@ -117,5 +138,6 @@ DeviceSet AllegroDevices() {
     static AllegroMouse mouse;
     static AllegroJoystick joystick;
     static AllegroDisplayDriver display;
-    return {&ticks, &retrace, &keyboard, &mouse, &joystick, &display};
+    static AllegroSoundSystem sound;
+    return {&ticks, &retrace, &keyboard, &mouse, &joystick, &display, &sound};
 }

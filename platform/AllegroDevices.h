@@ -50,6 +50,7 @@ class AllegroJoystick : public Joystick {
 
 class AllegroDisplayDriver : public DisplayDriver {
   public:
+    void InstallSystem() override;
     void SetWindowTitle(const std::string& title) override;
     bool SetTextMode() override;
     bool SetMode(bool windowed, int width, int height) override;
@@ -63,6 +64,13 @@ class AllegroDisplayDriver : public DisplayDriver {
     void RequestShow(BITMAP* page) override;
     void SetSwitchInCallback(TickCallback callback) override;
     bool SwitchLosesVideoMemory() const override;
+};
+
+class AllegroSoundSystem : public SoundSystem {
+  public:
+    void ReserveVoices(int digital, int midi) override;
+    bool Install(int32_t digitalDriver) override;
+    void Remove() override;
 };
 
 // The one set of real devices.

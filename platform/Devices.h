@@ -71,6 +71,8 @@ class Joystick {
 class DisplayDriver {
   public:
     virtual ~DisplayDriver() = default;
+    // Brings up the library on the system's drivers (its shut-down runs at exit).
+    virtual void InstallSystem() = 0;
     virtual void SetWindowTitle(const std::string& title) = 0;
     virtual bool SetTextMode() = 0;
     // A width x height mode in a window or full screen; false when refused.
@@ -97,6 +99,17 @@ class DisplayDriver {
     virtual bool SwitchLosesVideoMemory() const = 0;
 };
 
+class SoundSystem {
+  public:
+    virtual ~SoundSystem() = default;
+    // Voices kept for digital samples and for MIDI notes by the next Install.
+    virtual void ReserveVoices(int digital, int midi) = 0;
+    // Brings up sound with a digital driver id (-1: autodetect) and the MIDI driver the system
+    // offers; false when it can't.
+    virtual bool Install(int32_t digitalDriver) = 0;
+    virtual void Remove() = 0;
+};
+
 struct DeviceSet {
     TickSource* ticks;
     RetraceWait* retrace;
@@ -104,6 +117,7 @@ struct DeviceSet {
     Mouse* mouse;
     Joystick* joystick;
     DisplayDriver* display;
+    SoundSystem* sound;
 };
 
 // The devices in use.

@@ -64,8 +64,14 @@ void ScriptedDisplayDriver::SwitchIn() {
     if (switchIn_ != nullptr) switchIn_();
 }
 
+bool ScriptedSoundSystem::Install(int32_t digitalDriver) {
+    tried.push_back(digitalDriver);
+    installed = working.count(digitalDriver) != 0;
+    return installed;
+}
+
 ScriptedDevices::ScriptedDevices()
-    : previous_(UseDevices({&ticks, &retrace, &keyboard, &mouse, &joystick, &display})) {}
+    : previous_(UseDevices({&ticks, &retrace, &keyboard, &mouse, &joystick, &display, &sound})) {}
 
 ScriptedDevices::~ScriptedDevices() {
     UseDevices(previous_);

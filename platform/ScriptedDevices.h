@@ -99,6 +99,8 @@ class ScriptedJoystick : public Joystick {
 class ScriptedDisplayDriver : public DisplayDriver {
   public:
     ~ScriptedDisplayDriver() override;
+    // Tests run with the library already installed without drivers.
+    void InstallSystem() override {}
     void SetWindowTitle(const std::string& t) override { title = t; }
     bool SetTextMode() override;
     bool SetMode(bool windowed, int width, int height) override;
@@ -136,6 +138,19 @@ class ScriptedDisplayDriver : public DisplayDriver {
     TickCallback switchIn_ = nullptr;
 };
 
+// Sound that installs with the drivers listed in `working` (-1 for autodetection).
+class ScriptedSoundSystem : public SoundSystem {
+  public:
+    void ReserveVoices(int digital, int midi) override { voices = {digital, midi}; }
+    bool Install(int32_t digitalDriver) override;
+    void Remove() override { installed = false; }
+
+    std::set<int32_t> working{-1};
+    std::vector<int32_t> tried;
+    std::pair<int, int> voices{-1, -1};
+    bool installed = false;
+};
+
 // All scripted twins, in use from construction to destruction.
 class ScriptedDevices {
   public:
@@ -155,6 +170,7 @@ class ScriptedDevices {
     ScriptedMouse mouse;
     ScriptedJoystick joystick;
     ScriptedDisplayDriver display;
+    ScriptedSoundSystem sound;
 
   private:
     DeviceSet previous_;

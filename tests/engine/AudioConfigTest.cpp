@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include <set>
 #include "LoopFixture.h"
 #include "engine/DisplayModes.h"
 #include "support/Bytes.h"
@@ -85,28 +86,25 @@ TEST_F(AudioConfigTest, SoundFallsBackToAutodetectionOnce) {
     struct Case {
         const char* what;
         int32_t stored;
-        bool storedWorks, autodetectWorks;
+        std::set<int32_t> working;
         bool wantInstalled;
         int32_t wantStored;
         std::vector<int32_t> wantTried;
     };
     const Case cases[] = {
-        {"stored works", 7, true, true, true, 7, {7}},
-        {"retry works", 7, false, true, true, -1, {7, -1}},
-        {"no sound at all", 7, false, false, false, 7, {7, -1}},
-        {"autodetect stored", -1, false, false, false, -1, {-1, -1}},
+        {"stored works", 7, {7, -1}, true, 7, {7}},
+        {"retry works", 7, {-1}, true, -1, {7, -1}},
+        {"no sound at all", 7, {}, false, 7, {7, -1}},
+        {"autodetect stored", -1, {}, false, -1, {-1, -1}},
     };
     for (const auto& c : cases) {
+        ScriptedDevices d;
+        d.sound.working = c.working;
         AudioConfig config;
         config.digitalDriver = c.stored;
-        std::vector<int32_t> tried;
-        const bool installed = InstallSoundFromConfig(config, [&](int32_t driver) {
-            tried.push_back(driver);
-            return driver == -1 ? c.autodetectWorks : c.storedWorks;
-        });
-        EXPECT_EQ(installed, c.wantInstalled) << c.what;
+        EXPECT_EQ(InstallSoundFromConfig(config), c.wantInstalled) << c.what;
         EXPECT_EQ(config.digitalDriver, c.wantStored) << c.what;
-        EXPECT_EQ(tried, c.wantTried) << c.what;
+        EXPECT_EQ(d.sound.tried, c.wantTried) << c.what;
     }
 }
 
