@@ -7,7 +7,7 @@
 
 #include "engine/DisplayModes.h"
 #include "engine/DisplayPages.h"
-#include "engine/MessageLine.h"
+#include "engine/GameTickState.h"
 #include "platform/Devices.h"
 #include "platform/Paths.h"
 

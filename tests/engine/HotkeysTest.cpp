@@ -6,7 +6,7 @@
 #include "LoopFixture.h"
 #include "engine/DisplayModes.h"
 #include "engine/DisplayPages.h"
-#include "engine/MessageLine.h"
+#include "engine/GameTickState.h"
 
 using HotkeysTest = LoopTest;
 

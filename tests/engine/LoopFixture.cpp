@@ -5,8 +5,8 @@
 #include "engine/DisplayModes.h"
 #include "engine/DisplayPages.h"
 #include "engine/GameSpeed.h"
+#include "engine/GameTickState.h"
 #include "engine/Hotkeys.h"
-#include "engine/MessageLine.h"
 #include "engine/Timing.h"
 
 void LoopTest::SetUp() {

@@ -1,3 +1,0 @@
-#include "engine/MessageLine.h"
-
-std::string ScriptErrorMessage;
