@@ -1,0 +1,105 @@
+// "help.dat": the pictures the help pages show: the screens at half size, and views of the
+// editors that the pages describe.
+#include <string>
+
+#include "data/DatafileBuilder.h"
+#include "data/ScreenPictures.h"
+#include "data/Style.h"
+#include "data/Tiles.h"
+#include "engine/DataFiles.h"
+#include "frontend/help/HelpPictures.h"
+
+namespace {
+Canvas Framed(const Canvas& inner) {
+    Canvas c(inner.Width() + 4, inner.Height() + 4, Colours::Hazard);
+    c.FrameRect(1, 1, c.Width() - 2, c.Height() - 2, Colours::Shadow);
+    c.Blit(inner, 2, 2);
+    return c;
+}
+
+Canvas HalfScreen(ScreenId screen, const Lettering& l) {
+    return Framed(PaintScreen(screen, l).Scaled(320, 240));
+}
+
+// A level being edited: floors, walls and objects on a grid, with a tile strip beside it.
+Canvas AdventureEditor(const Lettering& l) {
+    Canvas c(320, 240, Colours::Metal);
+    StylePainter p(c, l);
+    p.Label("Adventure Editor", 8, 4, 14);
+    const int map[6][8] = {{30, 30, 30, 30, 30, 30, 30, 30}, {30, 20, 71, 20, 20, 48, 20, 30},
+                           {30, 20, 20, 30, 31, 20, 20, 30}, {30, 47, 20, 44, 44, 44, 2, 30},
+                           {30, 20, 59, 20, 14, 20, 72, 30}, {30, 30, 30, 74, 30, 30, 30, 30}};
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x) {
+            int tile = map[y][x];
+            Canvas floor = PaintTile(20, l).canvas.Scaled(32, 32);
+            c.Blit(floor, 8 + x * 32, 28 + y * 32);
+            if (tile == 2) tile = 49;
+            c.Blit(PaintTile(tile, l).canvas.Scaled(32, 32), 8 + x * 32, 28 + y * 32);
+        }
+    for (int i = 0; i < 6; ++i)
+        c.Blit(PaintTile(57 + i * 2, l).canvas.Scaled(32, 32), 276, 28 + i * 34);
+    return Framed(c);
+}
+
+Canvas TileSetEditor(const Lettering& l) {
+    Canvas c(320, 240, Colours::Metal);
+    StylePainter p(c, l);
+    p.Label("Tile Set Editor", 8, 4, 14);
+    for (int t = 0; t < 75; ++t) {
+        Canvas tile = PaintTile(t, l).canvas.Scaled(24, 24);
+        int x = 8 + (t % 12) * 26, y = 26 + (t / 12) * 26;
+        c.FillRect(x - 1, y - 1, x + 24, y + 24, Colours::Shadow);
+        c.Blit(tile, x, y);
+    }
+    c.Blit(PaintTile(71, l).canvas, 136, 190);
+    return Framed(c);
+}
+
+Canvas PipeTracing(const Lettering& l) {
+    Canvas c(240, 144, Rgb{0, 0, 0});
+    const int row[5] = {44, 44, 46, 44, 44};
+    for (int x = 0; x < 5; ++x) {
+        c.Blit(PaintTile(20, l).canvas, x * 48, 48);
+        c.Blit(PaintTile(row[x], l).canvas, x * 48, 48);
+    }
+    for (int y : {0, 96}) {
+        c.Blit(PaintTile(20, l).canvas, 96, y);
+        c.Blit(PaintTile(45, l).canvas, 96, y);
+    }
+    c.Line(10, 72, 230, 72, 2, Rgb{60, 255, 120});
+    c.Line(120, 10, 120, 134, 2, Rgb{60, 255, 120});
+    return Framed(c);
+}
+
+Canvas ScriptButtons(const Lettering& l) {
+    Canvas c(320, 80, Colours::Metal);
+    StylePainter p(c, l);
+    const char* names[] = {"Enter", "Exit", "Use", "Clock", "Collect", "Drop", "Throw", "Hit"};
+    for (int i = 0; i < 8; ++i)
+        p.ButtonFace(Rect(4 + (i % 4) * 79, 6 + (i / 4) * 36, 78 + (i % 4) * 79, 36 + (i / 4) * 36),
+                     names[i]);
+    return Framed(c);
+}
+}  // namespace
+
+bool WriteHelpPictures(const WriterContext& context, std::string& error) {
+    Lettering l(context);
+    if (!l.Check(error)) return false;
+    const DatafileInfo& info = Datafile(GameDatafile::Help);
+    DatafileBuilder dat(context, info.fileName, info.password);
+    auto add = [&](int entry, const Canvas& c) { dat.AddPicture(entry, Reduce(c, true)); };
+    add(HelpPicture::AdventureEditor, AdventureEditor(l));
+    add(HelpPicture::TileSetEditor, TileSetEditor(l));
+    add(HelpPicture::PipeTracing, PipeTracing(l));
+    add(HelpPicture::ScriptButtons, ScriptButtons(l));
+    add(HelpPicture::FileSelectorSimple, HalfScreen(ScreenId::FileSelector, l));
+    add(HelpPicture::FileSelectorSmart, HalfScreen(ScreenId::FileSelector, l));
+    add(HelpPicture::LevelSelect, HalfScreen(ScreenId::LevelSelect, l));
+    add(HelpPicture::Options, HalfScreen(ScreenId::Options, l));
+    add(HelpPicture::MainMenu, HalfScreen(ScreenId::MainMenu, l));
+    add(HelpPicture::PlayerEditor, HalfScreen(ScreenId::PlayerEditor, l));
+    add(HelpPicture::ProfileMenuStartUp, HalfScreen(ScreenId::ProfileMenuStartUp, l));
+    add(HelpPicture::ProfileMenu, HalfScreen(ScreenId::ProfileMenu, l));
+    return dat.Write(HelpPicture::EntryCount, error);
+}
