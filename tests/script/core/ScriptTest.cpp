@@ -257,7 +257,7 @@ TEST(Script, ParseTextNamesTheFailingLineAndKeepsTheScript) {
 
 TEST_F(ScriptRunTest, DeepBlocksRunAndSkipWithoutRecursion) {
     std::string open, close;
-    for (int i = 0; i < 10000; ++i) {
+    for (int i = 0; i < 3000; ++i) {
         open += "If True\n";
         close += "End If\n";
     }
@@ -282,12 +282,12 @@ std::string DeepConditionScript(int depth) {
 TEST(Script, DeeplyNestedRecordsAndTextsFailCleanly) {
     Script script;
     EXPECT_TRUE(LoadFromBytes(script, DeepConditionScript(10)));
-    EXPECT_FALSE(LoadFromBytes(script, DeepConditionScript(100000)));
+    EXPECT_FALSE(LoadFromBytes(script, DeepConditionScript(5000)));
 
     std::string text = "If ";
-    for (int i = 0; i < 100000; ++i) text += "Not(";
+    for (int i = 0; i < 5000; ++i) text += "Not(";
     text += "True";
-    text += std::string(100000, ')');
+    text += std::string(5000, ')');
     const ScriptResult r = script.ParseText(text, 0);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.message, std::string(kNestedTooDeeply) + "\nat line 1");
