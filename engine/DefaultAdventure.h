@@ -2,11 +2,10 @@
 
 // The adventure loaded at start-up from the folder "levelset".
 
-inline constexpr const char* kAdventureFolder = "levelset";
-inline constexpr const char* kAdventureExtension = ".kvls";
-inline constexpr const char* kDefaultAdventure = "Duzadazu";
+#include "engine/Adventure.h"
 
-// Builds the empty adventure, then loads the default one; false when it can't be loaded.
+// Reserves the live lists, builds the empty adventure, then loads the default one; false when
+// it can't be loaded.
 bool LoadDefaultAdventure();
 // Frees the loaded adventure.
 void FreeDefaultAdventure();

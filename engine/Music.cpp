@@ -49,7 +49,9 @@ void StopMusic() {
 
 void StartMusic() {
     StopMusic();
-    if (CurrentProfile.musicOn && MusicTune != nullptr && midi_driver != nullptr)
+    // MIDI playback runs on the library's timer: without one (headless) there is no music.
+    if (CurrentProfile.musicOn && MusicTune != nullptr && midi_driver != nullptr &&
+        timer_driver != nullptr)
         play_looped_midi(MusicTune, kMusicLoopStartBeat, kMusicLoopEndBeat);
 }
 
