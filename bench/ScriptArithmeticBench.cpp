@@ -6,19 +6,16 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
-#include <string_view>
 
+#include "VersusLua.h"
 #include "script/numeric/Function.h"
 
-#ifdef KORVASTE_HAVE_LUA
-#include <lua.hpp>
-#endif
-
 namespace {
+
+using bench::Join;
 
 constexpr std::array<int32_t, 8> kLeaves = {17, -3, 2147483000, 9, -65536, 12345, 7, -2000000000};
 constexpr int kOperators = 1000;
@@ -28,13 +25,6 @@ struct Expression {
     std::string script;
     std::string lua;
 };
-
-// Concatenation by appending (GCC 12 warns falsely about chains of operator+ at -O3).
-std::string Join(std::initializer_list<std::string_view> parts) {
-    std::string out;
-    for (std::string_view p : parts) out.append(p);
-    return out;
-}
 
 class TreeWriter {
   public:
@@ -184,21 +174,8 @@ void BM_ScriptVersusLua(benchmark::State& state) {
         state.SkipWithError("the two sides disagree");
         return;
     }
-    using Clock = std::chrono::steady_clock;
-    Clock::duration scriptTime{}, luaTime{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        benchmark::DoNotOptimize(script.Run());
-        const auto t1 = Clock::now();
-        benchmark::DoNotOptimize(lua.Run());
-        luaTime += Clock::now() - t1;
-        scriptTime += t1 - t0;
-    }
-    const auto n = double(state.iterations());
-    state.counters["script_us"] = std::chrono::duration<double, std::micro>(scriptTime).count() / n;
-    state.counters["lua_us"] = std::chrono::duration<double, std::micro>(luaTime).count() / n;
-    state.counters["ratio"] =
-        double(scriptTime.count()) / double(std::max<Clock::rep>(luaTime.count(), 1));
+    bench::TimeSideBySide(
+        state, [&] { return script.Run(); }, [&] { return lua.Run(); });
 }
 BENCHMARK(BM_ScriptVersusLua);
 

@@ -6,15 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <string>
 
+#include "VersusLua.h"
 #include "script/string/StringFunction.h"
-
-#ifdef KORVASTE_HAVE_LUA
-#include <lua.hpp>
-#endif
 
 namespace {
 
@@ -118,22 +113,9 @@ void BM_ScriptStringVersusLua(benchmark::State& state) {
         state.SkipWithError("the two sides disagree");
         return;
     }
-    using Clock = std::chrono::steady_clock;
-    Clock::duration scriptTime{}, luaTime{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        benchmark::DoNotOptimize(script.Run());
-        const auto t1 = Clock::now();
-        benchmark::DoNotOptimize(lua.Run());
-        luaTime += Clock::now() - t1;
-        scriptTime += t1 - t0;
-    }
-    const auto n = double(state.iterations());
     state.counters["length"] = double(script.Run().size());
-    state.counters["script_us"] = std::chrono::duration<double, std::micro>(scriptTime).count() / n;
-    state.counters["lua_us"] = std::chrono::duration<double, std::micro>(luaTime).count() / n;
-    state.counters["ratio"] =
-        double(scriptTime.count()) / double(std::max<Clock::rep>(luaTime.count(), 1));
+    bench::TimeSideBySide(
+        state, [&] { return script.Run(); }, [&] { return lua.Run(); });
 }
 BENCHMARK(BM_ScriptStringVersusLua);
 

@@ -12,16 +12,21 @@
 #include "engine/DataFiles.h"
 
 namespace {
+// The mouse pointer: a hazard-yellow arrow outlined in black; the hot spot is the top-left pixel.
 Canvas Pointer() {
+    static const char* const rows[] = {
+        "X           ", "XX          ", "XoX         ", "XooX        ",
+        "XoooX       ", "XooooX      ", "XoooooX     ", "XooooooX    ",
+        "XoooooooX   ", "XooooooooX  ", "XoooooXXXXX ", "XooXooX     ",
+        "XoX XooX    ", "XX  XooX    ", "X    XooX   ", "     XXX    ",
+    };
     Canvas c(16, 16);
     c.MakeTransparent();
-    PointList arrow = {{0, 0},      {0, 13.5}, {3.6, 10.2}, {6.4, 15.5},
-                       {8.6, 14.4}, {6, 9.4},  {10.8, 9.4}};
-    c.FillPolygon(arrow, Colours::Shadow);
-    PointList inner = {{1.3, 2.6},  {1.3, 10.8}, {3.9, 8.4}, {6.9, 13.6},
-                       {7.3, 13.4}, {4.7, 8.2},  {8.2, 8.2}};
-    c.FillPolygon(inner, Colours::Hazard);
-    c.Set(0, 0, Colours::Shadow);  // the hot spot is the top-left pixel
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; rows[y][x]; ++x) {
+            if (rows[y][x] == 'X') c.Set(x, y, Colours::Shadow);
+            if (rows[y][x] == 'o') c.Set(x, y, Colours::Hazard);
+        }
     return c;
 }
 

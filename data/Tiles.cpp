@@ -161,12 +161,13 @@ Canvas Wall4(int frame) {
 Canvas WallCorner(bool right, bool bottom) {
     Canvas c = Empty();
     double cx = right ? 0 : S, cy = bottom ? 0 : S;
-    c.FillCircle(cx, cy, 47.5, Rgb{74, 78, 88});
-    c.FillCircle(cx, cy, 41, Rgb{60, 64, 72});
-    c.Ring(cx, cy, 45, 2, Rgb{110, 116, 128});
+    c.FillCircle(cx, cy, 47.5, Rgb{20, 20, 24});
+    c.FillCircle(cx, cy, 46, Rgb{84, 88, 100});
+    c.FillCircle(cx, cy, 38, Rgb{70, 74, 84});
     c.Grain(0, 0, S - 1, S - 1, 8, 39);
-    double rx = right ? 40 : 8, ry = bottom ? 40 : 8;
-    c.Rivet(rx, ry, 2.2, Rgb{110, 116, 128});
+    c.Ring(cx, cy, 42, 3, Colours::Hazard);
+    c.Ring(cx, cy, 38, 1.2, Rgb{40, 42, 48});
+    c.Rivet(right ? 9 : 38, bottom ? 9 : 38, 2.4, Rgb{130, 136, 150});
     return c;
 }
 
@@ -534,20 +535,22 @@ Canvas MonsterC(int frame) {
     return c;
 }
 
-// A drifting toxic gas cloud.
+// A drifting cloud of violet fumes.
 Canvas MonsterD(int frame) {
     Canvas c = Empty();
     double p = frame * kPi / 2;
     for (int i = 0; i < 6; ++i) {
         double a = i * kPi / 3 + p * 0.3;
-        c.FillCircle(24 + std::cos(a) * 11, 24 + std::sin(a) * 9, 9 + std::sin(p + i) * 1.5,
-                     Rgb{40, 110, 60});
+        c.FillCircle(24 + std::cos(a) * 12, 24 + std::sin(a) * 10, 8.5 + std::sin(p + i) * 1.5,
+                     Rgb{90, 40, 130});
     }
-    c.FillCircle(24, 24, 13, Rgb{70, 170, 90});
-    c.FillCircle(20, 20, 6, Rgb{130, 220, 140});
-    c.FillEllipse(19, 25, 3, 4, Rgb{10, 30, 10});
-    c.FillEllipse(29, 25, 3, 4, Rgb{10, 30, 10});
-    c.FillEllipse(24, 32, 4, 1.5 + frame * 0.6, Rgb{10, 30, 10});
+    c.FillCircle(24, 24, 13, Rgb{150, 80, 200});
+    c.FillCircle(19, 19, 6, Rgb{200, 150, 240});
+    c.FillEllipse(19, 25, 3, 4, Rgb{255, 240, 90});
+    c.FillEllipse(29, 25, 3, 4, Rgb{255, 240, 90});
+    c.FillCircle(19, 26, 1.4, Rgb{20, 0, 30});
+    c.FillCircle(29, 26, 1.4, Rgb{20, 0, 30});
+    c.FillEllipse(24, 33, 4, 1.5 + frame * 0.6, Rgb{30, 0, 40});
     return c;
 }
 }  // namespace

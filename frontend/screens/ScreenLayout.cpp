@@ -33,7 +33,7 @@ constexpr HotArea kFileSelector[] = {
     {2, K::ListScroll, 16, 80, 623, 351, "List of files", ""},
     {3, K::Button, 384, 432, 495, 479, "OK", "OK"},
     {4, K::Button, 512, 432, 623, 479, "Cancel", "Cancel"},
-    {5, K::Edit, 166, 374, 611, 406, "Selected filename", ""},
+    {5, K::Edit, 166, 374, 611, 406, "Selected filename", "Name"},
 };
 
 constexpr HotArea kHelp[] = {

@@ -3,6 +3,8 @@
 
 #include "script/conditions/BoolFunction.h"
 #include "script/conditions/LogicalConditions.h"
+#include "script/conditions/NumericComparisons.h"
+#include "script/conditions/StringComparisons.h"
 
 namespace {
 
@@ -21,9 +23,9 @@ constexpr Row kRows[] = {
     {7, "PlayerInRange", "PiR%", "condplayerinrange", nullptr},
     {8, "PlayerHolds", "PlH%", "condplayerholds", nullptr},
     {9, "ObjectInRange", "ObR%", "condobjectinrange", nullptr},
-    {10, "Equal", "Equ%", "condvalues", nullptr},
-    {11, "Greater", "Gtr%", "condvalues", nullptr},
-    {12, "Less", "Lss%", "condvalues", nullptr},
+    {10, "Equal", "Equ%", "condvalues", Make<Equal>},
+    {11, "Greater", "Gtr%", "condvalues", Make<Greater>},
+    {12, "Less", "Lss%", "condvalues", Make<Less>},
     {13, "PlayerStrong", "PHS%", "condplayerstrong", nullptr},
     {14, "Blocked", "Blk%", "condblocked", nullptr},
     {15, "ObjectVisible", "ObV%", "condobjectvisible", nullptr},
@@ -44,9 +46,9 @@ constexpr Row kRows[] = {
     {30, "MonsterInRange", "MoR%", "condmonsterinrange", nullptr},
     {31, "AnyMonsterAt", "AMA%", "condanymonsterat", nullptr},
     {32, "AnyMonsterWithin", "AMW%", "condanymonsterwithin", nullptr},
-    {33, "StrEqual", "$Eq%", "condstrings", nullptr},
-    {34, "StrGreater", "$Gt%", "condstrings", nullptr},
-    {35, "StrLess", "$Ls%", "condstrings", nullptr},
+    {33, "StrEqual", "$Eq%", "condstrings", Make<StrEqual>},
+    {34, "StrGreater", "$Gt%", "condstrings", Make<StrGreater>},
+    {35, "StrLess", "$Ls%", "condstrings", Make<StrLess>},
     {36, "MonsterPattern", "MPa%", "condmonsterpattern", nullptr},
     {37, "IsMonsterBlocked", "MDB%", "condismonsterblocked", nullptr},
     {38, "MonsterDying", "MDy%", "condmonsterdying", nullptr},

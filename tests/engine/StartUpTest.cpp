@@ -75,7 +75,7 @@ TEST_F(StartUpTest, MissingLoadingScreenEndsWithCode1AndSavesTheSettings) {
 
 namespace {
 // The built game folder (KORVASTE_HOME of the test run) copied into `to`; false when its data
-// is not built yet.
+// (with the default adventure) is not built yet.
 bool CopyBuiltGame(const std::string& from, const std::string& to) {
     for (const char* required :
          {"kvloadscr.dat", "kvdemo.dat", "sound.dat", "levelset/Duzadazu.kvls"})

@@ -6,6 +6,7 @@
 #include "ConditionTestSupport.h"
 #include "script/conditions/BoolFunction.h"
 #include "script/conditions/LogicalConditions.h"
+#include "script/corpus/RoundTrip.h"
 #include "support/Bytes.h"
 
 using condition_test::kNoOwner;
@@ -50,8 +51,9 @@ TEST(ConditionKinds, BuiltKindsMatchTheirRows) {
         int32_t code;
         const char* text;
     } cases[] = {
-        {1, "true"},          {2, "false"},          {3, "and(true,true)"},
-        {4, "or(true,true)"}, {5, "xor(true,true)"}, {6, "not(true)"},
+        {1, "true"},           {2, "false"},        {3, "and(true,true)"}, {4, "or(true,true)"},
+        {5, "xor(true,true)"}, {6, "not(true)"},    {10, "1=1"},           {11, "1>1"},
+        {12, "1<1"},           {33, "\"a\"=\"b\""}, {34, "\"a\">\"b\""},   {35, "\"a\"<\"b\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -162,6 +164,10 @@ TEST(BoolFunction, AssignmentCopiesDeeply) {
     target = BoolFunction();
     EXPECT_TRUE(target.Empty());
     EXPECT_EQ(target.Kind(), 0);
+}
+
+TEST(BoolFunction, EveryCorpusLineRoundTrips) {
+    EXPECT_GT(corpus::CheckRoundTrips<BoolFunction>("conditions.txt"), 0);
 }
 
 }  // namespace

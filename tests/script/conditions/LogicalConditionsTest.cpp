@@ -22,16 +22,7 @@ using testing_support::SaveToBytes;
 namespace {
 
 TEST(LogicalConditions, ParseTable) {
-    const struct {
-        const char* text;
-        int status;
-        const char* message;
-        int number;
-        const char* help;
-        int32_t kind;
-        const char* printed;
-        const char* kept;
-    } cases[] = {
+    const condition_test::ParseCase cases[] = {
         {"true", 0, "", 4, "condtrue", 1, "True", ""},
         {"  TRUE  ", 0, "", 8, "condtrue", 1, "True", ""},
         {"trueish", 0, "", 4, "condtrue", 1, "True", "ish"},
@@ -57,37 +48,19 @@ TEST(LogicalConditions, ParseTable) {
         {"not (true)", 1, "Expected condition", 0, "", 0, "", ""},
         {"tru", 1, "Expected condition", 0, "", 0, "", ""},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        BoolFunction h;
-        const ScriptResult r = h.Parse(c.text, 0);
-        EXPECT_EQ(r.status, c.status);
-        EXPECT_EQ(r.message, c.message);
-        EXPECT_EQ(r.number, c.number);
-        EXPECT_EQ(r.text, c.help);
-        EXPECT_EQ(h.Kind(), c.kind);
-        EXPECT_EQ(h.ToText(), c.printed);
-        if (!h.Empty()) {
-            EXPECT_EQ(h.GetNode()->keptText, c.kept);
-        }
-    }
+    condition_test::CheckParseTable(cases);
 }
 
 TEST(LogicalConditions, EachKindAnswersItsOwnMissWithNumberZero) {
-    const struct {
-        std::unique_ptr<BoolValue> node;
-        const char* miss;
-    } cases[] = {
-        {std::make_unique<True>(), "Not True"}, {std::make_unique<False>(), "Not False"},
-        {std::make_unique<And>(), "Not And"},   {std::make_unique<Or>(), "Not Or"},
-        {std::make_unique<Xor>(), "Not Xor"},   {std::make_unique<Not>(), "Not Not"},
+    const condition_test::MissCase cases[] = {
+        {std::make_unique<True>(), "  maybe", "Not True"},
+        {std::make_unique<False>(), "  maybe", "Not False"},
+        {std::make_unique<And>(), "  maybe", "Not And"},
+        {std::make_unique<Or>(), "  maybe", "Not Or"},
+        {std::make_unique<Xor>(), "  maybe", "Not Xor"},
+        {std::make_unique<Not>(), "  maybe", "Not Not"},
     };
-    for (const auto& c : cases) {
-        const ScriptResult r = c.node->Parse("  maybe", 0);
-        EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.message, c.miss);
-        EXPECT_EQ(r.number, 0);
-    }
+    condition_test::CheckMisses(cases);
 }
 
 TEST(LogicalConditions, EmptyOperandsPrintAsNothing) {

@@ -1,0 +1,156 @@
+// Conditions beside Lua 5.4 doing the same work: one large condition, the kind an If holds,
+// of And, Or, Xor and Not over numeric and string comparisons and the constants, evaluated
+// over and over. And and Or stop early on both sides alike (Lua's and/or short-circuit too);
+// Xor, written as ~= of two booleans in Lua, evaluates both. Both sides must give the same
+// truth value. BM_ConditionVersusLua prints script time / Lua time as "ratio".
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "VersusLua.h"
+#include "script/conditions/BoolFunction.h"
+
+namespace {
+
+using bench::Join;
+
+constexpr std::array<int32_t, 6> kNumbers = {17, -3, 2147483000, 17, -65536, 0};
+constexpr std::array<const char*, 4> kStrings = {"apple", "apples", "Apple", "apple"};
+constexpr int kOperators = 1024;
+
+// One condition, written both as a script condition and as a Lua expression over the
+// arguments a0..a5 and s0..s3.
+struct Condition {
+    std::string script;
+    std::string lua;
+};
+
+class ConditionWriter {
+  public:
+    Condition Write(int operators) {
+        if (operators == 0) return Leaf();
+        switch (Pick(4)) {
+            case 0:
+                return Join2("And", "and", operators);
+            case 1:
+                return Join2("Or", "or", operators);
+            case 2:
+                return Join2("Xor", "~=", operators);
+            default: {
+                const Condition a = Write(operators - 1);
+                return {Join({"Not(", a.script, ")"}), Join({"(not ", a.lua, ")"})};
+            }
+        }
+    }
+
+  private:
+    size_t Pick(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random_); }
+
+    Condition Join2(const char* name, const char* op, int operators) {
+        const int leftOps = int(Pick(size_t(operators)));
+        const Condition a = Write(leftOps), b = Write(operators - 1 - leftOps);
+        return {Join({name, "(", a.script, ",", b.script, ")"}),
+                Join({"(", a.lua, " ", op, " ", b.lua, ")"})};
+    }
+
+    Condition Leaf() {
+        static constexpr const char* kOps[] = {"=", ">", "<"};
+        static constexpr const char* kLuaOps[] = {"==", ">", "<"};
+        const size_t op = Pick(3);
+        switch (Pick(8)) {
+            case 0:
+                return Pick(2) ? Condition{"True", "true"} : Condition{"False", "false"};
+            case 1:
+            case 2: {
+                const size_t i = Pick(kStrings.size()), j = Pick(kStrings.size());
+                return {Join({"\"", kStrings[i], "\"", kOps[op], "\"", kStrings[j], "\""}),
+                        Join({"(s", std::to_string(i), " ", kLuaOps[op], " s", std::to_string(j),
+                              ")"})};
+            }
+            default: {
+                const size_t i = Pick(kNumbers.size()), j = Pick(kNumbers.size());
+                return {Join({std::to_string(kNumbers[i]), kOps[op], std::to_string(kNumbers[j])}),
+                        Join({"(a", std::to_string(i), " ", kLuaOps[op], " a", std::to_string(j),
+                              ")"})};
+            }
+        }
+    }
+
+    std::mt19937 random_{20261214};
+};
+
+// Many small conditions joined pairwise by Xor, so that all of them are evaluated and the
+// nesting stays well inside the parser's limit.
+Condition BuildCondition() {
+    ConditionWriter writer;
+    std::array<Condition, 64> parts;
+    for (auto& p : parts) p = writer.Write(kOperators / 64 - 1);
+    for (size_t width = parts.size(); width > 1; width /= 2) {
+        for (size_t i = 0; i < width / 2; ++i) {
+            const Condition& a = parts[2 * i];
+            const Condition& b = parts[2 * i + 1];
+            Condition joined{Join({"Xor(", a.script, ",", b.script, ")"}),
+                             Join({"(", a.lua, " ~= ", b.lua, ")"})};
+            parts[i] = std::move(joined);
+        }
+    }
+    return parts[0];
+}
+
+const Condition& TheCondition() {
+    static const Condition c = BuildCondition();
+    return c;
+}
+
+class ScriptSide {
+  public:
+    ScriptSide() { ok_ = condition_.Parse(TheCondition().script, 0).status == 0; }
+    bool Ok() const { return ok_; }
+    int32_t Run() const { return condition_.Evaluate(context_).number; }
+
+  private:
+    BoolFunction condition_;
+    ScriptContext context_;
+    bool ok_ = false;
+};
+
+void BM_Condition(benchmark::State& state) {
+    const ScriptSide script;
+    if (!script.Ok()) state.SkipWithError("the condition did not parse");
+    for (auto _ : state) benchmark::DoNotOptimize(script.Run());
+}
+BENCHMARK(BM_Condition);
+
+#ifdef KORVASTE_HAVE_LUA
+
+std::string LuaChunk() {
+    return Join({"return function(a0, a1, a2, a3, a4, a5, s0, s1, s2, s3) return ",
+                 TheCondition().lua, " end"});
+}
+
+void BM_LuaCondition(benchmark::State& state) {
+    const bench::LuaFunction lua(LuaChunk());
+    if (!lua.Ok()) state.SkipWithError("the Lua condition did not load");
+    for (auto _ : state) benchmark::DoNotOptimize(lua.Call(kNumbers, kStrings));
+}
+BENCHMARK(BM_LuaCondition);
+
+void BM_ConditionVersusLua(benchmark::State& state) {
+    const ScriptSide script;
+    const bench::LuaFunction lua(LuaChunk());
+    if (!script.Ok() || !lua.Ok() || script.Run() != lua.Call(kNumbers, kStrings)) {
+        state.SkipWithError("the two sides disagree");
+        return;
+    }
+    bench::TimeSideBySide(
+        state, [&] { return script.Run(); }, [&] { return lua.Call(kNumbers, kStrings); });
+}
+BENCHMARK(BM_ConditionVersusLua);
+
+#endif
+
+}  // namespace
