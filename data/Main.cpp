@@ -1,5 +1,6 @@
 // The data tool: writes every file of the game folder from the project's own sources.
-//   kvdata --game <game folder> --work <scratch folder> --dat <dat tool> --fonts <font folder>
+//   kvdata --game <game folder> --work <scratch folder> [--dat <dat tool>] [--fonts <font folder>]
+// The dat tool and the font folder default to what the build found.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +27,8 @@ const Writer kWriters[] = {
 };
 
 bool ParseArguments(int argc, char** argv, ToolSettings& s) {
+    s.datTool = KORVASTE_DEFAULT_DAT_TOOL;
+    s.fontDir = KORVASTE_DEFAULT_FONT_DIR;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string key = argv[i], value = argv[i + 1];
         if (key == "--game")
@@ -39,14 +42,14 @@ bool ParseArguments(int argc, char** argv, ToolSettings& s) {
         else
             return false;
     }
-    return !s.gameDir.empty() && !s.workDir.empty() && !s.datTool.empty() && !s.fontDir.empty();
+    return argc % 2 == 1 && !s.gameDir.empty() && !s.workDir.empty();
 }
 }  // namespace
 
 int main(int argc, char** argv) {
     ToolSettings settings;
     if (!ParseArguments(argc, argv, settings)) {
-        std::fprintf(stderr, "usage: kvdata --game DIR --work DIR --dat PROGRAM --fonts DIR\n");
+        std::fprintf(stderr, "usage: kvdata --game DIR --work DIR [--dat PROGRAM] [--fonts DIR]\n");
         return 2;
     }
     if (!MakeDirectories(settings.gameDir) || !MakeDirectories(settings.workDir)) {
