@@ -82,6 +82,74 @@ class Sheet {
     BITMAP* target_;
     int x_ = 6, y_ = 6, row_ = 0;
 };
+// The play screen as the game composes it: panel, a few cells of the play area, the status texts
+// in their fonts, lives and pockets, so the layout can be judged at full size.
+BITMAP* PlayScreenPreview(DATAFILE* gfx, DATAFILE* tiles, DATAFILE* chr) {
+    using namespace GamePanelLayout;
+    BITMAP* out = create_bitmap(640, 480);
+    auto picture = [](DATAFILE* d, int e) {
+        BITMAP* src = static_cast<BITMAP*>(d[e].dat);
+        select_palette(static_cast<RGB*>(d[e + 1].dat));
+        BITMAP* b = create_bitmap(src->w, src->h);
+        blit(src, b, 0, 0, 0, 0, src->w, src->h);
+        return b;
+    };
+    BITMAP* panel = picture(gfx, GraphicsEntry::GamePanel);
+    blit(panel, out, 0, 0, 0, 0, 640, 480);
+    destroy_bitmap(panel);
+    std::span<const TileCatalogueRow> rows = TileCatalogue();
+    const int floor[8] = {20, 20, 23, 26, 21, 14, 24, 29};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            int tile = (x == 0 || y == 0 || x == 7 || y == 7) ? 30 : floor[(x * 3 + y) % 8];
+            BITMAP* b = picture(tiles, rows[tile].entry);
+            blit(b, out, 0, 0, PlayLeft + x * 48, PlayTop + y * 48, 48, 48);
+            destroy_bitmap(b);
+        }
+    const int things[][3] = {{71, 2, 2}, {48, 4, 2}, {0, 5, 5}, {44, 3, 4}, {49, 5, 3}, {59, 2, 5}};
+    for (const auto& t : things) {
+        BITMAP* b = picture(tiles, rows[t[0]].entry);
+        masked_blit(b, out, 0, 0, PlayLeft + t[1] * 48, PlayTop + t[2] * 48, 48, 48);
+        destroy_bitmap(b);
+    }
+    BITMAP* worker = picture(chr, 0);
+    masked_blit(worker, out, 0, 0, PlayLeft + 3 * 48, PlayTop + 3 * 48, 48, 48);
+    destroy_bitmap(worker);
+    PALETTE grey;
+    for (int i = 0; i < PAL_SIZE; ++i) grey[i].r = grey[i].g = grey[i].b = i / 4;
+    select_palette(grey);
+    auto font = [&](int e) { return static_cast<FONT*>(gfx[e].dat); };
+    int white = makecol(255, 255, 255);
+    textout_ex(out, font(GraphicsEntry::FontLarge), "12450", ScoreX, ScoreY, -1, -1);
+    textout_ex(out, font(GraphicsEntry::FontNormal), "3/10", SulphurX, SulphurY, white, -1);
+    textout_ex(out, font(GraphicsEntry::FontLarge), "02:", ClockMinutesX, ClockY, -1, -1);
+    textout_ex(out, font(GraphicsEntry::FontLarge), "05", ClockSecondsX, ClockY, -1, -1);
+    BITMAP* life = picture(gfx, GraphicsEntry::Overlay);
+    for (int i = 0; i < 4; ++i)
+        masked_blit(life, out, 0, 0, LivesX, LivesY + LivesStep * i, 16, 16);
+    destroy_bitmap(life);
+    const char* lines[] = {"Collect", "Control", "Robot"};
+    for (int i = 0; i < 3; ++i)
+        textout_centre_ex(out, font(GraphicsEntry::FontObjective), lines[i], ObjectiveCentreX,
+                          ObjectiveY + ObjectiveLineStep * i, makecol(96, 255, 255), -1);
+    const int pockets[] = {64, 54, 67};
+    const char* names[] = {"Spanner", "RCD 1", "Fire Blanket"};
+    for (int k = 0; k < 3; ++k) {
+        BITMAP* b = picture(tiles, rows[pockets[k]].entry);
+        masked_blit(b, out, 0, 0, PocketX + PocketStep * k, PocketY, 48, 48);
+        destroy_bitmap(b);
+        textout_centre_ex(out, font(GraphicsEntry::FontSmall), names[k],
+                          PocketNameCentreX + PocketStep * k, PocketNameY, white, -1);
+    }
+    hline(out, 446 + 64, 418, 498 + 64, white);
+    select_palette(grey);
+    textout_centre_ex(out, font(GraphicsEntry::FontLarge), "Pump House", NoticeCentreX, 214, -1,
+                      -1);
+    FONT* message = font(GraphicsEntry::FontMessage);
+    textout_centre_ex(out, message, "Sorry, you haven't collected enough sulphur.", 320,
+                      480 - text_height(message), white, -1);
+    return out;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,7 +165,7 @@ int main(int argc, char** argv) {
     DATAFILE* help = Load(dir, GameDatafile::Help);
     if (!gfx || !tiles || !chr || !help) return 1;
     set_color_depth(24);
-    BITMAP* sheet = create_bitmap(kSheetWidth, 2600);
+    BITMAP* sheet = create_bitmap(kSheetWidth, 3100);
     clear_to_color(sheet, makecol(24, 26, 40));
     Sheet s(sheet);
     for (int i = 0; i < ScreenCount; ++i) {
@@ -130,6 +198,9 @@ int main(int argc, char** argv) {
     for (int e : {8, 10, 12, 14, 16, 18, 20, 22, 25, 27, 29, 31, 0, 2, 4, 6})
         s.Put(chr, e, e + 1, 1, true);
     s.NewRow();
+    BITMAP* preview = PlayScreenPreview(gfx, tiles, chr);
+    blit(preview, sheet, 0, 0, 6, sheet->h - 486, 640, 480);
+    destroy_bitmap(preview);
     PALETTE none;
     get_palette(none);
     int rc = save_bitmap(argv[2], sheet, none) == 0 ? 0 : 1;
