@@ -21,6 +21,15 @@ Canvas HalfScreen(ScreenId screen, const Lettering& l) {
     return Framed(PaintScreen(screen, l).Scaled(320, 240));
 }
 
+// The smart selector shows the folder it is in under its title, and folders in its list.
+Canvas SmartSelector(const Lettering& l) {
+    Canvas c = PaintScreen(ScreenId::FileSelector, l);
+    l.Body().DrawCentred(c, 320, 57, "/home/works/levelset/", Colours::Text);
+    const char* rows[] = {" (Dir) ..", " (Dir) old", "Duzadazu.kvls"};
+    for (int i = 0; i < 3; ++i) l.Body().Draw(c, 24, 88 + 25 * i, rows[i], Colours::Text);
+    return Framed(c.Scaled(320, 240));
+}
+
 // A level being edited: floors, walls and objects on a grid, with a tile strip beside it.
 Canvas AdventureEditor(const Lettering& l) {
     Canvas c(320, 240, Colours::Metal);
@@ -94,7 +103,7 @@ bool WriteHelpPictures(const WriterContext& context, std::string& error) {
     add(HelpPicture::PipeTracing, PipeTracing(l));
     add(HelpPicture::ScriptButtons, ScriptButtons(l));
     add(HelpPicture::FileSelectorSimple, HalfScreen(ScreenId::FileSelector, l));
-    add(HelpPicture::FileSelectorSmart, HalfScreen(ScreenId::FileSelector, l));
+    add(HelpPicture::FileSelectorSmart, SmartSelector(l));
     add(HelpPicture::LevelSelect, HalfScreen(ScreenId::LevelSelect, l));
     add(HelpPicture::Options, HalfScreen(ScreenId::Options, l));
     add(HelpPicture::MainMenu, HalfScreen(ScreenId::MainMenu, l));

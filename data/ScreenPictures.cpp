@@ -28,13 +28,24 @@ void Help(StylePainter& p, Canvas& c) {
     c.FrameRect(214, 42, 633, 473, Shade(Colours::Hazard, 0.5));
 }
 
+// The four levels are stations on one pipeline running down the screen.
 void LevelSelect(StylePainter& p, Canvas& c) {
     p.Well(40, 8, 600, 44);
     c.FillRect(273, 48, 366, 76, Colours::Shadow);
+    Point last;
+    for (int i = 0; i < 4; ++i) {
+        Point centre = AreaOf(ScreenId::LevelSelect, i).Area().Centre();
+        if (i > 0) {
+            c.Line(last.x, last.y, centre.x, centre.y, 14, Shade(Colours::Rust, 0.45));
+            c.Line(last.x, last.y, centre.x, centre.y, 10, Colours::Rust);
+            c.Line(last.x, last.y - 2, centre.x, centre.y - 2, 3, Shade(Colours::Rust, 1.5));
+        }
+        last = centre;
+    }
     for (int i = 0; i < 4; ++i) {
         Rect r = AreaOf(ScreenId::LevelSelect, i).Area();
-        p.Label(std::to_string(i + 1), r.Left() - 14 < 0 ? r.Right() + 4 : r.Left() - 14,
-                r.Top() + 6, 18);
+        int x = r.Left() >= 24 ? r.Left() - 16 : r.Right() + 6;
+        p.Label(std::to_string(i + 1), x, r.Top() + 6, 18);
     }
     p.Label("Level password", 246, 438, 14);
 }

@@ -22,6 +22,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/RecordStream.h"
+#include "engine/Storable.h"
 
 class FieldReader {
 public:
@@ -54,6 +55,13 @@ public:
         });
     }
     FieldReader& Str(std::string& v) { return Do([&] { return ReadCString(in_, v); }); }
+    // A block of `n` raw bytes.
+    FieldReader& Bytes(uint8_t* data, size_t n) {
+        return Do([&] {
+            in_.read(reinterpret_cast<char*>(data), std::streamsize(n));
+            return bool(in_);
+        });
+    }
     FieldReader& Pt(Point& p) { return I32(p.x).I32(p.y); }
     FieldReader& Rc(Rect& r) { return Pt(r.topLeft).Pt(r.bottomRight); }
     template <class T>
@@ -112,6 +120,12 @@ public:
     FieldWriter& U8(const uint8_t& v) { return Do([&] { return WriteByte(out_, v); }); }
     FieldWriter& Flag(const bool& v) { return Do([&] { return WriteByte(out_, v ? 1 : 0); }); }
     FieldWriter& Str(const std::string& v) { return Do([&] { return WriteCString(out_, v); }); }
+    FieldWriter& Bytes(const uint8_t* data, size_t n) {
+        return Do([&] {
+            out_.write(reinterpret_cast<const char*>(data), std::streamsize(n));
+            return bool(out_);
+        });
+    }
     FieldWriter& Pt(const Point& p) { return I32(p.x).I32(p.y); }
     FieldWriter& Rc(const Rect& r) { return Pt(r.topLeft).Pt(r.bottomRight); }
     template <class T>
@@ -170,3 +184,15 @@ bool SaveRecord(const T& obj, std::ostream& out) {
     const_cast<T&>(obj).Fields(writer);
     return writer.Ok();
 }
+
+// The base of a record class whose Load and Save are its field list:
+//   class Obje : public FieldRecord<Obje> { ... kTag, kVersion, Fields ... };
+template <class Self>
+class FieldRecord : public Storable {
+public:
+    virtual ~FieldRecord() = default;
+    bool Load(std::istream& in) override { return LoadRecord(static_cast<Self&>(*this), in); }
+    bool Save(std::ostream& out) const override {
+        return SaveRecord(static_cast<const Self&>(*this), out);
+    }
+};

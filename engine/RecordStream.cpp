@@ -81,10 +81,15 @@ bool ReadListCount(std::istream& in, uint32_t& count, uint32_t minElementBytes) 
     int32_t raw = 0;
     if (!ReadRaw32(in, raw) || raw < 0) return false;
     count = static_cast<uint32_t>(raw);
+    return StreamCanHold(in, count, minElementBytes);
+}
+
+bool StreamCanHold(std::istream& in, uint64_t count, uint32_t minElementBytes) {
+    if (count == 0) return true;
     const uint64_t remaining = BytesRemaining(in);
     const uint64_t perElement = minElementBytes == 0 ? 1 : minElementBytes;
     if (remaining == std::numeric_limits<uint64_t>::max()) return count <= (1u << 20);
-    return uint64_t{count} * perElement <= remaining || count == 0;
+    return count <= remaining / perElement;
 }
 
 RecordHeader ReadRecordHeader(std::istream& in, uint32_t tag, int16_t newestVersion,

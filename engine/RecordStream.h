@@ -37,6 +37,9 @@ uint64_t BytesRemaining(std::istream& in);
 // `minElementBytes` bytes an element (6 for a nested record: tag and version), so a damaged
 // file can never make a reader allocate more than the file itself.
 bool ReadListCount(std::istream& in, uint32_t& count, uint32_t minElementBytes = 6);
+// Whether the rest of the stream could hold `count` elements of `minElementBytes` bytes each
+// (a stream that can't tell its length is allowed about a million).
+bool StreamCanHold(std::istream& in, uint64_t count, uint32_t minElementBytes);
 
 enum class RecordHeader {
     Failed,   // wrong tag, version too new, or a failed stream

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/FileContainer.h"
+#include "engine/FileNames.h"
 #include "platform/Paths.h"
 #include "platform/TempFile.h"
 
@@ -38,11 +39,6 @@ class CheckSum {
 constexpr char kEndMark[] = "end";
 
 }  // namespace
-
-bool Profile::CountFits(std::istream& in, uint32_t count, uint32_t minBytes) {
-    const uint64_t remaining = BytesRemaining(in);
-    return count <= 0x7FFFFFFFu && uint64_t(count) * minBytes <= remaining;
-}
 
 bool Profile::Load(std::istream& in) {
     storedCheck_ = Check();  // a skipped record (negative version) leaves a matching pair
@@ -80,9 +76,7 @@ AdventureAccess& Profile::AccessFor(std::string_view adventureName) {
 }
 
 std::optional<std::string> ProfilePath(const std::string& name, const std::string& folder) {
-    if (name.empty()) return std::nullopt;
-    for (unsigned char c : name)
-        if (c < 0x20 || c == 0x7F || c == '/' || c == '\\') return std::nullopt;
+    if (!IsPlainFileName(name)) return std::nullopt;
     return JoinPath(folder, name + kProfileExtension);
 }
 

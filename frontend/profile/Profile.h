@@ -69,7 +69,8 @@ class Profile : public Storable {
     void Fields(F& f) {
         f.U32(storedCheck_).U32(storedCount_).Str(name);
         if constexpr (F::kLoading) {
-            f.Require(CountFits(f.Stream(), storedCount_, AdventureAccess::kMinStoredBytes));
+            f.Require(storedCount_ <= 0x7FFFFFFFu &&
+                      StreamCanHold(f.Stream(), storedCount_, AdventureAccess::kMinStoredBytes));
             if (!f.Ok()) return;
             adventures.resize(storedCount_);
         }
@@ -80,7 +81,6 @@ class Profile : public Storable {
     }
 
   private:
-    static bool CountFits(std::istream& in, uint32_t count, uint32_t minBytes);
     mutable uint32_t storedCheck_ = 0;
     mutable uint32_t storedCount_ = 0;
 };

@@ -199,9 +199,9 @@ TEST(ProfilePath, NamesCannotLeaveTheFolder) {
         const char* name;
         bool allowed;
     } cases[] = {
-        {"Bob", true},   {"Mary Jane", true},  {"..", true},  // "profiles/...kvprf"
-        {"x#y", true},   {"", false},          {"../Bob", false},      {"a/b", false},
-        {"a\\b", false}, {"tab\there", false}, {"/etc/passwd", false},
+        {"Bob", true},        {"Mary Jane", true},    {"..", false},  {"x#y", true},
+        {"", false},          {"../Bob", false},      {"a/b", false}, {"a\\b", false},
+        {"tab\there", false}, {"/etc/passwd", false},
     };
     for (const auto& c : cases) EXPECT_EQ(ProfilePath(c.name).has_value(), c.allowed) << c.name;
     EXPECT_EQ(*ProfilePath("Bob", "p"), "p/Bob.kvprf");
