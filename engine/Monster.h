@@ -51,6 +51,10 @@ class MonsterScriptTable : public FieldRecord<MonsterScriptTable> {
     std::vector<MonsterScriptEntry> entries;
 };
 
+// The fastest a monster may be stored: its step (speed × 5 / 100 pixels) stays below a cell,
+// so it can't pass a cell without testing it.
+inline constexpr int32_t kMaxMonsterSpeed = 959;
+
 enum class MonsterPattern : int32_t {
     BackForth = 0,
     LeftHandRule = 1,
@@ -91,6 +95,12 @@ class Monster : public FieldRecord<Monster> {
     std::array<int32_t, 8> numberVariables{};
     std::array<std::string, 2> stringVariables;
     int32_t ownIndex = 0;
+    uint8_t runningHitScript = 0;  // not stored: its Hit script is running
+
+    // True when the monster may not enter cell + direction: off the map, a floor or surface
+    // that blocks monsters, or an object that does (whose Hit script may Unblock the way,
+    // when runHit is set).
+    bool IsBlocked(const Point& cell, const Point& direction, bool runHit);
 
     template <class F>
     void Fields(F& f) {
@@ -103,7 +113,7 @@ class Monster : public FieldRecord<Monster> {
         }
         f.I32(scriptIndex).Str(scriptName);
         for (auto& p : priorities) f.I32(p).Require(p >= 0 && p <= 3);
-        f.I32(speed).I32(type).Require(IsMonsterType(type)).Pt(velocity).U8(visible);
+        f.I32(speed).Require(speed >= 0 && speed <= kMaxMonsterSpeed).I32(type).Require(IsMonsterType(type)).Pt(velocity).U8(visible);
         f.I32(animationOffset);
         if constexpr (F::kLoading) {
             decisionPosition = Point(-100, -100);
