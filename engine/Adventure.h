@@ -24,8 +24,12 @@ inline constexpr const char* kAdventureFolder = "levelset";
 inline constexpr const char* kAdventureExtension = ".kvls";
 inline constexpr const char* kDefaultAdventure = "Duzadazu";
 
+// Releases a bitmap while the game library is running; after it has shut down (a global
+// destroyed at exit) the memory goes with the process instead of crashing in the library.
 struct BitmapDeleter {
-    void operator()(BITMAP* b) const { destroy_bitmap(b); }
+    void operator()(BITMAP* b) const {
+        if (system_driver != nullptr) destroy_bitmap(b);
+    }
 };
 using OwnedBitmap = std::unique_ptr<BITMAP, BitmapDeleter>;
 

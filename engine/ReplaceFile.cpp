@@ -1,6 +1,7 @@
 #include "engine/ReplaceFile.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -26,7 +27,10 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
     name.push_back('\0');
     const int fd = mkstemp(name.data());
     if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
+    // The new file gets the permissions any new file of this user gets, not mkstemp's 0600.
+    const mode_t mask = umask(0);
+    umask(mask);
+    bool ok = fchmod(fd, 0666 & ~mask) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
     ok = (close(fd) == 0) && ok;
     if (ok) ok = std::rename(name.data(), path.c_str()) == 0;
     if (!ok) std::remove(name.data());

@@ -22,7 +22,7 @@ constexpr Row kRows[] = {
     {8, "KillPlayer", "KiPl", "scrinkillplayer", nullptr},
     {9, "VideoEffect", "VFXD", "scrinvideo", nullptr},
     {10, "SoundEffect", "SFXD", "scrinsoundeffect", nullptr},
-    {11, "If", "IfD2", "scrinif", nullptr},
+    {11, "If", "IfD2", "scrinif", Make<If>},
     {12, "Else", "Else", "scrinif", Make<Else>},
     {13, "EndIf", "EnIf", "scrinif", Make<EndIf>},
     {14, "StrengthData", "Stre", "scrinstrength", nullptr},

@@ -266,3 +266,16 @@ TEST_F(StartLevelTest, LiveStateIsAFreshCopy) {
     EXPECT_EQ(level.map.At(2, 2).surface, 3);
     EXPECT_EQ(level.objects[1].numberVariables[3], 9);
 }
+
+TEST(AdventureShutDown, AHeldTitlePictureOutlivesTheLibrary) {
+    // The header is a global: its picture may be released after the library has shut down.
+    EXPECT_EXIT(
+        {
+            LevelSet header;
+            EXPECT_TRUE(LoadFromBytes(header, HeaderBytes(1)));
+            allegro_exit();
+            header.Reset();
+            std::_Exit(0);  // the picture is left to the process's end, as at exit
+        },
+        ::testing::ExitedWithCode(0), "");
+}

@@ -1,13 +1,15 @@
 #pragma once
 
-// The instructions that steer a script's flow without operands: the empty line, Stop, and the
-// Else and End If markers of If blocks. The interpreter tells the markers apart by their type
-// codes and skips blocks itself; when run, every one of them but Stop does nothing.
+// The instructions that steer a script's flow: If with its condition, the Else and End If
+// markers of its blocks, Stop and the empty line. The interpreter tells If, Else and End If
+// apart by their type codes and skips blocks itself: If only reports its condition, and the
+// markers, like the empty line, do nothing when run. Stop ends the script.
 
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "script/conditions/BoolFunction.h"
 #include "script/core/Command.h"
 #include "script/core/ParseCursor.h"
 #include "script/core/ScriptKind.h"
@@ -62,4 +64,20 @@ class EndIf final : public KeywordInstruction<EndIf> {
     static constexpr std::array<std::string_view, 2> kWords{"end", "if"};
     static constexpr std::string_view kHelpKey = "scrinif";
     static constexpr std::string_view kText = "End If";
+};
+
+// "If" and a condition; its run gives the condition's value (1 or 0) or its failure.
+class If final : public ScriptKind<If, ScriptInstruction> {
+  public:
+    static constexpr uint32_t kTag = MakeTag("IfD2");
+
+    BoolFunction condition;
+
+    template <class F>
+    void Fields(F& f) {
+        f.Member(condition);
+    }
+    ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
+    std::string ToText() const override;
+    ScriptResult Execute(const ScriptContext& context) const override;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/GameTickState.h"
 #include "engine/Timing.h"
+#include "script/conditions/BoolFunction.h"
 #include "script/core/Script.h"
 #include "support/Bytes.h"
 
@@ -17,8 +18,13 @@ namespace {
 
 const ScriptContext kNoOwner;
 
-// The script of a text; a line "!fail" becomes a line without instruction, which fails with
-// the internal error when it runs, so a test sees which lines ran.
+// An If whose condition is empty: it fails when it runs.
+const std::string kEmptyIf =
+    Bytes().Tag("Comm").I16(0).I32(11).Tag("IfD2").I16(0).Tag("Fun%").I16(0).I32(0);
+
+// The script of a text. For BuildWithFailures a line "!fail" becomes a line without
+// instruction, which fails with the internal error when it runs, so a test sees which lines
+// ran, and a line "!if" an If whose condition fails.
 Script Build(const std::string& text) {
     Script script;
     const ScriptResult r = script.ParseText(text, 0);
@@ -34,7 +40,9 @@ Script BuildWithFailures(const std::string& text) {
         if (end == std::string::npos) end = text.size();
         const std::string line = text.substr(start, end - start);
         Command& command = script.Lines().emplace_back();
-        if (line != "!fail") {
+        if (line == "!if") {
+            EXPECT_TRUE(LoadFromBytes(command, kEmptyIf));
+        } else if (line != "!fail") {
             EXPECT_EQ(command.Parse(line, 0).status, 0) << line;
         }
         start = end + 1;
@@ -43,6 +51,7 @@ Script BuildWithFailures(const std::string& text) {
 }
 
 const std::string kBroken = Command::kNoNode;
+const std::string kNoCondition = BoolFunction::kNoNode;
 
 class ScriptRunTest : public ::testing::Test {
   protected:
@@ -73,16 +82,31 @@ TEST_P(ScriptRuns, LineByLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Flow, ScriptRuns,
-    ::testing::Values(RunCase{"", 0, ""}, RunCase{"\n\nEnd If\n", 0, ""},
-                      RunCase{"Stop\n!fail", 0, ""},
-                      RunCase{"\n\n\n\n\n\n!fail\nStop", 1, kBroken + "\nat line 7"},
-                      // An Else reached in normal flow skips to its End If, over nested blocks.
-                      RunCase{"Else\n!fail\nEnd If\n!fail", 1, kBroken + "\nat line 4"},
-                      RunCase{"Else\n!fail\nEnd If\nStop", 0, ""},
-                      RunCase{"\nElse\n!fail\nElse\n!fail\nEnd If\n!fail", 1,
-                              kBroken + "\nat line 7"},
-                      RunCase{"Else\n!fail\n!fail", 1, "No matching \"End If\"\nat line 1"},
-                      RunCase{"\n\nElse\nEnd If\nElse", 1, "No matching \"End If\"\nat line 5"}));
+    ::testing::Values(
+        RunCase{"", 0, ""}, RunCase{"\n\nEnd If\n", 0, ""}, RunCase{"Stop\n!fail", 0, ""},
+        RunCase{"\n\n\n\n\n\n!fail\nStop", 1, kBroken + "\nat line 7"},
+        // An Else reached in normal flow skips to its End If, over nested blocks.
+        RunCase{"Else\n!fail\nEnd If\n!fail", 1, kBroken + "\nat line 4"},
+        RunCase{"Else\n!fail\nEnd If\nStop", 0, ""},
+        RunCase{"\nElse\n!fail\nElse\n!fail\nEnd If\n!fail", 1, kBroken + "\nat line 7"},
+        RunCase{"Else\n!fail\n!fail", 1, "No matching \"End If\"\nat line 1"},
+        RunCase{"\n\nElse\nEnd If\nElse", 1, "No matching \"End If\"\nat line 5"},
+        // If blocks: a false condition goes on after its Else or End If.
+        RunCase{"If False\n!fail\nEnd If\nStop\n!fail", 0, ""},
+        RunCase{"If True\n!fail\nEnd If", 1, kBroken + "\nat line 2"},
+        RunCase{"If True\nEnd If\n!fail", 1, kBroken + "\nat line 3"},
+        RunCase{"If True\n\nElse\n!fail\nEnd If\n!fail", 1, kBroken + "\nat line 6"},
+        RunCase{"If False\n!fail\nElse\n!fail\nEnd If", 1, kBroken + "\nat line 4"},
+        // Nested blocks inside a skipped branch are skipped whole, their Else included.
+        RunCase{"If False\nIf True\n!fail\nElse\n!fail\nEnd If\n!fail\nElse\nStop\nEnd If\n!fail",
+                0, ""},
+        RunCase{"If True\nIf False\nElse\nStop\nEnd If\nEnd If\n!fail", 0, ""},
+        RunCase{"\nIf False\nIf True\nEnd If\n!fail", 1,
+                "No matching \"Else\" or \"End If\"\nat line 2"},
+        RunCase{"If True\nElse\nIf True\nEnd If", 1, "No matching \"End If\"\nat line 2"},
+        // A failing condition gets its line after a blank, not a line break.
+        RunCase{"\n!if\nEnd If", 1, kNoCondition + " at line 2"},
+        RunCase{"If False\n!if\nEnd If\nEnd If\n!if", 1, kNoCondition + " at line 5"}));
 
 TEST_F(ScriptRunTest, EmptyScriptIsOk) {
     CallNestingDepth = 4;
@@ -148,37 +172,30 @@ TEST(Script, HasCodeOnlyBeyondEmptyLines) {
     EXPECT_TRUE(Build("\nEnd If\n").HasCode());
 }
 
-// A small script stored byte for byte: Stop, an empty line, End If.
+// A small script stored byte for byte: an If, Stop, an empty line, End If.
+// clang-format off
 const std::string kGolden = Bytes()
-                                .Tag("KVSc")
-                                .I16(0)
-                                .I32(3)
-                                .Tag("Comm")
-                                .I16(0)
-                                .I32(1)
-                                .Tag("Stop")
-                                .I16(0)
-                                .Tag("Comm")
-                                .I16(0)
-                                .I32(0)
-                                .Tag("Nop_")
-                                .I16(0)
-                                .Tag("Comm")
-                                .I16(0)
-                                .I32(13)
-                                .Tag("EnIf")
-                                .I16(0);
+    .Tag("KVSc").I16(0).I32(4)
+    .Tag("Comm").I16(0).I32(11).Tag("IfD2").I16(0)
+        .Tag("Fun%").I16(0).I32(6).Tag("Not%").I16(0)
+            .Tag("Fun%").I16(0).I32(1).Tag("Tru%").I16(0)
+    .Tag("Comm").I16(0).I32(1).Tag("Stop").I16(0)
+    .Tag("Comm").I16(0).I32(0).Tag("Nop_").I16(0)
+    .Tag("Comm").I16(0).I32(13).Tag("EnIf").I16(0);
+// clang-format on
 
 TEST(Script, GoldenBytes) {
-    const Script script = Build("  stop\n\nEND IF\n");
+    const Script script = Build("if NOT( true )\n  stop\n\nEND IF");
     EXPECT_EQ(Hex(SaveToBytes(script)), Hex(kGolden));
     Script back;
     ASSERT_TRUE(LoadFromBytes(back, kGolden));
-    EXPECT_EQ(back.ToText(), "Stop\n\nEnd If\n");
+    EXPECT_EQ(back.ToText(), "If Not(True)\nStop\n\nEnd If\n");
 }
 
 TEST(Script, RoundTripKeepsTheText) {
-    const std::string text = "Else\n\nStop\nEnd If\n\n\nEnd If\nStop\n";
+    const std::string text =
+        "If And(True,Not(False))\nStop\nElse\n\nIf Xor(False,Or(True,False))\nEnd If\n\n"
+        "End If\nStop\n";
     const Script script = Build(text);
     EXPECT_EQ(script.ToText(), text);
     Script back;
@@ -201,8 +218,8 @@ TEST(Script, LoadHeaderAndCount) {
         {"no lines", Bytes().Tag("KVSc").I16(0).I32(0), true, 0},
         {"negative count", Bytes().Tag("KVSc").I16(0).I32(-1), false, 2},
         {"huge count", Bytes().Tag("KVSc").I16(0).I32(INT32_MAX).Raw(kGolden.substr(10)), false, 2},
-        {"count beyond the lines", Bytes().Tag("KVSc").I16(0).I32(4).Raw(kGolden.substr(10)), false,
-         4},
+        {"count beyond the lines", Bytes().Tag("KVSc").I16(0).I32(5).Raw(kGolden.substr(10)), false,
+         5},
     };
     for (const auto& c : cases) {
         Script script = original;
@@ -238,11 +255,42 @@ TEST(Script, ParseTextNamesTheFailingLineAndKeepsTheScript) {
     EXPECT_EQ(script.ToText(), "\nElse\nStop\n");
 }
 
-TEST_F(ScriptRunTest, LongBlocksAreSkippedWithoutRecursion) {
-    std::string text;
-    for (int i = 0; i < 100000; ++i) text += "Else\n";
-    const ScriptResult r = Build(text).Run(kNoOwner);
-    EXPECT_EQ(r.message, "No matching \"End If\"\nat line 1");
+TEST_F(ScriptRunTest, DeepBlocksRunAndSkipWithoutRecursion) {
+    std::string open, close;
+    for (int i = 0; i < 3000; ++i) {
+        open += "If True\n";
+        close += "End If\n";
+    }
+    EXPECT_EQ(BuildWithFailures(open + "Stop\n" + close + "!fail").Run(kNoOwner).status, 0);
+    EXPECT_EQ(BuildWithFailures("If False\n" + open + "Stop\n" + close + "End If\nStop")
+                  .Run(kNoOwner)
+                  .status,
+              0);
+    EXPECT_EQ(BuildWithFailures("If False\n" + open + close).Run(kNoOwner).message,
+              "No matching \"Else\" or \"End If\"\nat line 1");
+}
+
+// A condition nested far deeper than any script needs, in a stored script.
+std::string DeepConditionScript(int depth) {
+    Bytes b;
+    b.Tag("KVSc").I16(0).I32(1).Tag("Comm").I16(0).I32(11).Tag("IfD2").I16(0);
+    for (int i = 0; i < depth; ++i) b.Tag("Fun%").I16(0).I32(6).Tag("Not%").I16(0);
+    b.Tag("Fun%").I16(0).I32(1).Tag("Tru%").I16(0);
+    return b.str();
+}
+
+TEST(Script, DeeplyNestedRecordsAndTextsFailCleanly) {
+    Script script;
+    EXPECT_TRUE(LoadFromBytes(script, DeepConditionScript(10)));
+    EXPECT_FALSE(LoadFromBytes(script, DeepConditionScript(5000)));
+
+    std::string text = "If ";
+    for (int i = 0; i < 5000; ++i) text += "Not(";
+    text += "True";
+    text += std::string(5000, ')');
+    const ScriptResult r = script.ParseText(text, 0);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.message, std::string(kNestedTooDeeply) + "\nat line 1");
 }
 
 }  // namespace
