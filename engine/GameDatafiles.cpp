@@ -1,5 +1,6 @@
 #include "engine/GameDatafiles.h"
 
+#include "engine/Adventure.h"
 #include "engine/DisplayPages.h"
 #include "engine/LoadingScreen.h"
 #include "engine/Music.h"
@@ -56,6 +57,7 @@ void ReleaseScreenResources() {
 
 void ReleaseLibraryResources() {
     ReleaseScreenResources();
+    FreeAdventure();  // the adventure's title picture is a bitmap of the library
     FreeLoadingScreen();
     Unload(SoundDatafile);
 }

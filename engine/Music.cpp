@@ -3,6 +3,7 @@
 #include "engine/DataFiles.h"
 #include "engine/GameDatafiles.h"
 #include "frontend/profile/Profile.h"
+#include "platform/Devices.h"
 
 #include <algorithm>
 
@@ -40,19 +41,17 @@ void FreeMusic() {
 }
 
 bool MusicPlaying() {
-    return midi_pos >= 0;
+    return Devices().sound->TunePlaying();
 }
 
 void StopMusic() {
-    if (midi_driver != nullptr) stop_midi();
+    Devices().sound->StopTune();
 }
 
 void StartMusic() {
     StopMusic();
-    // MIDI playback runs on the library's timer: without one (headless) there is no music.
-    if (CurrentProfile.musicOn && MusicTune != nullptr && midi_driver != nullptr &&
-        timer_driver != nullptr)
-        play_looped_midi(MusicTune, kMusicLoopStartBeat, kMusicLoopEndBeat);
+    if (CurrentProfile.musicOn && MusicTune != nullptr)
+        Devices().sound->PlayLooped(MusicTune, kMusicLoopStartBeat, kMusicLoopEndBeat);
 }
 
 void UpdateMusicVolume() {
@@ -61,6 +60,6 @@ void UpdateMusicVolume() {
 
 void SetMusicVolume(int32_t volume) {
     if (!CurrentProfile.musicOn || !MusicPlaying()) return;
-    auto bytes = MusicVolumeMessages(std::clamp(volume, 0, 100));
-    midi_out(bytes.data(), static_cast<int>(bytes.size()));
+    const auto bytes = MusicVolumeMessages(std::clamp(volume, 0, 100));
+    Devices().sound->SendMidi(bytes.data(), static_cast<int>(bytes.size()));
 }

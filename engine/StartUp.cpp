@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/Adventure.h"
 #include "engine/AudioConfig.h"
-#include "engine/DefaultAdventure.h"
 #include "engine/DisplayModes.h"
 #include "engine/DisplayPages.h"
 #include "engine/Fatal.h"
@@ -95,7 +95,9 @@ void LoadRunData() {
     if (SoundDatafile == nullptr)
         FatalExit(MissingFileMessage(Datafile(GameDatafile::Sound).fileName), kExitFatalStartUp);
     CreatePatternBitmap();
-    if (!LoadDefaultAdventure()) {
+    ReserveLiveLists();
+    NewAdventure();
+    if (!LoadAdventure(AdventurePath(kDefaultAdventure))) {
         FatalExit(std::string("Couldn't load default adventure \"") + kDefaultAdventure +
                       "\" - the game cannot run without this file.",
                   kExitFatalStartUp);
@@ -135,7 +137,7 @@ void LoadStartProfile() {
 
 int Quit() {
     ReleaseScreenResources();
-    FreeDefaultAdventure();
+    FreeAdventure();
     return 0;
 }
 }  // namespace

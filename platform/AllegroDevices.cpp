@@ -132,13 +132,31 @@ void AllegroSoundSystem::ReserveVoices(int digital, int midi) {
 
 bool AllegroSoundSystem::Install(int32_t digitalDriver) {
     const int digi = digitalDriver < 0 ? DIGI_AUTODETECT : digitalDriver;
-    if (install_sound(digi, MIDI_AUTODETECT, nullptr) == 0) return true;
     // Many Linux systems play samples but have no MIDI synthesiser: keep the effects then.
-    return install_sound(digi, MIDI_NONE, nullptr) == 0;
+    installed_ = install_sound(digi, MIDI_AUTODETECT, nullptr) == 0 ||
+                 install_sound(digi, MIDI_NONE, nullptr) == 0;
+    return installed_;
 }
 
 void AllegroSoundSystem::Remove() {
     remove_sound();
+    installed_ = false;
+}
+
+void AllegroSoundSystem::PlayLooped(MIDI* tune, int loopStart, int loopEnd) {
+    if (installed_ && tune != nullptr) play_looped_midi(tune, loopStart, loopEnd);
+}
+
+void AllegroSoundSystem::StopTune() {
+    if (installed_) stop_midi();
+}
+
+bool AllegroSoundSystem::TunePlaying() const {
+    return installed_ && midi_pos >= 0;
+}
+
+void AllegroSoundSystem::SendMidi(const uint8_t* bytes, int count) {
+    if (installed_) midi_out(const_cast<unsigned char*>(bytes), count);
 }
 
 DeviceSet AllegroDevices() {

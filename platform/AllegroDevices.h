@@ -72,6 +72,13 @@ class AllegroSoundSystem : public SoundSystem {
     void ReserveVoices(int digital, int midi) override;
     bool Install(int32_t digitalDriver) override;
     void Remove() override;
+    void PlayLooped(MIDI* tune, int loopStart, int loopEnd) override;
+    void StopTune() override;
+    bool TunePlaying() const override;
+    void SendMidi(const uint8_t* bytes, int count) override;
+
+  private:
+    bool installed_ = false;
 };
 
 // The one set of real devices.

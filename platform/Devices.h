@@ -112,6 +112,13 @@ class SoundSystem {
     // offers; false when it can't.
     virtual bool Install(int32_t digitalDriver) = 0;
     virtual void Remove() = 0;
+    // Plays `tune` from its start to beat `loopEnd`, then again and again from beat `loopStart`.
+    // Nothing happens without sound.
+    virtual void PlayLooped(MIDI* tune, int loopStart, int loopEnd) = 0;
+    virtual void StopTune() = 0;
+    virtual bool TunePlaying() const = 0;
+    // Sends raw MIDI bytes to the MIDI driver.
+    virtual void SendMidi(const uint8_t* bytes, int count) = 0;
 };
 
 struct DeviceSet {

@@ -70,6 +70,12 @@ bool ScriptedSoundSystem::Install(int32_t digitalDriver) {
     return installed;
 }
 
+void ScriptedSoundSystem::PlayLooped(MIDI* tune, int loopStart, int loopEnd) {
+    if (!installed || tune == nullptr) return;
+    playing = tune;
+    loop = {loopStart, loopEnd};
+}
+
 ScriptedDevices::ScriptedDevices()
     : previous_(UseDevices({&ticks, &retrace, &keyboard, &mouse, &joystick, &display, &sound})) {}
 

@@ -148,7 +148,16 @@ class ScriptedSoundSystem : public SoundSystem {
     void ReserveVoices(int digital, int midi) override { voices = {digital, midi}; }
     bool Install(int32_t digitalDriver) override;
     void Remove() override { installed = false; }
+    void PlayLooped(MIDI* tune, int loopStart, int loopEnd) override;
+    void StopTune() override { playing = nullptr; }
+    bool TunePlaying() const override { return playing != nullptr; }
+    void SendMidi(const uint8_t* bytes, int count) override {
+        sent.emplace_back(bytes, bytes + count);
+    }
 
+    MIDI* playing = nullptr;
+    std::pair<int, int> loop{-1, -1};
+    std::vector<std::vector<uint8_t>> sent;  // every SendMidi, in order
     std::set<int32_t> working{-1};
     std::vector<int32_t> tried;
     std::pair<int, int> voices{-1, -1};

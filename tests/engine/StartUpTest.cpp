@@ -77,9 +77,9 @@ namespace {
 // The built game folder (KORVASTE_HOME of the test run) copied into `to`; false when its data
 // (with the default adventure) is not built yet.
 bool CopyBuiltGame(const std::string& from, const std::string& to) {
-    if (!std::filesystem::exists(std::filesystem::path(from) / "kvloadscr.dat")) return false;
-    if (!std::filesystem::exists(std::filesystem::path(from) / "levelset" / "Duzadazu.kvls"))
-        return false;
+    for (const char* required :
+         {"kvloadscr.dat", "kvdemo.dat", "sound.dat", "levelset/Duzadazu.kvls"})
+        if (!std::filesystem::exists(std::filesystem::path(from) / required)) return false;
     std::filesystem::copy(from, to,
                           std::filesystem::copy_options::recursive |
                               std::filesystem::copy_options::overwrite_existing);

@@ -1,9 +1,0 @@
-#include "engine/DefaultAdventure.h"
-
-bool LoadDefaultAdventure() {
-    ReserveLiveLists();
-    NewAdventure();
-    return LoadAdventure(AdventurePath(kDefaultAdventure));
-}
-
-void FreeDefaultAdventure() { FreeAdventure(); }
