@@ -101,7 +101,13 @@ bool Overlap(const Rect& a, const Rect& b) {
 void MoveMonsters() {
     const Rect player = ThePlayer.BoundingRect().Inset(kContactInset, kContactInset);
     for (size_t i = 0; i < LiveMonsters.size(); ++i) {
-        if (!LiveMonsters[i].visible) continue;
+        if (!LiveMonsters[i].visible) {
+            // A monster hidden while dying still finishes dying.
+            Monster& hidden = LiveMonsters[i];
+            if (hidden.dyingTicks > 0 && ++hidden.dyingTicks >= kMonsterDyingTicks)
+                QueueMonsterDestruction(int32_t(i));
+            continue;
+        }
         RunMonsterMoveScript(int32_t(i));
         if (i >= LiveMonsters.size()) break;
         const Monster& m = LiveMonsters[i];

@@ -6,10 +6,10 @@
 #include <span>
 #include <vector>
 
-#include "engine/GameTickState.h"
 #include "engine/LevelMap.h"
 #include "engine/LiveMonsters.h"
 #include "engine/LiveObjects.h"
+#include "engine/PlayScripts.h"
 #include "engine/TypeTables.h"
 #include "script/core/Script.h"
 
@@ -60,12 +60,6 @@ int32_t Sign(int32_t v) {
 }
 
 const Point kStill(0, 0);
-
-ScriptContext MonsterContext(int32_t index) {
-    ScriptContext context;
-    context.monsterIndex = index;
-    return context;
-}
 
 // One direction decision of monster `index`.
 class Decision {
@@ -118,8 +112,8 @@ class Decision {
         Monster& m = Me();
         const int32_t entry = FindMonsterScript(m);
         if (entry < 0) return;
-        RunMotionScript(LiveMonsterScriptTable.entries[size_t(entry)].moveScript,
-                        MonsterContext(index_), MonsterScriptPlace(m.name, "Move"));
+        RunPlayScript(LiveMonsterScriptTable.entries[size_t(entry)].moveScript,
+                      MonsterContext(index_), MonsterScriptPlace(m.name, "Move"));
     }
 
     int32_t index_;
@@ -169,11 +163,6 @@ Point RelativeDirection(const Point& v, int32_t turn) {
     }
 }
 
-void RunMotionScript(const Script& script, const ScriptContext& context, const std::string& place) {
-    const ScriptResult result = script.Run(context);
-    if (result.status) ScriptErrorMessage = result.message + place;
-}
-
 std::string MonsterScriptPlace(const std::string& name, const char* scriptName) {
     return "\nin monster \"" + name + "\" " + scriptName + " script";
 }
@@ -196,8 +185,8 @@ bool Monster::IsBlocked(const Point& cell, const Point& direction, bool runHit) 
         hitObject = object;
         unblock = 0;
         runningHitScript = 1;
-        RunMotionScript(LiveMonsterScriptTable.entries[size_t(entry)].hitScript,
-                        MonsterContext(ownIndex), MonsterScriptPlace(name, "Hit"));
+        RunPlayScript(LiveMonsterScriptTable.entries[size_t(entry)].hitScript,
+                      MonsterContext(ownIndex), MonsterScriptPlace(name, "Hit"));
         runningHitScript = 0;
         if (unblock) blocked = false;
     }

@@ -9,9 +9,6 @@
 #include <string>
 
 #include "engine/Geometry.h"
-#include "script/core/ScriptContext.h"
-
-class Script;
 
 inline constexpr int32_t kMonsterCellPixels = 48;
 // A step must stay below a cell, or a monster could pass a cell without testing it.
@@ -30,10 +27,6 @@ Point RelativeDirection(const Point& velocity, int32_t turn);
 
 // The place appended to a failed monster script: "\nin monster \"<name>\" <script> script".
 std::string MonsterScriptPlace(const std::string& name, const char* scriptName);
-
-// Runs a script that motion starts (no other script called it); a failure becomes the message
-// line, its place appended. Play goes on either way.
-void RunMotionScript(const Script& script, const ScriptContext& context, const std::string& place);
 
 // One movement step of live monster `index`.
 void StepMonster(int32_t index);

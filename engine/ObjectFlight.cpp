@@ -5,7 +5,7 @@
 #include "engine/LevelMap.h"
 #include "engine/LiveMonsters.h"
 #include "engine/LiveObjects.h"
-#include "engine/MonsterMovement.h"
+#include "engine/PlayScripts.h"
 #include "engine/TypeTables.h"
 
 namespace {
@@ -115,9 +115,7 @@ class Flight {
         RemoveObjectFromCell(index_, LiveObjects);
         o.cell = cell;
         AddObjectToCell(index_, LiveObjects);
-        ScriptContext context;
-        context.objectIndex = index_;
-        RunMotionScript(o.throwHitScript, context, "\nin \"" + o.name + "\" ThrowHit script");
+        RunPlayScript(o.throwHitScript, ObjectContext(index_), NamedPlace(o.name, "ThrowHit"));
     }
 
     int32_t index_;

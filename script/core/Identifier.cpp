@@ -4,6 +4,7 @@
 
 #include "engine/LiveMonsters.h"
 #include "engine/LiveObjects.h"
+#include "engine/Player.h"
 
 namespace {
 constexpr std::array kObjectForms = {
@@ -54,4 +55,14 @@ ScriptResult Identifier::FindHit(const ScriptContext& context) const {
     if (!HoldsObject(hit))
         return ScriptResult(std::string("Hit: Object had not hit any other object"));
     return ScriptResult(hit);
+}
+
+ScriptResult Identifier::FindInPocket(int32_t pocket) const {
+    if (pocket < 1 || pocket > kPockets)
+        return ScriptResult("Inv: Inventory position must be from 1-" + std::to_string(kPockets) +
+                            " (was " + std::to_string(pocket) + ")");
+    const int32_t held = ThePlayer.pockets.Slot(pocket - 1);
+    if (!HoldsObject(held))
+        return ScriptResult("Inv: Inventory position " + std::to_string(pocket) + " is empty");
+    return ScriptResult(held);
 }

@@ -20,4 +20,5 @@ class Identifier final : public IdentifierOperand {
     int32_t IndexAtCell(const Point& cell) const override;
     int32_t OwnerIndex(const ScriptContext& context) const override;
     ScriptResult FindHit(const ScriptContext& context) const override;
+    ScriptResult FindInPocket(int32_t pocket) const override;
 };

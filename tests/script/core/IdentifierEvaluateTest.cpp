@@ -9,6 +9,7 @@
 #include "engine/LevelMap.h"
 #include "engine/LiveMonsters.h"
 #include "engine/LiveObjects.h"
+#include "engine/Player.h"
 #include "engine/TypeTables.h"
 #include "script/core/Identifier.h"
 #include "script/core/MonsterIdentifier.h"
@@ -47,11 +48,13 @@ class IdentifierEvaluate : public ::testing::Test {
         InitTypeTables();
         ClearLiveState();
         ReserveLiveLists();
+        ThePlayer = Player();
         InGame = true;
         LiveMap.Resize(4, 4);
         ObjectCellIndex.Reset(LiveMap.Size());
         AddObject("Box", {0, 0}, 1);
         AddObject("Key", {3, 3}, 0);
+        ThePlayer.pockets.slots[0] = 1;
         LiveObjects[1].carried = 1;
         AddObject("Drum", {2, 2}, 1);
         LiveObjects[2].hitObject = 0;
@@ -62,6 +65,7 @@ class IdentifierEvaluate : public ::testing::Test {
     }
     void TearDown() override {
         InGame = false;
+        ThePlayer = Player();
         ClearLiveState();
         ClearTypeTables();
     }
@@ -116,6 +120,10 @@ TEST_F(IdentifierEvaluate, Objects) {
         {false, "From(5,1)", none, 1, 0, "From: Tile must be on map (was 5,1)"},
         {false, "From(-2147483648,1)", none, 1, 0, "From: Tile must be on map (was -2147483648,1)"},
         {false, "From(4,4)", none, 1, 0, "From: No object found at 4,4"},  // Key is held
+        {false, "Inv(1)", none, 0, 1, ""},
+        {false, "Inv(2)", none, 1, 0, "Inv: Inventory position 2 is empty"},
+        {false, "Inv(0)", none, 1, 0, "Inv: Inventory position must be from 1-3 (was 0)"},
+        {false, "Inv(4)", none, 1, 0, "Inv: Inventory position must be from 1-3 (was 4)"},
         {false, "Name(\"Drum\")", none, 0, 2, ""},
         {false, "Name(\"Nut\")", none, 1, 0, "Object \"Nut\" not found"},
         {false, "Hit", MonsterOwner(0), 0, 0, ""},
