@@ -40,23 +40,23 @@ uint8_t Level(FontStyle style, int coverage, int row, int height) {
     return 0;
 }
 
-Box MakeBox(const TextRaster& raster, const FontSpec& spec, int ch, int cellHeight) {
-    bool mono = spec.style == FontStyle::Mono;
+Box MakeBox(const TextRaster& raster, const FontSpec& font, int ch, int cellHeight) {
+    bool mono = font.style == FontStyle::Mono;
     GlyphBitmap g = raster.Glyph(static_cast<unsigned char>(ch), mono);
     Box box;
-    bool shadow = spec.style == FontStyle::GreyTitle;
-    box.width = spec.cellWidth ? spec.cellWidth : std::max(1, g.advance + (shadow ? 1 : 0));
+    bool shadow = font.style == FontStyle::GreyTitle;
+    box.width = font.cellWidth ? font.cellWidth : std::max(1, g.advance + (shadow ? 1 : 0));
     box.height = cellHeight;
     box.pixels.assign(size_t(box.width) * box.height, 0);
     // Monospaced cells centre each glyph; proportional boxes keep the glyph's own bearing.
-    int originX = spec.cellWidth ? (spec.cellWidth - g.width) / 2 - g.left : 0;
+    int originX = font.cellWidth ? (font.cellWidth - g.width) / 2 - g.left : 0;
     int baseline = std::min(raster.Ascent(), cellHeight - 1);
     for (int y = 0; y < g.height; ++y)
         for (int x = 0; x < g.width; ++x) {
             int bx = originX + g.left + x, by = baseline - g.top + y;
             if (bx < 0 || by < 0 || bx >= box.width || by >= box.height) continue;
             int cov = g.coverage[size_t(y) * g.width + x];
-            box.pixels[size_t(by) * box.width + bx] = Level(spec.style, cov, by, box.height);
+            box.pixels[size_t(by) * box.width + bx] = Level(font.style, cov, by, box.height);
         }
     if (shadow) {  // a dark edge below and right of the letters keeps them readable anywhere
         std::vector<uint8_t> lit = box.pixels;
@@ -76,17 +76,17 @@ const FontSpec* GameFonts(int& count) {
     return kFonts;
 }
 
-bool MakeFontGrid(const WriterContext& context, const FontSpec& spec, IndexedImage& grid,
+bool MakeFontGrid(const WriterContext& context, const FontSpec& font, IndexedImage& grid,
                   std::string& error) {
-    TextRaster raster(context.FontPath(spec.file), spec.pixelSize);
+    TextRaster raster(context.FontPath(font.file), font.pixelSize);
     if (!raster.Ok()) {
-        error = "cannot read the font " + context.FontPath(spec.file);
+        error = "cannot read the font " + context.FontPath(font.file);
         return false;
     }
-    int cellHeight = spec.cellHeight ? spec.cellHeight : raster.LineHeight();
+    int cellHeight = font.cellHeight ? font.cellHeight : raster.LineHeight();
     std::vector<Box> boxes;
     for (int ch = FontFirstChar; ch <= FontLastChar; ++ch)
-        boxes.push_back(MakeBox(raster, spec, ch, cellHeight));
+        boxes.push_back(MakeBox(raster, font, ch, cellHeight));
     // Rows of kPerRow boxes, each box framed by one border line on every side.
     int rows = (int(boxes.size()) + kPerRow - 1) / kPerRow;
     int gridWidth = 0;

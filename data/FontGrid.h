@@ -29,7 +29,7 @@ struct FontSpec {
 // The fonts of the screen-graphics datafile.
 const FontSpec* GameFonts(int& count);
 
-bool MakeFontGrid(const WriterContext& context, const FontSpec& spec, IndexedImage& grid,
+bool MakeFontGrid(const WriterContext& context, const FontSpec& font, IndexedImage& grid,
                   std::string& error);
 
 inline constexpr int FontFirstChar = ' ';
