@@ -5,6 +5,7 @@
 
 #include "script/core/Command.h"
 #include "support/Bytes.h"
+#include "support/CaseName.h"
 
 using testing_support::Bytes;
 using testing_support::Hex;
@@ -124,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"  end   IF", 0, 10, "", "scrinif", 13, "End If"},
                       // Failures keep the code of the Stop the line held before.
                       LineCase{"q", 1, 0, "Unrecognised instruction", "", 1, ""},
-                      LineCase{"End", 1, 0, "Unrecognised instruction", "", 1, ""}));
+                      LineCase{"End", 1, 0, "Unrecognised instruction", "", 1, ""}),
+    testing_support::CaseName());
 
 TEST(Command, RunsItsInstructionAndFailsWithoutOne) {
     Command line;

@@ -4,6 +4,7 @@
 
 #include "TestFamily.h"
 #include "script/corpus/ParseCase.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"halt", 0, 1, 0, "Not Stop", "scrinstop", "", ""},
                       ParseCase{"sto", 0, 1, 0, "Not Stop", "scrinstop", "", ""},
                       ParseCase{"", 0, 1, 0, "Not Stop", "scrinstop", "", ""},
-                      ParseCase{"\xd3stop", 0, 1, 0, "Not Stop", "scrinstop", "", ""}));
+                      ParseCase{"\xd3stop", 0, 1, 0, "Not Stop", "scrinstop", "", ""}),
+    testing_support::CaseName());
 
 // Parses through the holder, so members, misses and the fall-through to later kinds show.
 class HolderParse : public ::testing::TestWithParam<ParseCase> {};
@@ -59,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Nothing matches: column 0, no help key.
         ParseCase{"", 0, 1, 0, "Expected test value", "", "", ""},
         ParseCase{"  \t", 0, 1, 0, "Expected test value", "", "", ""},
-        ParseCase{"later", 0, 1, 0, "Expected test value", "", "", ""}));
+        ParseCase{"later", 0, 1, 0, "Expected test value", "", "", ""}),
+    testing_support::CaseName());
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "script/conditions/BoolFunction.h"
 #include "script/core/Script.h"
 #include "support/Bytes.h"
+#include "support/CaseName.h"
 
 using testing_support::Bytes;
 using testing_support::Hex;
@@ -106,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"If True\nElse\nIf True\nEnd If", 1, "No matching \"End If\"\nat line 2"},
         // A failing condition gets its line after a blank, not a line break.
         RunCase{"\n!if\nEnd If", 1, kNoCondition + " at line 2"},
-        RunCase{"If False\n!if\nEnd If\nEnd If\n!if", 1, kNoCondition + " at line 5"}));
+        RunCase{"If False\n!if\nEnd If\nEnd If\n!if", 1, kNoCondition + " at line 5"}),
+    testing_support::CaseName());
 
 TEST_F(ScriptRunTest, EmptyScriptIsOk) {
     CallNestingDepth = 4;

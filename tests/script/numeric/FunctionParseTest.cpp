@@ -6,6 +6,7 @@
 #include "script/corpus/ParseCase.h"
 #include "script/corpus/RoundTrip.h"
 #include "script/numeric/Function.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"-", 0, 1, 0, kExpected, "", ""}, ParseCase{"+x", 0, 1, 0, kExpected, "", ""},
         ParseCase{"- 5", 0, 1, 0, kExpected, "", ""}, ParseCase{"x1", 0, 1, 0, kExpected, "", ""},
         ParseCase{"", 0, 1, 0, kExpected, "", ""}, ParseCase{" \t\r\n", 0, 1, 0, kExpected, "", ""},
-        ParseCase{"\xff\x80", 0, 1, 0, kExpected, "", ""}));
+        ParseCase{"\xff\x80", 0, 1, 0, kExpected, "", ""}),
+    testing_support::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Operators, FunctionParse,
@@ -48,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"Div(1, )", 0, 1, 7, kExpected, "valdiv", ""},
                       // An operand's own error: its column and its help key.
                       ParseCase{"Add(Rnd(x),1)", 0, 1, 8, kExpected, "valrnd", ""},
-                      ParseCase{"Add( Mod(1,2 ,3)", 0, 1, 13, "Missing )", "valmod", ""}));
+                      ParseCase{"Add( Mod(1,2 ,3)", 0, 1, 13, "Missing )", "valmod", ""}),
+    testing_support::CaseName());
 
 TEST(FunctionCorpus, EveryLineRoundTrips) {
     EXPECT_GT(corpus::CheckRoundTrips<Function>("numeric.txt"), 0);

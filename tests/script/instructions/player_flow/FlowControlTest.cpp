@@ -5,6 +5,7 @@
 
 #include "script/instructions/player_flow/FlowControl.h"
 #include "support/Bytes.h"
+#include "support/CaseName.h"
 
 using testing_support::Bytes;
 using testing_support::LoadFromBytes;
@@ -64,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"EndIf", "END   IF  later", 0, 10, "", "scrinif", "later"},
                       ParseCase{"EndIf", "End", 1, 0, "Not EndIf", "scrinif", ""},
                       ParseCase{"EndIf", "End Of", 1, 0, "Not EndIf", "scrinif", ""},
-                      ParseCase{"EndIf", "If", 1, 0, "Not EndIf", "scrinif", ""}));
+                      ParseCase{"EndIf", "If", 1, 0, "Not EndIf", "scrinif", ""}),
+    testing_support::CaseName());
 
 TEST(FlowControl, CanonicalTextAndRun) {
     const struct {

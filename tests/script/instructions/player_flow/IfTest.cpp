@@ -4,6 +4,7 @@
 
 #include "script/instructions/player_flow/FlowControl.h"
 #include "support/Bytes.h"
+#include "support/CaseName.h"
 
 using testing_support::Bytes;
 using testing_support::Hex;
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IfCase{"  If Xyz", 1, 5, "Expected condition", "scrinif", "", ""},
                       IfCase{"If And(True False)", 1, 12, "Missing ,", "condand", "", ""},
                       IfCase{"Iffy", 1, 2, "Expected condition", "scrinif", "", ""},
-                      IfCase{"Stop", 1, 0, "Not If", "scrinif", "", ""}));
+                      IfCase{"Stop", 1, 0, "Not If", "scrinif", "", ""}),
+    testing_support::CaseName());
 
 TEST(If, RunGivesTheConditionsValue) {
     const struct {
