@@ -6,6 +6,7 @@
 
 #include "ConditionTestSupport.h"
 #include "script/conditions/BoolFunction.h"
+#include "script/corpus/Robustness.h"
 #include "support/Bytes.h"
 
 using condition_test::kNoOwner;
@@ -19,28 +20,10 @@ namespace {
 // Texts strung together from the language's pieces at random: a parse either fails with a
 // column inside the text, or succeeds, and then its canonical text parses to itself.
 TEST(ConditionParse, RandomTextsParseConsistently) {
-    const char* pieces[] = {"And(", "or(", "XOR(",  "not(", "True", "false", "1", "-2", "=",
-                            ">",    "<",   "\"a\"", "\"",   ",",    ")",     " ", "x",  "\xe9"};
-    std::mt19937 random(6);
-    int successes = 0;
-    for (int round = 0; round < 3000; ++round) {
-        std::string text;
-        const int length = int(random() % 12);
-        for (int i = 0; i < length; ++i) text += pieces[random() % std::size(pieces)];
-        BoolFunction h;
-        const ScriptResult r = h.Parse(text, 0);
-        ASSERT_GE(r.number, 0) << text;
-        ASSERT_LE(r.number, int(text.size())) << text;
-        if (r.status) {
-            EXPECT_TRUE(h.Empty()) << text;
-            continue;
-        }
-        ++successes;
-        BoolFunction again;
-        ASSERT_EQ(again.Parse(h.ToText(), 0).status, 0) << text;
-        EXPECT_EQ(again.ToText(), h.ToText()) << text;
-    }
-    EXPECT_GT(successes, 100);
+    corpus::ExpectRandomTextsParseConsistently<BoolFunction>(
+        {"And(", "or(", "XOR(", "not(", "True", "false", "1", "-2", "=", ">", "<", "\"a\"", "\"",
+         ",", ")", " ", "x", "\xe9"},
+        6, 12);
 }
 
 // Nested far deeper than any script: fails with a column instead of exhausting the stack.
@@ -59,26 +42,11 @@ TEST(ConditionParse, DeepTextsFailCleanly) {
 // Damaged records: every byte of a stored condition replaced by a few values. Whatever the
 // load answers, the holder stays usable: it prints, saves and evaluates without harm.
 TEST(ConditionRecord, DamagedBytesNeverHarmTheHolder) {
-    const std::string bytes =
-        SaveToBytes(Parsed("And(Not(1<Add(2,3)),Xor(\"a\">\"B\",Or(False,True)))"));
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        for (const char damage : {'\x00', '\x01', '\x7f', '\x80', '\xff'}) {
-            std::string broken = bytes;
-            broken[i] = damage;
-            BoolFunction h;
-            const bool loaded = LoadFromBytes(h, broken);
-            const std::string text = h.ToText();
-            const ScriptResult value = h.Evaluate(kNoOwner);
+    corpus::ExpectDamagedBytesNeverHarmTheHolder<BoolFunction>(
+        SaveToBytes(Parsed("And(Not(1<Add(2,3)),Xor(\"a\">\"B\",Or(False,True)))")),
+        [](const ScriptResult& value, size_t i) {
             EXPECT_TRUE(value.status || value.number == 0 || value.number == 1) << i;
-            bool saved = false;
-            const std::string again = SaveToBytes(h, &saved);
-            if (loaded && saved) {
-                BoolFunction back;
-                EXPECT_TRUE(LoadFromBytes(back, again)) << i;
-                EXPECT_EQ(back.ToText(), text) << i;
-            }
-        }
-    }
+        });
 }
 
 // A kind that has a code but is not built yet refuses to load.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "script/corpus/ParseCase.h"
+#include "script/corpus/Robustness.h"
 #include "script/corpus/RoundTrip.h"
 #include "script/numeric/Function.h"
 #include "support/CaseName.h"
@@ -74,28 +75,10 @@ TEST(FunctionKinds, TablesAgree) {
 // Texts strung together from the language's pieces at random: a parse either fails with a
 // column inside the text, or succeeds, and then its canonical text parses to itself.
 TEST(FunctionParse, RandomTextsParseConsistently) {
-    const char* pieces[] = {"Add(", "sub(", "MOD(", "neg(", "Rnd(", "1",    "-2",        "+",
-                            ",",    ")",    " ",    "\t",   "x",    "\xe9", "2147483648"};
-    std::mt19937 random(4);
-    int successes = 0;
-    for (int round = 0; round < 3000; ++round) {
-        std::string text;
-        const int length = int(random() % 12);
-        for (int i = 0; i < length; ++i) text += pieces[random() % std::size(pieces)];
-        Function f;
-        const ScriptResult r = f.Parse(text, 0);
-        ASSERT_GE(r.number, 0) << text;
-        ASSERT_LE(r.number, int(text.size())) << text;
-        if (r.status) {
-            EXPECT_TRUE(f.Empty()) << text;
-            continue;
-        }
-        ++successes;
-        Function again;
-        ASSERT_EQ(again.Parse(f.ToText(), 0).status, 0) << text;
-        EXPECT_EQ(again.ToText(), f.ToText()) << text;
-    }
-    EXPECT_GT(successes, 100);
+    corpus::ExpectRandomTextsParseConsistently<Function>(
+        {"Add(", "sub(", "MOD(", "neg(", "Rnd(", "1", "-2", "+", ",", ")", " ", "\t", "x", "\xe9",
+         "2147483648"},
+        4, 12);
 }
 
 // Nested far deeper than any script: fails with a column instead of exhausting the stack.

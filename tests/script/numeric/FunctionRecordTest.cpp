@@ -4,6 +4,7 @@
 #include <string>
 
 #include "script/core/ScriptLocation.h"
+#include "script/corpus/Robustness.h"
 #include "script/numeric/ArithmeticOperators.h"
 #include "script/numeric/Function.h"
 #include "support/Bytes.h"
@@ -244,25 +245,8 @@ namespace {
 // Damaged records: every byte of a stored expression replaced by a few values. Whatever the
 // load answers, the holder stays usable: it prints, saves and evaluates without harm.
 TEST(FunctionRecord, DamagedBytesNeverHarmTheHolder) {
-    const std::string bytes = SaveToBytes(Parsed("Add(Mul(2,Neg(3)),Div(Rnd(9),Mod(7,-2)))"));
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        for (const char damage : {'\x00', '\x01', '\x7f', '\x80', '\xff'}) {
-            std::string broken = bytes;
-            broken[i] = damage;
-            Function f;
-            const bool loaded = LoadFromBytes(f, broken);
-            const std::string text = f.ToText();
-            const ScriptResult value = f.Evaluate(kNoOwner);
-            bool saved = false;
-            SaveToBytes(f, &saved);
-            if (loaded && saved) {
-                Function again;
-                EXPECT_TRUE(LoadFromBytes(again, SaveToBytes(f))) << i;
-                EXPECT_EQ(again.ToText(), text) << i;
-            }
-            (void)value;
-        }
-    }
+    corpus::ExpectDamagedBytesNeverHarmTheHolder<Function>(
+        SaveToBytes(Parsed("Add(Mul(2,Neg(3)),Div(Rnd(9),Mod(7,-2)))")));
 }
 
 }  // namespace
