@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/ActionQueue.h"
-#include "engine/Adventure.h"
-#include "engine/DisplayModes.h"
-#include "engine/GameTick.h"
-#include "engine/LiveMonsters.h"
-#include "engine/LiveObjects.h"
-#include "engine/Player.h"
-#include "engine/RunGame.h"
-#include "engine/SoundEffects.h"
-#include "engine/TypeTables.h"
+#include "play/ActionQueue.h"
+#include "world/Adventure.h"
+#include "system/DisplayModes.h"
+#include "play/GameTick.h"
+#include "world/LiveMonsters.h"
+#include "world/LiveObjects.h"
+#include "world/Player.h"
+#include "play/RunGame.h"
+#include "audio/SoundEffects.h"
+#include "world/TypeTables.h"
 #include "platform/ScriptedDevices.h"
 
 namespace {

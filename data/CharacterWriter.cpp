@@ -5,7 +5,7 @@
 
 #include "data/DatafileBuilder.h"
 #include "data/Style.h"
-#include "engine/DataFiles.h"
+#include "base/records/DataFiles.h"
 
 namespace {
 enum Facing { Left, Right, Up, Down };

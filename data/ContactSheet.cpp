@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/DataFiles.h"
-#include "engine/TypeTables.h"
-#include "frontend/help/HelpPictures.h"
-#include "frontend/screens/ScreenLayout.h"
+#include "base/records/DataFiles.h"
+#include "world/TypeTables.h"
+#include "help/HelpPictures.h"
+#include "screens/ScreenLayout.h"
 
 namespace {
 constexpr int kSheetWidth = 1400;

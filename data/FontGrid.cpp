@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/TextRaster.h"
-#include "frontend/screens/ScreenLayout.h"
+#include "screens/ScreenLayout.h"
 
 namespace {
 constexpr FontSpec kFonts[] = {

@@ -9,7 +9,7 @@
 #include "data/Random.h"
 #include "data/ScreenPictures.h"
 #include "data/Style.h"
-#include "engine/DataFiles.h"
+#include "base/records/DataFiles.h"
 
 namespace {
 // The mouse pointer: a hazard-yellow arrow outlined in black; the hot spot is the top-left pixel.

@@ -6,8 +6,8 @@
 #include "data/ScreenPictures.h"
 #include "data/Style.h"
 #include "data/Tiles.h"
-#include "engine/DataFiles.h"
-#include "frontend/help/HelpPictures.h"
+#include "base/records/DataFiles.h"
+#include "help/HelpPictures.h"
 
 namespace {
 Canvas Framed(const Canvas& inner) {

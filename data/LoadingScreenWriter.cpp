@@ -6,7 +6,7 @@
 #include "data/DatafileBuilder.h"
 #include "data/Random.h"
 #include "data/Style.h"
-#include "engine/DataFiles.h"
+#include "base/records/DataFiles.h"
 
 namespace {
 Canvas LoadingScreen(const Lettering& l) {

@@ -9,7 +9,7 @@
 #include "data/DatafileBuilder.h"
 #include "data/Midi.h"
 #include "data/Random.h"
-#include "engine/DataFiles.h"
+#include "base/records/DataFiles.h"
 
 namespace {
 constexpr int kTicks = 96;  // per beat

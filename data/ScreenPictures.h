@@ -5,6 +5,6 @@
 
 #include "data/Canvas.h"
 #include "data/Style.h"
-#include "frontend/screens/ScreenLayout.h"
+#include "screens/ScreenLayout.h"
 
 Canvas PaintScreen(ScreenId screen, const Lettering& lettering);

@@ -5,8 +5,8 @@
 
 #include "data/DatafileBuilder.h"
 #include "data/Synth.h"
-#include "engine/DataFiles.h"
-#include "engine/TypeTables.h"
+#include "base/records/DataFiles.h"
+#include "world/TypeTables.h"
 
 namespace {
 using F = std::function<double(double)>;

@@ -9,7 +9,7 @@
 #include "data/Canvas.h"
 #include "data/DataTool.h"
 #include "data/TextRaster.h"
-#include "frontend/screens/ScreenLayout.h"
+#include "screens/ScreenLayout.h"
 
 namespace Colours {
 inline constexpr Rgb Night{12, 13, 16};

@@ -5,8 +5,8 @@
 #include "data/DatafileBuilder.h"
 #include "data/Style.h"
 #include "data/Tiles.h"
-#include "engine/DataFiles.h"
-#include "engine/TypeTables.h"
+#include "base/records/DataFiles.h"
+#include "world/TypeTables.h"
 
 bool WriteTileSet(const WriterContext& context, std::string& error) {
     const DatafileInfo& info = Datafile(GameDatafile::TileSet);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Adventure.h"
-#include "engine/TypeTables.h"
+#include "world/Adventure.h"
+#include "world/TypeTables.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "data/levels/DefaultAdventure.h"
-#include "engine/Adventure.h"
+#include "world/Adventure.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -4,7 +4,7 @@
 // version 0, i32 kind (0 when empty), then the node's own record. Evaluating gives number 1
 // (true) or 0 (false), or the failure of the node.
 
-#include "engine/RecordStream.h"
+#include "base/records/RecordStream.h"
 #include "script/core/ScriptHolder.h"
 #include "script/core/ScriptNodes.h"
 

@@ -1,6 +1,6 @@
 #include "script/core/Script.h"
 
-#include "engine/GameTickState.h"
+#include "play/GameTickState.h"
 
 int32_t CallNestingDepth = 0;
 

@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/RecordFields.h"
-#include "engine/Storable.h"
+#include "base/records/RecordFields.h"
+#include "base/records/Storable.h"
 #include "script/core/Command.h"
 
 // The Call instructions in progress; a script that the game starts sets it back to 0.

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 
 struct ScriptContext {
     int32_t objectIndex = -1;   // index in the live object list, -1 when none

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Storable.h"
+#include "base/records/Storable.h"
 #include "script/core/ScriptContext.h"
 #include "script/core/ScriptKindFlags.h"
 #include "script/core/ScriptResult.h"

@@ -36,7 +36,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/RecordStream.h"
+#include "base/records/RecordStream.h"
 #include "script/core/KindTable.h"
 #include "script/core/NestingGuard.h"
 #include "script/core/ScriptElement.h"

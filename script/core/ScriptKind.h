@@ -24,7 +24,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/RecordFields.h"
+#include "base/records/RecordFields.h"
 #include "script/core/ScriptNodes.h"
 
 // Reads a node's record: tag, version (above the newest fails; below 0 ends the record

@@ -13,7 +13,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 #include "script/core/ParseCursor.h"
 #include "script/numeric/Function.h"
 

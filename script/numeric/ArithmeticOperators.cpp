@@ -3,7 +3,7 @@
 #include <array>
 #include <climits>
 
-#include "engine/Random.h"
+#include "base/Random.h"
 
 int32_t WrappingNeg(int32_t v) {
     return int32_t(0u - uint32_t(v));

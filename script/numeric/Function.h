@@ -3,7 +3,7 @@
 // A numeric expression: the holder of one Value node of the 34 numeric kinds. Record "Func":
 // tag, version 0, i32 kind (0 when empty), then the node's own record.
 
-#include "engine/RecordStream.h"
+#include "base/records/RecordStream.h"
 #include "script/core/ScriptHolder.h"
 #include "script/core/ScriptNodes.h"
 

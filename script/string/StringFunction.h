@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/RecordStream.h"
+#include "base/records/RecordStream.h"
 #include "script/core/ScriptHolder.h"
 #include "script/core/ScriptNodes.h"
 

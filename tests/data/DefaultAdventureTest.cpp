@@ -6,11 +6,11 @@
 #include <set>
 #include <sstream>
 
-#include "engine/Adventure.h"
-#include "engine/FileContainer.h"
-#include "engine/LiveObjects.h"
-#include "engine/ReplaceFile.h"
-#include "engine/TypeTables.h"
+#include "world/Adventure.h"
+#include "base/records/FileContainer.h"
+#include "world/LiveObjects.h"
+#include "base/ReplaceFile.h"
+#include "world/TypeTables.h"
 #include "support/Bytes.h"
 #include "support/ScratchFolder.h"
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/RecordStream.h"
+#include "base/records/RecordStream.h"
 
 namespace testing_support {
 

@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "engine/Adventure.h"
-#include "engine/DisplayModes.h"
-#include "engine/LevelMap.h"
-#include "engine/LiveMonsters.h"
-#include "engine/LiveObjects.h"
-#include "engine/Player.h"
-#include "engine/TypeTables.h"
-#include "script/core/Identifier.h"
-#include "script/core/MonsterIdentifier.h"
+#include "world/Adventure.h"
+#include "system/DisplayModes.h"
+#include "world/LevelMap.h"
+#include "world/LiveMonsters.h"
+#include "world/LiveObjects.h"
+#include "world/Player.h"
+#include "world/TypeTables.h"
+#include "play/script/operands/Identifier.h"
+#include "play/script/operands/MonsterIdentifier.h"
 
 namespace {
 

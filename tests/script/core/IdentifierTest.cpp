@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "script/core/Identifier.h"
-#include "script/core/MonsterIdentifier.h"
+#include "play/script/operands/Identifier.h"
+#include "play/script/operands/MonsterIdentifier.h"
 #include "support/Bytes.h"
 
 using testing_support::Bytes;

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "engine/Random.h"
+#include "base/Random.h"
 #include "script/numeric/ArithmeticOperators.h"
 #include "script/numeric/Function.h"
 

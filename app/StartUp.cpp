@@ -1,0 +1,166 @@
+#include "app/StartUp.h"
+
+#include <allegro.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+
+#include "world/Adventure.h"
+#include "settings/AudioConfig.h"
+#include "system/DisplayModes.h"
+#include "system/DisplayPages.h"
+#include "base/Fatal.h"
+#include "base/records/GameDatafiles.h"
+#include "system/GameLoop.h"
+#include "system/GameSpeed.h"
+#include "screens/LoadingScreen.h"
+#include "audio/Music.h"
+#include "base/Random.h"
+#include "world/TypeTables.h"
+#include "settings/Profile.h"
+#include "platform/Devices.h"
+#include "platform/GameFolder.h"
+#include "platform/Splash.h"
+
+namespace {
+// Whether CurrentProfile is the player's: loaded at start-up (or, once the profile menu is
+// there, chosen in it). Until then it is only the defaults and is neither saved nor remembered.
+bool profileChosen = false;
+}  // namespace
+
+void SaveProfileAtExit() {
+    if (profileChosen) SaveProfile(CurrentProfile);
+}
+
+void SaveAudioConfigAtExit() {
+    TheAudioConfig.lastProfileName = profileChosen ? CurrentProfile.name : std::string();
+    SaveAudioConfig();
+}
+
+namespace {
+std::string MissingFileMessage(const char* file) {
+    return std::string("Couldn't load \"") + file + "\" - the game cannot run without this file.";
+}
+
+void EnterGameFolder() {
+    const auto folder = GameFolder();
+    if (!folder || !EnterFolder(*folder))
+        FatalExit("Unable to access game datafiles.", kExitFatalRunTime);
+}
+
+void InstallLibrary() {
+    const DeviceSet& d = Devices();
+    d.display->InstallSystem();
+    // Registered after the library's own shut-down, so it runs before it.
+    atexit(ReleaseLibraryResources);
+    if (!d.ticks->Install())
+        FatalExit("Couldn't install timers. Game cannot run.", kExitFatalStartUp);
+    d.keyboard->Install();
+    d.joystick->Install();
+    d.mouse->Install();
+    d.sound->ReserveVoices(8, 0);
+}
+
+void InstallSound() {
+    InstallSoundFromConfig(TheAudioConfig);
+}
+
+void OpenDisplay() {
+    set_color_depth(16);
+    request_refresh_rate(60);
+    Devices().display->SetWindowTitle(kGameTitle);
+    TheDisplay.reset();
+    GraphicsResetPending = false;
+    DisplaySwitchedIn = false;
+    InGame = false;
+    if (SetGraphicsMode(WindowedMode)) {
+        FatalExit("Problem setting graphics mode:-\n" + Devices().display->ErrorText(),
+                  kExitFatalStartUp);
+    }
+}
+
+void LoadRunData() {
+    Devices().mouse->ShowPointer(nullptr);
+    if (!ShowLoadingScreen())
+        FatalExit(MissingFileMessage(Datafile(GameDatafile::LoadingScreen).fileName),
+                  kExitFatalStartUp);
+    SeedRandomFromClock();
+    set_color_depth(8);
+    GraphicsDatafile = LoadGameDatafile(GameDatafile::Graphics);
+    if (GraphicsDatafile != nullptr) SoundDatafile = LoadGameDatafile(GameDatafile::Sound);
+    set_color_depth(16);
+    if (GraphicsDatafile == nullptr)
+        FatalExit(MissingFileMessage(Datafile(GameDatafile::Graphics).fileName), kExitFatalStartUp);
+    if (SoundDatafile == nullptr)
+        FatalExit(MissingFileMessage(Datafile(GameDatafile::Sound).fileName), kExitFatalStartUp);
+    CreatePatternBitmap();
+    ReserveLiveLists();
+    NewAdventure();
+    if (!LoadAdventure(AdventurePath(kDefaultAdventure))) {
+        FatalExit(std::string("Couldn't load default adventure \"") + kDefaultAdventure +
+                      "\" - the game cannot run without this file.",
+                  kExitFatalStartUp);
+    }
+    InitTypeTables();
+    FillGreyPalettes();
+}
+
+void StartTimer() {
+    TickCounter = 0;
+    TicksPerSecond = kNormalGameSpeed;
+    if (!StartTickTimer(kNormalGameSpeed)) {
+        FatalExit(
+            "MAJOR PROBLEM: No timers available on system; interrupt system failed. Game cannot "
+            "run. Close unnecessary programs before trying again.",
+            kExitFatalStartUp);
+    }
+    Devices().display->SetSwitchInCallback(DisplaySwitchIn);
+}
+
+// Sound comes up again from freshly read settings once the loading screen is gone. The mode
+// already set stays what WindowedMode says, whatever the file holds.
+void ReinstallSound() {
+    Devices().sound->Remove();
+    const bool windowed = WindowedMode;
+    LoadAudioConfig();
+    WindowedMode = windowed;
+    InstallSound();
+}
+
+void LoadStartProfile() {
+    const std::string& name = TheAudioConfig.lastProfileName;
+    profileChosen = !name.empty() && LoadProfile(CurrentProfile, name);
+    if (!profileChosen) TheAudioConfig.lastProfileName.clear();
+    // The profile menu comes with the front end; until then the game goes on with the defaults.
+}
+
+int Quit() {
+    ReleaseScreenResources();
+    FreeAdventure();
+    return 0;
+}
+}  // namespace
+
+int RunProgram() {
+    EnterGameFolder();
+    ShowSplash();
+    InstallLibrary();
+    WindowedMode = false;
+    LoadAudioConfig();
+    InstallSound();
+    atexit(SaveAudioConfigAtExit);
+    OpenDisplay();
+    LoadRunData();
+    StartTimer();
+    HoldLoadingScreen();
+    FreeLoadingScreen();
+    FlushInput();
+    ReinstallSound();
+    LoadMusic();
+    LoadStartProfile();
+    atexit(SaveProfileAtExit);
+    StartMusic();
+    // The main menu comes with the front end; until then the run ends here, orderly.
+    return Quit();
+}

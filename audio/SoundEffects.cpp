@@ -1,0 +1,42 @@
+#include "audio/SoundEffects.h"
+
+#include <allegro.h>
+
+#include "play/ActionQueue.h"
+#include "base/records/GameDatafiles.h"
+#include "settings/Profile.h"
+
+namespace {
+class LibrarySound : public SoundOutput {
+  public:
+    void Play(int32_t sample, int32_t volume, int32_t pan, int32_t frequency) override {
+        if (SoundDatafile == nullptr || digi_driver == nullptr || sample < 0) return;
+        for (int32_t i = 0; i <= sample; ++i)
+            if (SoundDatafile[i].type == DAT_END) return;
+        if (SoundDatafile[sample].type != DAT_SAMPLE) return;
+        play_sample(static_cast<SAMPLE*>(SoundDatafile[sample].dat), volume, pan, frequency, 0);
+    }
+};
+
+LibrarySound librarySound;
+SoundOutput* currentOutput = nullptr;
+}  // namespace
+
+SoundOutput& Sounds() {
+    return currentOutput != nullptr ? *currentOutput : librarySound;
+}
+
+SoundOutput* UseSounds(SoundOutput* output) {
+    SoundOutput* previous = currentOutput;
+    currentOutput = output;
+    return previous;
+}
+
+void PlaySoundNow(int32_t sample, int32_t frequency) {
+    if (!CurrentProfile.effectsOn) return;
+    Sounds().Play(sample, CurrentProfile.effectsVolume * 255 / 100, kCentrePan, frequency);
+}
+
+void QueueSound(int32_t sample, int32_t volume, int32_t frequency) {
+    ActionQueue.push_back(Action::Sound(sample, volume, kCentrePan, frequency));
+}

@@ -1,0 +1,13 @@
+#include "base/Fatal.h"
+
+#include <cstdlib>
+
+#include "platform/Devices.h"
+#include "platform/MessageBox.h"
+
+void FatalExit(const std::string& message, int exitCode) {
+    DisplayDriver& display = *Devices().display;
+    if (display.HasGraphicsMode()) display.SetTextMode();
+    ShowMessageBox(kGameTitle, message);
+    std::exit(exitCode);
+}

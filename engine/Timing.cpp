@@ -1,4 +1,0 @@
-#include "engine/Timing.h"
-
-std::atomic<int32_t> TickCounter{0};
-int32_t TicksPerSecond = 60;

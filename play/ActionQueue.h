@@ -1,0 +1,25 @@
+#pragma once
+
+// The queue of actions, played front first by the game tick. While it is not empty nothing
+// else of the game moves. A finished action is removed at once and the next one starts in the
+// same tick.
+
+#include <cstdint>
+#include <deque>
+
+#include "world/Action.h"
+
+extern std::deque<Action> ActionQueue;
+// The front action's tick count; -1 while the front action has not started.
+extern int32_t ActionProgress;
+
+// Advances the front action by one tick; a finished action is removed (ActionProgress back to
+// -1) and true returned. The queue must not be empty.
+bool AdvanceFrontAction();
+
+// Objects destroyed at the end of a tick: slides and wipes of object `index` are dropped, those
+// of higher objects follow the live list down by one.
+void ForgetObjectInQueue(int32_t index);
+
+// Empties the queue (Esc while actions play; tests).
+void ClearActionQueue();

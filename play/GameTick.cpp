@@ -1,0 +1,193 @@
+#include "play/GameTick.h"
+
+#include <allegro.h>
+
+#include "play/ActionQueue.h"
+#include "world/Adventure.h"
+#include "world/LiveMonsters.h"
+#include "world/LiveObjects.h"
+#include "play/ObjectMotion.h"
+#include "play/PlayControls.h"
+#include "play/PlayScripts.h"
+#include "world/Player.h"
+#include "audio/SoundEffects.h"
+#include "base/Timing.h"
+#include "platform/Devices.h"
+
+int32_t LevelTickCount = 0;
+uint8_t LevelCompleted = 0;
+int32_t KeyRepeatDelay = 0;
+uint8_t Paused = 0;
+uint8_t PauseKeyHeld = 0;
+int32_t PlayerMoveKeyState = 0;
+int32_t ControlsReversedFlag = 0;
+uint8_t MapShownThisTick = 0;
+std::vector<int32_t> ObjectsToDestroy;
+std::vector<int32_t> MonstersToDestroy;
+
+namespace {
+constexpr int32_t kMonsterDyingTicks = 16;
+constexpr int32_t kContactInset = 4;
+
+// True while the game stands still: the tick does nothing but the pause key and the time limit.
+// F8 pauses at its press (that tick still runs) and resumes at its next press.
+bool HandlePause() {
+    const bool f8 = Devices().keyboard->IsDown(KEY_F8);
+    const bool wasPaused = Paused != 0;
+    if (PauseKeyHeld) {
+        if (!f8) PauseKeyHeld = 0;
+    } else if (f8) {
+        Paused = wasPaused ? 0 : 1;
+        PauseKeyHeld = 1;
+    }
+    return wasPaused;
+}
+
+void DieWithoutLives() {
+    ThePlayer.dying = 1;
+    ThePlayer.lives = 0;
+    KeyRepeatDelay = kKeyRepeatTicks;
+    PlaySoundNow(kSoundSquish);
+}
+
+// Plays the queue; true when it is empty afterwards and the world may move.
+bool PlayActions() {
+    Keyboard& keyboard = *Devices().keyboard;
+    while (!ActionQueue.empty()) {
+        bool finished = AdvanceFrontAction();
+        keyboard.Poll();
+        if (keyboard.IsDown(KEY_ESC)) {
+            ClearActionQueue();
+            DieWithoutLives();
+            finished = true;
+        }
+        if (!finished) break;
+    }
+    return ActionQueue.empty();
+}
+
+void CountDeathTick() {
+    if (ThePlayer.deathTicks == 1) {
+        if (ThePlayer.fireDeath) PlaySoundNow(kSoundBoom);
+        PlaySoundNow(kSoundDie);
+    }
+    ++ThePlayer.deathTicks;
+}
+
+void RunClockScripts() {
+    const int64_t n = int64_t(LiveObjects.size());
+    const int64_t slice = LevelTickCount % kClockSlices;
+    const int64_t end = n * (slice + 1) / kClockSlices;
+    for (int64_t i = n * slice / kClockSlices; i < end && size_t(i) < LiveObjects.size(); ++i) {
+        const Object& o = LiveObjects[size_t(i)];
+        if (!o.Type().usesScripts) continue;
+        RunPlayScript(o.clockScript, ObjectContext(int32_t(i)), NamedPlace(o.name, "Clock"));
+    }
+}
+
+void CutTooManyMonsters() {
+    if (LiveMonsters.size() <= kMaxMonsters) return;
+    ScriptErrorMessage = kTooManyMonsters;
+    for (size_t i = kMaxMonsters; i < LiveMonsters.size(); ++i)
+        RemoveMonsterName(int32_t(i), LiveMonsters);
+    LiveMonsters.resize(kMaxMonsters);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.Left() <= b.Right() && b.Left() <= a.Right() && a.Top() <= b.Bottom() &&
+           b.Top() <= a.Bottom();
+}
+
+void MoveMonsters() {
+    const Rect player = ThePlayer.BoundingRect().Inset(kContactInset, kContactInset);
+    for (size_t i = 0; i < LiveMonsters.size(); ++i) {
+        if (!LiveMonsters[i].visible) {
+            // A monster hidden while dying still finishes dying.
+            Monster& hidden = LiveMonsters[i];
+            if (hidden.dyingTicks > 0 && ++hidden.dyingTicks >= kMonsterDyingTicks)
+                QueueMonsterDestruction(int32_t(i));
+            continue;
+        }
+        RunMonsterMoveScript(int32_t(i));
+        if (i >= LiveMonsters.size()) break;
+        const Monster& m = LiveMonsters[i];
+        if (m.dyingTicks > 0) {
+            if (m.dyingTicks >= kMonsterDyingTicks) QueueMonsterDestruction(int32_t(i));
+            continue;
+        }
+        const Rect square = Rect(m.pixelPosition, Point(kCellPixels, kCellPixels));
+        if (Overlap(player, square.Inset(kContactInset, kContactInset))) {
+            PlaySoundNow(kSoundDie);
+            ThePlayer.dying = 1;
+        }
+    }
+}
+
+void MoveWorld() {
+    for (size_t i = 0; i < LiveObjects.size(); ++i) UpdateObjectMotion(int32_t(i));
+    RunClockScripts();
+    CutTooManyMonsters();
+    MoveMonsters();
+    if (ThePlayer.autocontrols) ControlsReversedFlag = 0;
+    if (ThePlayer.inPipe) {
+        ThePlayer.PipeStep();
+        ThePlayer.standing = 1;
+    } else if (ThePlayer.standing || ThePlayer.velocity == Point(0, 0)) {
+        Steer();
+    }
+    if (KeyRepeatDelay == 0) HandleKeyCommands();
+}
+}  // namespace
+
+void GameTick() {
+    const DeviceSet& devices = Devices();
+    devices.joystick->Poll();
+    devices.keyboard->Poll();
+    ScriptStartTick = TickCounter.load();
+    LogicTimeLimitOn = 1;
+    MapShownThisTick = 0;
+    MonstersToDestroy.clear();
+    ObjectsToDestroy.clear();
+
+    if (!HandlePause()) {
+        if (PlayActions()) {
+            if (ThePlayer.dying)
+                CountDeathTick();
+            else
+                MoveWorld();
+            ThePlayer.Update();
+            ++LevelTickCount;
+        }
+        if (KeyRepeatDelay > 0) --KeyRepeatDelay;
+        DestroyQueuedMonsters();
+        DestroyQueuedObjects();
+        CurrentPlayScreens().AdvanceAnimation();
+    }
+    CountLogicOverrun();
+    if (TickCounter.load() > kMaxPendingTicks) TickCounter.store(1);
+}
+
+const Level& PlayedLevel() {
+    static const Level none;
+    if (CurrentLevelIndex < 0 || CurrentLevelIndex >= kLevelsPerAdventure) return none;
+    const auto& level = CurrentLevels[size_t(CurrentLevelIndex)];
+    return level ? *level : none;
+}
+
+void ResetLevelTickState() {
+    PlayerMoveKeyState = 0;
+    LevelTickCount = 0;
+    ControlsReversedFlag = 0;
+    LevelCompleted = 0;
+}
+
+void ResetGameTickGlobals() {
+    ResetLevelTickState();
+    KeyRepeatDelay = 0;
+    Paused = 0;
+    PauseKeyHeld = 0;
+    MapShownThisTick = 0;
+    ObjectsToDestroy.clear();
+    MonstersToDestroy.clear();
+    ResetGameTickState();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+// How monsters move: pixel by pixel along rows and columns, choosing their way whenever their
+// leading edge reaches a new cell. A turn snaps the monster onto whole cells and holds it two
+// ticks. The step itself is RunMonsterMoveScript (declared with the object motion); the
+// blocking test is Monster::IsBlocked.
+
+#include <cstdint>
+#include <string>
+
+#include "base/Geometry.h"
+
+inline constexpr int32_t kMonsterCellPixels = 48;
+// A step must stay below a cell, or a monster could pass a cell without testing it.
+inline constexpr int32_t kMaxMonsterStep = kMonsterCellPixels - 1;
+
+// Pixels per tick at `speed` percent: speed × 5 / 100, kept within 0 and kMaxMonsterStep.
+int32_t MonsterStep(int32_t speed);
+
+// The cell of a pixel coordinate (below 0: the truncated quotient minus 1).
+int32_t PixelToCell(int32_t pixel);
+Point PixelToCell(const Point& pixel);
+
+// The direction `turn` (0 forward, 1 backward, 2 left, 3 right) relative to `velocity`;
+// (0,0) for any other value.
+Point RelativeDirection(const Point& velocity, int32_t turn);
+
+// The place appended to a failed monster script: "\nin monster \"<name>\" <script> script".
+std::string MonsterScriptPlace(const std::string& name, const char* scriptName);
+
+// One movement step of live monster `index`.
+void StepMonster(int32_t index);

@@ -1,0 +1,35 @@
+#include "play/ObjectMotion.h"
+
+#include "world/LiveObjects.h"
+#include "play/MonsterMovement.h"
+#include "play/ObjectFlight.h"
+
+namespace {
+void FinishSlide(int32_t index) {
+    Object& o = LiveObjects[size_t(index)];
+    const Point target = o.cell + o.slideOffset;
+    // Whatever lies where the object comes to rest is covered by it.
+    for (int32_t other = ObjectAtCell(target, LiveObjects, true);
+         other >= 0 && other != index && LiveObjects[size_t(other)].visible;
+         other = ObjectAtCell(target, LiveObjects, true))
+        LiveObjects[size_t(other)].visible = 0;
+    RemoveObjectFromCell(index, LiveObjects);
+    o.cell = target;
+    AddObjectToCell(index, LiveObjects);
+}
+}  // namespace
+
+void UpdateObjectMotion(int32_t index) {
+    if (index < 0 || size_t(index) >= LiveObjects.size()) return;
+    Object& o = LiveObjects[size_t(index)];
+    if (o.slideTicks != 0 && ++o.slideTick >= o.slideTicks) {
+        o.slideTick = 0;
+        o.slideTicks = 0;
+        FinishSlide(index);
+    }
+    UpdateObjectFlight(index);
+}
+
+void RunMonsterMoveScript(int32_t index) {
+    StepMonster(index);
+}

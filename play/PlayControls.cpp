@@ -1,0 +1,236 @@
+#include "play/PlayControls.h"
+
+#include <allegro.h>
+
+#include <algorithm>
+#include <array>
+
+#include "world/Adventure.h"
+#include "play/GameTick.h"
+#include "world/LevelMap.h"
+#include "world/LiveObjects.h"
+#include "play/PlayScripts.h"
+#include "world/Player.h"
+#include "audio/SoundEffects.h"
+#include "base/Timing.h"
+#include "platform/Devices.h"
+
+namespace {
+constexpr int32_t kClickVolume = 255;
+constexpr int32_t kScreenClickFrequency = 750;
+constexpr int32_t kRobotTimeLeft = 10;
+constexpr int32_t kDropFrequency = 900;
+constexpr const char* kThrowRobot =
+    "Throwing the control robot away would be a direct violation of your orders!";
+constexpr const char* kDropRobot =
+    "Dropping the control robot would be a direct violation of your orders!";
+constexpr const char* kCannotThrow = "You can't throw it.";
+constexpr const char* kNotEnoughSulphur = "Sorry, you haven't collected enough sulphur.";
+
+bool Down(int scancode) {
+    return Devices().keyboard->IsDown(scancode);
+}
+
+bool Held(int scancode, StickDirection stick) {
+    return Down(scancode) || Devices().joystick->Pointing(0, stick);
+}
+
+bool Button(int n) {
+    return Devices().joystick->ButtonDown(0, n);
+}
+
+bool ShiftDown() {
+    return Down(KEY_LSHIFT) || Down(KEY_RSHIFT);
+}
+
+bool CtrlDown() {
+    return Down(KEY_LCONTROL) || Down(KEY_RCONTROL);
+}
+
+void Click(int32_t frequency = kRecordedFrequency) {
+    QueueSound(kSoundTick, kClickVolume, frequency);
+}
+
+// One row of the steering table: the key, the velocity it gives at speed s, the new state.
+struct SteerRow {
+    int scancode;
+    StickDirection stick;
+    Point unit;
+    int32_t state;
+};
+const std::array<SteerRow, 4> kHorizontalFirst = {{
+    {KEY_LEFT, StickDirection::Left, Point(-1, 0), 1},
+    {KEY_RIGHT, StickDirection::Right, Point(1, 0), 1},
+    {KEY_UP, StickDirection::Up, Point(0, -1), 2},
+    {KEY_DOWN, StickDirection::Down, Point(0, 1), 2},
+}};
+const std::array<SteerRow, 4> kVerticalFirst = {
+    {kHorizontalFirst[2], kHorizontalFirst[3], kHorizontalFirst[0], kHorizontalFirst[1]}};
+
+bool CellBlocksPlayer(const Point& cell) {
+    const MapCell& c = LiveMap.At(cell);
+    return FloorTypes[c.floor].blocksPlayer || SurfaceTypes[c.surface].blocksPlayer;
+}
+
+int32_t ObjectAt(const Point& cell) {
+    return ObjectAtCell(cell, LiveObjects, true);
+}
+
+// A cell the player may put something on: on the map, open, empty.
+bool FreeCell(const Point& cell) {
+    return LiveMap.Contains(cell) && !CellBlocksPlayer(cell) && ObjectAt(cell) < 0;
+}
+
+Object& Live(int32_t index) {
+    return LiveObjects[size_t(index)];
+}
+
+void SelectPocket(int32_t pocket) {
+    ThePlayer.pockets.selected = pocket;
+    Click();
+    KeyRepeatDelay = kKeyRepeatTicks;
+}
+
+void PocketKeys() {
+    const int32_t selected = ThePlayer.pockets.selected;
+    if (Down(KEY_Z))
+        SelectPocket((selected + 2) % kPocketCount);
+    else if (Down(KEY_X))
+        SelectPocket((selected + 1) % kPocketCount);
+    static constexpr std::array<int, kPocketCount> kNumberKeys = {KEY_1, KEY_2, KEY_3};
+    for (int32_t n = 0; n < kPocketCount; ++n) {
+        if (Down(kNumberKeys[size_t(n)])) {
+            SelectPocket(n);
+            break;
+        }
+    }
+}
+
+void GiveUp() {
+    ThePlayer.dying = 1;
+    if (ShiftDown()) ThePlayer.lives = 0;
+    KeyRepeatDelay = kKeyRepeatTicks;
+    PlaySoundNow(kSoundSquish);
+}
+
+void OpenScreen(void (PlayScreens::*screen)()) {
+    Click(kScreenClickFrequency);
+    (CurrentPlayScreens().*screen)();
+    ScriptStartTick = TickCounter.load();
+}
+
+void Throw() {
+    ScriptErrorMessage.clear();
+    const Point target = PlayerFacingCell();
+    const int32_t o = ThePlayer.pockets.Selected();
+    if (!LiveMap.Contains(target) || o < 0) return;
+    if (Live(o).type == kObjectControlRobot) {
+        ScriptErrorMessage = kThrowRobot;
+        return;
+    }
+    if (CellBlocksPlayer(target) || ObjectAt(target) >= 0) return;
+    Live(o).throwStarted = 0;
+    RunPlayScript(Live(o).throwKeyScript, ObjectContext(o), NamedPlace(Live(o).name, "ThrowKey"));
+    if (!Live(o).throwStarted && ScriptErrorMessage.empty()) ScriptErrorMessage = kCannotThrow;
+}
+
+void Use() {
+    ScriptErrorMessage.clear();
+    const int32_t o = ThePlayer.pockets.Selected();
+    if (o >= 0 && Live(o).Type().usesScripts)
+        RunPlayScript(Live(o).useScript, ObjectContext(o), NamedPlace(Live(o).name, "Use"));
+    KeyRepeatDelay = kKeyRepeatTicks;
+}
+
+void CollectRobot(const Point& cell) {
+    ThePlayer.escaping = 1;
+    QueueSound(kSoundControlRobotCollected, 100);
+    ThePlayer.timeLeft = std::min(ThePlayer.timeLeft, kRobotTimeLeft);
+    ThePlayer.robotCell = cell;
+    RunPlayScript(GlobalRobotScript, GlobalContext(), GlobalPlace("Robot"));
+}
+
+void PickUp() {
+    ScriptErrorMessage.clear();
+    const Point cell = PlayerFacingCell();
+    const int32_t o = ObjectAt(cell);
+    if (o < 0) return;
+    KeyRepeatDelay = kKeyRepeatTicks;
+    if (!Live(o).Type().pickUp) return;
+    const bool robot = Live(o).type == kObjectControlRobot;
+    if (robot && ThePlayer.sulphur < PlayedLevel().sulphurNeeded) {
+        QueueSound(kSoundMetalSweep, 255);
+        ScriptErrorMessage = kNotEnoughSulphur;
+        return;
+    }
+    if (!ThePlayer.pockets.Take(o)) return;
+    QueueSound(kSoundBleepShort, 100);
+    RunPlayScript(Live(o).collectScript, ObjectContext(o), NamedPlace(Live(o).name, "Collect"));
+    if (robot) CollectRobot(cell);
+}
+
+void Drop() {
+    ScriptErrorMessage.clear();
+    KeyRepeatDelay = kKeyRepeatTicks;
+    const Point cell = PlayerFacingCell();
+    const int32_t pocket = ThePlayer.pockets.selected;
+    const int32_t o = ThePlayer.pockets.Slot(pocket);
+    if (!LiveMap.Contains(cell) || o < 0) return;
+    if (Live(o).type == kObjectControlRobot) {
+        ScriptErrorMessage = kDropRobot;
+        return;
+    }
+    if (CellBlocksPlayer(cell) || ObjectAt(cell) >= 0) return;
+    QueueSound(kSoundBleepShort, 100, kDropFrequency);
+    ThePlayer.pockets.DropSlot(pocket);
+    RemoveObjectFromCell(o, LiveObjects);
+    Live(o).cell = cell;
+    AddObjectToCell(o, LiveObjects);
+    RunPlayScript(Live(o).dropScript, ObjectContext(o), NamedPlace(Live(o).name, "Drop"));
+}
+
+void PickUpOrDrop() {
+    const bool inPipe = ThePlayer.inPipe != 0;
+    bool pick = (Down(KEY_P) || Button(1)) && !inPipe;
+    bool drop = (Down(KEY_D) || Button(2)) && !inPipe;
+    if (CtrlDown()) {
+        const Point cell = PlayerFacingCell();
+        const int32_t o = LiveMap.Contains(cell) ? ObjectAt(cell) : -1;
+        pick = pick || (o >= 0 && Live(o).Type().pickUp);
+        drop = drop || (ThePlayer.pockets.Selected() >= 0 && FreeCell(cell));
+    }
+    if (pick)
+        PickUp();
+    else if (drop)
+        Drop();
+}
+}  // namespace
+
+void Steer() {
+    const int32_t speed = ControlsReversedFlag == 1 ? -kWalkSpeed : kWalkSpeed;
+    const auto& rows = PlayerMoveKeyState == 1 ? kVerticalFirst : kHorizontalFirst;
+    for (const SteerRow& row : rows) {
+        if (!Held(row.scancode, row.stick)) continue;
+        ThePlayer.SetVelocity(row.unit.Scale(speed));
+        PlayerMoveKeyState = row.state;
+        return;
+    }
+    ThePlayer.SetVelocity(Point(0, 0));
+    PlayerMoveKeyState = 0;
+}
+
+void HandleKeyCommands() {
+    PocketKeys();
+    if (Down(KEY_ESC)) GiveUp();
+    if (Down(KEY_F1)) OpenScreen(&PlayScreens::Help);
+    if (Down(KEY_F2)) OpenScreen(&PlayScreens::Options);
+    if (Down(KEY_M) && ThePlayer.mapEnabled) OpenScreen(&PlayScreens::Map);
+    if (ThePlayer.velocity == Point(0, 0)) {
+        if (Down(KEY_T)) {
+            Throw();
+            KeyRepeatDelay = kKeyRepeatTicks;
+        }
+        if (Down(KEY_ENTER) || Button(0)) Use();
+    }
+    PickUpOrDrop();
+}

@@ -1,0 +1,150 @@
+#include "play/RunGame.h"
+
+#include "play/ActionQueue.h"
+#include "world/Adventure.h"
+#include "system/DisplayModes.h"
+#include "system/GameLoop.h"
+#include "system/GameSpeed.h"
+#include "play/GameTick.h"
+#include "world/LiveMonsters.h"
+#include "world/LiveObjects.h"
+#include "play/PlayScripts.h"
+#include "world/Player.h"
+
+namespace {
+class PlayLevelHooks : public LevelStartHooks {
+  public:
+    void CannotPlay(const std::string& title, const std::string& text) override {
+        CurrentPlayScreens().Message(title, text);
+    }
+    void Prepare(const Level& level, const Point& startCell, const Point& cellSize) override {
+        ThePlayer.Reset(startCell);
+        CurrentPlayScreens().LoadLevelGraphics(level, cellSize);
+        ThePlayer.autocontrols = ThePlayer.mapEnabled = ThePlayer.automapping = 0;
+        ThePlayer.timeLeft = level.timeLimit;
+        SetGameSpeed(kNormalGameSpeed);
+        ResetLevelTickState();
+        ActionProgress = -1;
+    }
+};
+
+class PlayLoop : public LoopBody {
+  public:
+    bool Update() override {
+        GameTick();
+        return !(LevelCompleted || TimeLimitOverruns > kMaxTimeLimitOverruns || DeathFinished());
+    }
+    void Draw() override { CurrentPlayScreens().Draw(); }
+    void ReleaseGraphics() override { CurrentPlayScreens().ReleaseGraphics(); }
+    void RestoreGraphics() override { CurrentPlayScreens().RestoreGraphics(); }
+};
+
+void RunLifeScript() {
+    RunPlayScript(GlobalLifeScript, GlobalContext(), GlobalPlace("Life"));
+}
+
+void RunCreateScripts() {
+    for (size_t i = 0; i < LiveMonsters.size(); ++i) {
+        const int32_t entry = FindMonsterScript(LiveMonsters[i]);
+        if (entry < 0) continue;
+        const Script& script = LiveMonsterScriptTable.entries[size_t(entry)].createScript;
+        RunPlayScript(script, MonsterContext(int32_t(i)),
+                      "\nin Monster \"" + LiveMonsters[i].name + "\" Create script");
+    }
+}
+
+void StartNextLife() {
+    for (const Object& o : LiveObjects) {
+        if (o.type != kObjectPlayerStart) continue;
+        ThePlayer.position = o.cell.Scale(kCellPixels);
+        ThePlayer.velocity = Point(0, 0);
+        break;
+    }
+    RunLifeScript();
+    Player& p = ThePlayer;
+    p.dying = p.fireDeath = p.escaping = p.inPipe = p.wasInPipe = 0;
+    p.deathTicks = 0;
+    p.timeLeft = PlayedLevel().timeLimit;
+    SetGameSpeed(kNormalGameSpeed);
+    ControlsReversedFlag = 0;
+}
+
+// After the loop of a life: true when play goes on with another life.
+bool EndLife() {
+    const bool died = ThePlayer.dying != 0;
+    if (died) {
+        --ThePlayer.lives;
+        ThePlayer.dying = 0;
+        ThePlayer.deathTicks = 0;
+        if (ThePlayer.escaping) ReturnRobot();
+        // A life lost in the tick of the escape is lost: the level is not completed as well.
+        LevelCompleted = 0;
+    }
+    if (LevelCompleted) {
+        CurrentLevelIndex = kLevelsPerAdventure;
+        return false;
+    }
+    return !(CurrentLevelIndex >= kLevelsPerAdventure || ThePlayer.lives < 0 ||
+             TimeLimitOverruns > kMaxTimeLimitOverruns);
+}
+}  // namespace
+
+bool StartLevelForPlay() {
+    ScriptErrorMessage.clear();
+    PlayLevelHooks hooks;
+    if (!StartLevel(CurrentLevelIndex, Point(kCellPixels, kCellPixels), hooks)) return false;
+    LiveMap.ClearExplored();
+    RunCreateScripts();
+    RunLifeScript();
+    return true;
+}
+
+bool DeathFinished() {
+    if (!ThePlayer.dying) return false;
+    const int32_t length = ThePlayer.lives > 0 ? kDeathTicksWithLives : kDeathTicksLastLife;
+    return ThePlayer.deathTicks >= length;
+}
+
+void ReturnRobot() {
+    CarriedObjects& pockets = ThePlayer.pockets;
+    for (int32_t n = 0; n < kPocketCount; ++n) {
+        const int32_t o = pockets.Slot(n);
+        if (o < 0 || size_t(o) >= LiveObjects.size()) continue;
+        if (LiveObjects[size_t(o)].type != kObjectControlRobot) continue;
+        pockets.DropSlot(n);
+        RemoveObjectFromCell(o, LiveObjects);
+        LiveObjects[size_t(o)].cell = ThePlayer.robotCell;
+        AddObjectToCell(o, LiveObjects);
+        break;
+    }
+    ThePlayer.escaping = 0;
+}
+
+void RunGame() {
+    InGame = true;
+    DrawingMapView = false;
+    KeyRepeatDelay = 0;
+    Paused = PauseKeyHeld = 0;
+    TimeLimitOverruns = 0;
+    PlayScreens& screens = CurrentPlayScreens();
+    screens.Open();
+    bool newLevel = true;
+    bool playing = true;
+    while (playing) {
+        if (newLevel) {
+            if (!StartLevelForPlay()) break;
+            newLevel = false;
+        } else {
+            StartNextLife();
+        }
+        screens.StartView();
+        PlayLoop loop;
+        RunLoop(loop);
+        playing = EndLife();
+    }
+    screens.Close();
+    if (TimeLimitOverruns > kMaxTimeLimitOverruns)
+        screens.Message(kTimeLimitsTitle, kTimeLimitsText);
+    FlushInput();
+    InGame = false;
+}

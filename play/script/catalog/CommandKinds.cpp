@@ -1,0 +1,78 @@
+#include "script/core/Command.h"
+#include "script/flow/FlowControl.h"
+
+namespace {
+
+using Row = KindRow<ScriptInstruction>;
+
+template <class Kind>
+constexpr Row::Factory Make = &MakeKind<Kind, ScriptInstruction>;
+
+// A row without a factory is an instruction not built yet: it fails to load and the parser
+// passes over it.
+constexpr Row kRows[] = {
+    {0, "Nop", "Nop_", "", Make<Nop>},
+    {1, "Stop", "Stop", "scrinstop", Make<Stop>},
+    {2, "Slide", "Slid", "scrinslide", nullptr},
+    {3, "Teleport", "Tele", "scrinteleport", nullptr},
+    {4, "ObjectVisibility", "ObVi", "scrinvisibility", nullptr},
+    {5, "GameSpeed", "GaSp", "scringamespeed", nullptr},
+    {6, "Controls", "Cont", "scrincontrols", nullptr},
+    {7, "Time", "Time", "scrintime", nullptr},
+    {8, "KillPlayer", "KiPl", "scrinkillplayer", nullptr},
+    {9, "VideoEffect", "VFXD", "scrinvideo", nullptr},
+    {10, "SoundEffect", "SFXD", "scrinsoundeffect", nullptr},
+    {11, "If", "IfD2", "scrinif", Make<If>},
+    {12, "Else", "Else", "scrinif", Make<Else>},
+    {13, "EndIf", "EnIf", "scrinif", Make<EndIf>},
+    {14, "StrengthData", "Stre", "scrinstrength", nullptr},
+    {15, "Treasure", "Trea", "scringetsulphur", nullptr},
+    {16, "Obtain", "Obta", "scrinobtain", nullptr},
+    {17, "Drop", "Drop", "scrindrop", nullptr},
+    {18, "SetObjectVariable", "SObV", "scrinov", nullptr},
+    {19, "SetGlobalVariable", "SGlV", "scringv", nullptr},
+    {20, "Rem", "RemC", "scrincomment", nullptr},
+    {21, "Display", "Disp", "scrindisplay", nullptr},
+    {22, "ChangeType", "ChTz", "scrinchangeo", nullptr},
+    {23, "Explode", "Expl", "scrinexplode", nullptr},
+    // 24, 25 and 26 are not assigned.
+    {27, "Map", "MapD", "scrinmap", nullptr},
+    {28, "Autocontrols", "AuCo", "scrinautocontrols", nullptr},
+    // 29 is not assigned.
+    {30, "CallTile", "CaTi", "scrincalltile", nullptr},
+    {31, "CallObject", "CaOb", "scrincallobject", nullptr},
+    {32, "CallMonster", "CaMo", "scrincallmonster", nullptr},
+    {33, "CallGlobal", "CaGl", "scrincallglobal", nullptr},
+    {34, "SetObjectVariableStr", "SOb$", "scrinovstr", nullptr},
+    {35, "SetGlobalVariableStr", "SGl$", "scringvstr", nullptr},
+    {36, "Score", "Scor", "scrinscore", nullptr},
+    {37, "SetMonsterVariable", "SMoV", "scrinmv", nullptr},
+    {38, "SetMonsterVariableStr", "SMo$", "scrinmvstr", nullptr},
+    {39, "CreateMonster", "CrMD", "scrincreatemonster", nullptr},
+    {40, "CreateObject", "CrOD", "scrincreateobject", nullptr},
+    {41, "DestroyMonster", "DesM", "scrindestroymonster", nullptr},
+    {42, "DestroyObject", "DesO", "scrindestroyobject", nullptr},
+    {43, "MoveMonster", "MovM", "scrinmove", nullptr},
+    {44, "SetMonsterPattern", "SMPD", "scrinmonsterpattern", nullptr},
+    {45, "SetMonsterScript", "SMcD", "scrinmonsterscript", nullptr},
+    {46, "SetMonsterVisible", "SMVD", "scrinmonstervisibility", nullptr},
+    {47, "SetMonsterSpeed", "SMSD", "scrinmonsterspeed", nullptr},
+    {48, "ChangeMonsterType", "ChMo", "scrinchangem", nullptr},
+    {49, "Automapping", "AuMa", "scrinautomapping", nullptr},
+    {50, "Throw", "Thro", "scrinthrow", nullptr},
+    {51, "Unblock", "Unbl", "scrinunblock", nullptr},
+};
+
+// The order in which a source line is offered to the instructions: the first that recognises
+// its keyword wins. The empty line comes last, so every other instruction has had its chance.
+constexpr int32_t kParseOrder[] = {
+    2, 3,  4,  5,  6,  7,  9,  10, 14, 11, 15, 36, 16, 17, 20, 21, 19, 18, 22, 13, 12, 8,  23, 27,
+    1, 30, 31, 32, 33, 35, 34, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 28, 49, 50, 51, 0,
+};
+
+}  // namespace
+
+const KindTable<ScriptInstruction>& Command::Kinds() {
+    static const KindTable<ScriptInstruction> table(kRows, kParseOrder);
+    return table;
+}

@@ -1,0 +1,50 @@
+#include "play/script/operands/MonsterIdentifier.h"
+
+#include <array>
+
+#include "world/LiveMonsters.h"
+#include "world/LiveObjects.h"
+
+namespace {
+constexpr std::array kMonsterForms = {
+    IdentifierForm::BareName, IdentifierForm::This, IdentifierForm::From,
+    IdentifierForm::Name,     IdentifierForm::Hit,
+};
+
+const IdentifierRules kMonsterRules = {
+    MonsterIdentifier::kTag,
+    MonsterIdentifier::kVersion,
+    "MonsterIdentifier",
+    "scrmonster",
+    kMonsterForms,
+    MonsterScriptFlag,
+    "Not a monster script",
+    HitMonsterFlag,
+    "Monster",
+};
+}  // namespace
+
+MonsterIdentifier::MonsterIdentifier() : IdentifierOperand(kMonsterRules) {}
+
+int32_t MonsterIdentifier::IndexByName(const std::string& wanted) const {
+    return MonsterByName(wanted, LiveMonsters, true);
+}
+
+int32_t MonsterIdentifier::IndexAtCell(const Point& cell) const {
+    return MonsterAtCell(cell, LiveMonsters);
+}
+
+int32_t MonsterIdentifier::OwnerIndex(const ScriptContext& context) const {
+    return context.monsterIndex;
+}
+
+// The monster that the object owning the script struck in flight.
+ScriptResult MonsterIdentifier::FindHit(const ScriptContext& context) const {
+    const int32_t o = context.objectIndex;
+    if (o == -1) return ScriptResult(std::string("Hit: Not allowed in this script type"));
+    const bool known = o >= 0 && size_t(o) < LiveObjects.size();
+    const int32_t hit = known ? LiveObjects[size_t(o)].hitMonster : -1;
+    if (hit < 0 || size_t(hit) >= LiveMonsters.size())
+        return ScriptResult(std::string("Hit: Object had not hit any monster"));
+    return ScriptResult(hit);
+}

@@ -1,0 +1,175 @@
+#include "screens/ScreenLayout.h"
+
+#include <cstdlib>
+
+namespace {
+using K = HotAreaKind;
+
+// The close and help buttons in the top-right corner of every screen.
+constexpr HotArea Close(int id, const char* tooltip) {
+    return {id, K::CloseButton, 608, 0, 639, 31, tooltip, ""};
+}
+constexpr HotArea HelpAt(int id, const char* tooltip = "Help") {
+    return {id, K::HelpButton, 608, 32, 639, 63, tooltip, ""};
+}
+
+constexpr HotArea kMessage[] = {
+    {0, K::Button, 256, 352, 383, 399, "OK", "OK"},
+    Close(1, "OK"),
+    HelpAt(2),
+};
+
+constexpr HotArea kFileQuestion[] = {
+    {0, K::Button, 160, 352, 287, 383, "Yes", "Yes"},
+    {1, K::Button, 336, 352, 463, 383, "No", "No"},
+    Close(2, "Close (implies No)"),
+    HelpAt(3),
+};
+
+// Tooltips of the list and the name field are the simple mode's; the smart mode words its own.
+constexpr HotArea kFileSelector[] = {
+    Close(0, "Close button"),
+    HelpAt(1),
+    {2, K::ListScroll, 16, 80, 623, 351, "List of files", ""},
+    {3, K::Button, 384, 432, 495, 479, "OK", "OK"},
+    {4, K::Button, 512, 432, 623, 479, "Cancel", "Cancel"},
+    {5, K::Edit, 166, 374, 611, 406, "Selected filename", "Name"},
+};
+
+constexpr HotArea kHelp[] = {
+    Close(0, "Close button"),
+    {1, K::BackButton, 608, 32, 639, 63, "Go back to page you last viewed", ""},
+    {2, K::ListScroll, 16, 32, 207, 463,
+     "List of help pages.\nClick on a page title to\nread the page.", ""},
+};
+
+// The tooltips of buttons 4, 5 and 9 are the game's own wording.
+constexpr HotArea kLevelSelect[] = {
+    {0, K::Button, 62, 158, 369, 193, "Play level 1", ""},
+    {1, K::Button, 286, 206, 593, 241, "Play level 2", ""},
+    {2, K::Button, 14, 270, 321, 305, "Play level 3", ""},
+    {3, K::Button, 318, 350, 625, 385, "Play level 4", ""},
+    {4, K::Button, 480, 80, 623, 111, "Load another adventure", "Adventure"},
+    {5, K::Button, 32, 80, 175, 111, "Load a saved game position", "Saved Game"},
+    Close(6, "Close and return to menu"),
+    HelpAt(7),
+    {8, K::Edit, 376, 440, 551, 455, "Enter a level password here, if you have one", ""},
+    {9, K::Button, 560, 432, 623, 463, "Try the level password", "Try"},
+};
+
+constexpr HotArea kMainMenu[] = {
+    {0, K::Button, 80, 208, 255, 255, "Play game", "Play"},
+    {1, K::Button, 80, 352, 255, 399, "Start the Adventure Editor", "Adventure Editor"},
+    {2, K::Button, 384, 352, 559, 399, "Start the Tile Set Editor", "Tile Set Editor"},
+    {3, K::Button, 384, 208, 559, 255,
+     "Change player name and options,\nor create/load a new player\nprofile", "Player"},
+    Close(4, "Exit game"),
+    {5, K::Button, 496, 440, 623, 471, "View game credits", "Credits"},
+    HelpAt(7),
+};
+
+constexpr HotArea kMap[] = {
+    {0, K::LevelScroller, 32, 64, 607, 399, "Areas of the map you have uncovered", ""},
+    {1, K::Button, 224, 416, 415, 463, "Return to the game", "Back to Work"},
+    Close(2, "Return to the game"),
+    HelpAt(3),
+};
+
+constexpr HotArea kOptions[] = {
+    Close(0, "Close and return"),
+    HelpAt(1),
+    {2, K::CheckBox, 32, 128, 63, 159,
+     "If this button is pressed, the\ngame will play background music", "Music"},
+    {3, K::Slider, 272, 128, 479, 159, "Music volume", "Volume"},
+    {4, K::CheckBox, 32, 176, 63, 207,
+     "If this button is pressed, the\ngame will play spot sound effects", "Sound effects"},
+    {5, K::Slider, 272, 176, 479, 207, "Spot effect volume", "Volume"},
+    {6, K::CheckBox, 32, 224, 63, 255,
+     "If this button is pressed, the\ngame will play footstep sound effects", "Footsteps"},
+    {7, K::Slider, 272, 224, 479, 255, "Footstep volume", "Volume"},
+    {8, K::CheckBox, 32, 272, 63, 303,
+     "If this button is pressed, the\ngame will show the names of\nobjects under their "
+     "inventory\npositions.",
+     "Object names"},
+    {9, K::ListScroll, 32, 336, 271, 447, "List of available\naudio drivers", "Sound driver"},
+};
+
+// There is no entry 1 on this screen; the table stays in the screen's entry order.
+constexpr HotArea kPlayerEditor[] = {
+    {0, K::Edit, 168, 199, 583, 232, "Enter your name here", "Name"},
+    {2, K::Button, 144, 416, 303, 463, "Accept changes and close", "Accept"},
+    {3, K::Button, 336, 416, 495, 463, "Ignore changes and close", "Cancel"},
+    Close(4, "Close and cancel"),
+    HelpAt(5),
+};
+
+constexpr HotArea kNewPlayerInfo[] = {
+    Close(0, "Close this screen and\nreturn to the menu"),
+    {1, K::Button, 192, 400, 447, 447, "Close this screen and\nreturn to the menu", "Start"},
+};
+
+constexpr HotArea kProfileMenu[] = {
+    {0, K::Button, 16, 176, 143, 239, "Create a new player profile", "New"},
+    {1, K::Button, 176, 176, 303, 239, "Load an existing player profile", "Load"},
+    Close(2, "Close and return"),
+    HelpAt(3),
+    {4, K::Button, 336, 176, 463, 239, "Edit the current player profile", "Edit"},
+    {5, K::Button, 496, 176, 623, 239, "Change the game options", "Options"},
+    {6, K::Button, 496, 400, 623, 463, "Close and return to menu", "Menu"},
+    {7, K::ListScroll, 16, 304, 463, 463, "Details of the current player profile", ""},
+};
+
+constexpr HotArea kProfileMenuStartUp[] = {
+    {0, K::Button, 32, 288, 287, 335, "Create a new player profile", "New Player"},
+    {1, K::Button, 352, 288, 607, 335, "Load an existing player profile", "Load Player"},
+    Close(2, "Close and Exit Game"),
+    HelpAt(3),
+};
+
+const ScreenLayout kLayouts[] = {
+    {ScreenId::Message, "message", GraphicsEntry::Message, GraphicsEntry::Message + 1, kMessage},
+    {ScreenId::FileQuestion, "file question", GraphicsEntry::FileQuestion,
+     GraphicsEntry::FileQuestion + 1, kFileQuestion},
+    {ScreenId::FileSelector, "file selector", GraphicsEntry::FileSelector,
+     GraphicsEntry::FileSelector + 1, kFileSelector},
+    {ScreenId::Help, "help", GraphicsEntry::Help, GraphicsEntry::Help + 1, kHelp},
+    {ScreenId::LevelSelect, "level select", GraphicsEntry::LevelSelect,
+     GraphicsEntry::LevelSelect + 1, kLevelSelect},
+    {ScreenId::MainMenu, "main menu", GraphicsEntry::MainMenu, GraphicsEntry::MainMenu + 1,
+     kMainMenu},
+    {ScreenId::Map, "map", GraphicsEntry::Map, GraphicsEntry::Map + 1, kMap},
+    {ScreenId::Options, "options", GraphicsEntry::Options, GraphicsEntry::Options + 1, kOptions},
+    {ScreenId::PlayerEditor, "player editor", GraphicsEntry::PlayerEditor,
+     GraphicsEntry::PlayerEditor + 1, kPlayerEditor},
+    {ScreenId::NewPlayerInfo, "new player", GraphicsEntry::NewPlayerInfo,
+     GraphicsEntry::NewPlayerInfo + 1, kNewPlayerInfo},
+    {ScreenId::ProfileMenu, "profile menu", GraphicsEntry::ProfileMenu,
+     GraphicsEntry::ProfileMenuPalette, kProfileMenu},
+    {ScreenId::ProfileMenuStartUp, "profile menu (start-up)", GraphicsEntry::ProfileMenuStartUp,
+     GraphicsEntry::ProfileMenuStartUpPalette, kProfileMenuStartUp},
+    {ScreenId::GamePanel, "game panel", GraphicsEntry::GamePanel, GraphicsEntry::GamePanel + 1, {}},
+};
+}  // namespace
+
+const ScreenLayout& LayoutOf(ScreenId screen) {
+    return kLayouts[static_cast<int>(screen)];
+}
+
+const HotArea& AreaOf(ScreenId screen, int id) {
+    for (const HotArea& a : LayoutOf(screen).areas) {
+        if (a.id == id) return a;
+    }
+    std::abort();  // a caller asked for an entry its screen does not have
+}
+
+ListScrollParts SplitListScroll(const Rect& r) {
+    return {Rect(r.Left() + 4, r.Top() + 4, r.Right() - 29, r.Bottom() - 29),
+            Rect(r.Left(), r.Bottom() - 25, r.Right() - 25, r.Bottom()),
+            Rect(r.Right() - 25, r.Top(), r.Right(), r.Bottom() - 25)};
+}
+
+LevelScrollerParts SplitLevelScroller(const Rect& r, int barHeight, int barWidth) {
+    return {Rect(r.Left() + 4, r.Top() + 4, r.Right() - barWidth - 4, r.Bottom() - barHeight - 4),
+            Rect(r.Left(), r.Bottom() - barHeight, r.Right() - barWidth, r.Bottom()),
+            Rect(r.Right() - barWidth, r.Top(), r.Right(), r.Bottom() - barHeight)};
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+// The audio settings file "kvaudio.cfg" in the game folder: the digital sound driver, whether
+// the game runs in a window (WindowedMode) and the name of the profile used last.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/records/RecordFields.h"
+#include "base/records/Storable.h"
+
+class AudioConfig : public Storable {
+  public:
+    static constexpr uint32_t kTag = MakeTag("RAuC");
+    static constexpr int16_t kVersion = 2;
+
+    int32_t digitalDriver = -1;  // the library's digital driver id; -1 asks for autodetection
+    std::string lastProfileName;
+
+    bool Load(std::istream& in) override;
+    bool Save(std::ostream& out) const override;
+    template <class F>
+    void Fields(F& f);
+};
+
+extern AudioConfig TheAudioConfig;
+
+inline constexpr const char* kAudioConfigFile = "kvaudio.cfg";
+inline constexpr int32_t kAutodetectDriver = -1;
+
+// Reads "kvaudio.cfg" into TheAudioConfig and WindowedMode. A missing file changes nothing; a
+// damaged one sets the driver to autodetection (fields read before the damage stay).
+void LoadAudioConfig();
+// Writes TheAudioConfig and WindowedMode to "kvaudio.cfg"; a failure is not reported.
+void SaveAudioConfig();
+
+struct SoundDriverChoice {
+    int32_t id;
+    std::string name;
+};
+// "Autodetect" (-1) first, then the library's digital drivers in its order.
+std::vector<SoundDriverChoice> ListSoundDrivers();
+
+// Installs sound with the stored driver; when that fails, once more with autodetection, which
+// is then stored. A second failure leaves the game silent. True when sound is installed.
+bool InstallSoundFromConfig(AudioConfig& config);

@@ -1,0 +1,120 @@
+// The program's start-up run headless on the scripted devices, in a child process each time
+// (start-up ends the process and leaves its exit handlers behind).
+#include "app/StartUp.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "settings/Profile.h"
+#include "platform/ScriptedDevices.h"
+#include "support/Bytes.h"
+#include "support/ScratchFolder.h"
+
+using testing_support::Bytes;
+using testing_support::Hex;
+using testing_support::ScratchFolder;
+
+namespace {
+class StartUpTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* home = std::getenv("KORVASTE_HOME");
+        savedHome_ = home ? home : "";
+        setenv("KORVASTE_HOME", game.Path().c_str(), 1);
+    }
+    void TearDown() override { setenv("KORVASTE_HOME", savedHome_.c_str(), 1); }
+    bool Exists(const char* name) const { return std::filesystem::exists(game.File(name)); }
+    const std::string& SavedHome() const { return savedHome_; }
+
+    ScratchFolder game;
+    ScriptedDevices dev;
+
+  private:
+    std::string savedHome_;
+};
+}  // namespace
+
+TEST_F(StartUpTest, NoGameFolderEndsWithCode20) {
+    setenv("KORVASTE_HOME", game.File("missing").c_str(), 1);
+    EXPECT_EXIT(RunProgram(), ::testing::ExitedWithCode(20),
+                "^Korvaste: Unable to access game datafiles.\n$");
+}
+
+TEST_F(StartUpTest, NoTimerEndsBeforeAnySettingsAreSaved) {
+    dev.ticks.installWorks = false;
+    EXPECT_EXIT(RunProgram(), ::testing::ExitedWithCode(1),
+                "Korvaste: Couldn't install timers. Game cannot run.");
+    EXPECT_FALSE(Exists("kvaudio.cfg"));
+}
+
+TEST_F(StartUpTest, NoGraphicsModeEndsWithTheDriversReason) {
+    dev.display.windowWorks = false;
+    dev.display.fullScreenWorks = false;
+    dev.display.errorText = "Unsupported screen size";
+    EXPECT_EXIT(RunProgram(), ::testing::ExitedWithCode(1),
+                "Korvaste: Problem setting graphics mode:-\nUnsupported screen size");
+    EXPECT_TRUE(Exists("kvaudio.cfg"));  // the audio settings handler was already registered
+}
+
+TEST_F(StartUpTest, MissingLoadingScreenEndsWithCode1AndSavesTheSettings) {
+    EXPECT_EXIT(RunProgram(), ::testing::ExitedWithCode(1),
+                "Korvaste: Couldn't load \"kvloadscr.dat\" - the game cannot run without this "
+                "file.");
+    ASSERT_TRUE(Exists("kvaudio.cfg"));
+    // A refused full screen fell back to a window, and the settings say so.
+    std::ifstream in(game.File("kvaudio.cfg"), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GE(bytes.size(), 11u);
+    EXPECT_EQ(bytes.substr(0, 6), std::string("CuAR\x02\x00", 6));
+    EXPECT_EQ(bytes[10], 0);  // full screen worked on the scripted display
+}
+
+namespace {
+// The built game folder (KORVASTE_HOME of the test run) copied into `to`; false when its data
+// (with the default adventure) is not built yet.
+bool CopyBuiltGame(const std::string& from, const std::string& to) {
+    for (const char* required :
+         {"kvloadscr.dat", "kvdemo.dat", "sound.dat", "levelset/Duzadazu.kvls"})
+        if (!std::filesystem::exists(std::filesystem::path(from) / required)) return false;
+    std::filesystem::copy(from, to,
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(std::filesystem::path(to) / "kvaudio.cfg");
+    std::filesystem::remove_all(std::filesystem::path(to) / "Screenshots");
+    return true;
+}
+}  // namespace
+
+TEST_F(StartUpTest, FullRunSavesTheProfileAndSettingsAndEndsWithCode0) {
+    if (!CopyBuiltGame(SavedHome(), game.Path())) GTEST_SKIP() << "game data not built yet";
+    CurrentProfile = Profile();
+    CurrentProfile.name = "Tess";
+    CurrentProfile.musicVolume = 30;
+    std::filesystem::create_directories(game.File("profiles"));
+    ASSERT_TRUE(SaveProfile(CurrentProfile, game.File("profiles")));
+    {
+        std::ofstream cfg(game.File("kvaudio.cfg"), std::ios::binary);
+        cfg << Bytes().Tag("RAuC").I16(2).I32(-1).U8(1).Str("tess").str();
+    }
+    // Dated back, so that the save at exit shows.
+    const auto before =
+        std::filesystem::last_write_time(game.File("profiles/Tess.kvprf")) - std::chrono::hours(24);
+    std::filesystem::last_write_time(game.File("profiles/Tess.kvprf"), before);
+    dev.At(3, [&] { dev.keyboard.Press(KEY_F9); });
+    dev.At(4, [&] { dev.keyboard.Release(KEY_F9); });
+    dev.At(6, [&] { dev.keyboard.Press(KEY_ENTER); });
+    dev.At(8, [&] { dev.keyboard.Release(KEY_ENTER); });
+    EXPECT_EXIT(std::exit(RunProgram()), ::testing::ExitedWithCode(0), "");
+
+    EXPECT_TRUE(Exists("Screenshots/1.bmp"));
+    EXPECT_FALSE(Exists("Screenshots/2.bmp"));
+    std::ifstream in(game.File("kvaudio.cfg"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    // The window stays (windowed byte 1); the loaded profile's own name is remembered.
+    EXPECT_EQ(Hex(bytes), Hex(Bytes().Tag("RAuC").I16(2).I32(-1).U8(1).Str("Tess").str()));
+    EXPECT_GT(std::filesystem::last_write_time(game.File("profiles/Tess.kvprf")), before);
+}

@@ -1,0 +1,150 @@
+// Whole levels through RunGame, driven by the scripted devices: every frame waits one retrace
+// and lets one tick pass.
+
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include "support/PlayFixture.h"
+#include "world/Adventure.h"
+#include "system/DisplayModes.h"
+#include "play/GameTick.h"
+#include "world/LiveObjects.h"
+#include "world/Player.h"
+#include "play/RunGame.h"
+
+class RunGameTest : public PlayTest {
+  protected:
+    // Ends a run that went wrong instead of hanging the test.
+    void Watchdog(int waits) {
+        dev.At(waits, [] { TimeLimitOverruns = kMaxTimeLimitOverruns + 1; });
+    }
+};
+
+TEST_F(RunGameTest, QuotaThenRobotThenEscapeWinsTheLevel) {
+    Level& level = Build({"So.R......"});
+    level.sulphurNeeded = 1;
+    level.escapeDistance = 4;
+    dev.Hold(KEY_RIGHT, 1, 40);  // over the drum, up to the robot
+    dev.At(45, [this] { dev.keyboard.Press(KEY_P); });
+    dev.At(47, [this] { dev.keyboard.Release(KEY_P); });
+    dev.Hold(KEY_LEFT, 50, 100);    // back to the start: three cells away is not enough...
+    dev.Hold(KEY_RIGHT, 110, 200);  // ...so on past the robot to the far end
+    Watchdog(3000);
+    RunGame();
+    EXPECT_EQ(CurrentLevelIndex, kLevelsPerAdventure);
+    EXPECT_EQ(ThePlayer.sulphur, 1);
+    EXPECT_EQ(ThePlayer.score, 101);
+    EXPECT_EQ(ThePlayer.lives, 3);
+    EXPECT_EQ(sounds.Count(kSoundPlatformClear), 1);
+    EXPECT_FALSE(InGame);
+    EXPECT_TRUE(screens.titles.empty());
+}
+
+TEST_F(RunGameTest, TheClockTakesEveryLifeAndEndsTheGame) {
+    Build({"S.R"}).timeLimit = 1;
+    Watchdog(3000);
+    RunGame();
+    EXPECT_EQ(ThePlayer.lives, -1);
+    EXPECT_EQ(CurrentLevelIndex, 0);
+    EXPECT_EQ(sounds.Count(kSoundBoom), 4);
+    // Three deaths of 180 ticks and the last of 240, each after at most a second of play.
+    EXPECT_GE(dev.retrace.waits, 3 * 180 + 240);
+    EXPECT_LT(dev.retrace.waits, 4 * 60 + 3 * 180 + 240 + 20);
+}
+
+TEST_F(RunGameTest, ALostLifeStartsAgainOnTheStartCell) {
+    Build({"S..R"});
+    dev.Hold(KEY_RIGHT, 1, 12);
+    dev.At(15, [this] { dev.keyboard.Press(KEY_ESC); });
+    dev.At(16, [this] { dev.keyboard.Release(KEY_ESC); });
+    dev.At(300, [] {
+        EXPECT_EQ(ThePlayer.position, Point(0, 0));
+        EXPECT_EQ(ThePlayer.lives, 2);
+        EXPECT_EQ(ThePlayer.dying, 0);
+        TimeLimitOverruns = kMaxTimeLimitOverruns + 1;
+    });
+    RunGame();
+    EXPECT_EQ(screens.titles, (std::vector<std::string>{kTimeLimitsTitle}));
+}
+
+TEST_F(RunGameTest, SixOverrunsEndTheLevelAndFiveDoNot) {
+    Build({"S.R"});
+    dev.At(10, [] { TimeLimitOverruns = 5; });
+    dev.At(100, [] {
+        EXPECT_EQ(TimeLimitOverruns, 5);
+        TimeLimitOverruns = 6;
+    });
+    RunGame();
+    EXPECT_EQ(dev.retrace.waits, 101);  // the frame after the last tick
+    EXPECT_EQ(screens.titles, (std::vector<std::string>{kTimeLimitsTitle}));
+}
+
+TEST_F(RunGameTest, ALevelWithoutARobotIsNotPlayed) {
+    Build({"S.."});
+    RunGame();
+    EXPECT_EQ(screens.titles, (std::vector<std::string>{"Cannot Play Level"}));
+    EXPECT_EQ(dev.retrace.waits, 0);
+}
+
+TEST_F(RunGameTest, ADyingPlayerDoesNotAlsoEscape) {
+    Build({"S.......M", "R........"}).escapeDistance = 2;
+    ASSERT_TRUE(StartLevelForPlay());
+    ThePlayer.escaping = 1;
+    ThePlayer.robotCell = Point(0, 1);
+    ThePlayer.position = Point(364, 0);  // far enough, and touching the monster
+    ThePlayer.timeLeft = 1;
+    ThePlayer.tickCount = 59;  // the clock ends in this tick
+    Tick();
+    EXPECT_EQ(ThePlayer.timeLeft, 0);
+    EXPECT_EQ(ThePlayer.dying, 1);
+    EXPECT_EQ(LevelCompleted, 0);
+}
+
+TEST_F(RunGameTest, EscapeDistanceIsMeasuredInAStraightLineFromTheSnappedPosition) {
+    struct Case {
+        Point position;
+        uint8_t completed;
+    };
+    const Case cases[] = {
+        {{0, 0}, 0},            // on the robot's cell: the fire
+        {{383, 0}, 1},          // snaps to 8 cells: far enough
+        {{7 * 48, 0}, 0},       // 7 cells
+        {{6 * 48, 5 * 48}, 0},  // 7.8 cells: 374 pixels
+    };
+    for (const Case& c : cases) {
+        Level& level = Build({"SR........", ".........."});
+        level.escapeDistance = 8;
+        level.map.Resize(10, 10);
+        ASSERT_TRUE(StartLevelForPlay());
+        ThePlayer.escaping = 1;
+        ThePlayer.robotCell = Point(0, 0);
+        ThePlayer.position = c.position;
+        ThePlayer.timeLeft = 0;
+        Tick();
+        EXPECT_EQ(LevelCompleted, c.completed) << c.position.x << "," << c.position.y;
+        EXPECT_EQ(ThePlayer.fireDeath, 1 - c.completed);
+    }
+}
+
+TEST_F(RunGameTest, TheRobotGoesBackAloneWhenThePlayerDies) {
+    Build({"SRk."});
+    ASSERT_TRUE(StartLevelForPlay());
+    const int32_t robot = ObjectNamed("R1_0");
+    const int32_t spanner = ObjectNamed("k2_0");
+    ThePlayer.pockets.Take(robot);
+    ThePlayer.pockets.Take(spanner);
+    ThePlayer.escaping = 1;
+    ThePlayer.robotCell = Point(1, 0);
+    // Something else was put down where the robot was collected.
+    ThePlayer.pockets.DropSlot(1);
+    RemoveObjectFromCell(spanner, LiveObjects);
+    LiveObjects[size_t(spanner)].cell = Point(1, 0);
+    AddObjectToCell(spanner, LiveObjects);
+
+    ReturnRobot();
+    EXPECT_EQ(ThePlayer.escaping, 0);
+    EXPECT_EQ(ThePlayer.pockets.PocketOf(robot), -1);
+    EXPECT_EQ(LiveObjects[size_t(robot)].visible, 1);
+    EXPECT_EQ(LiveObjects[size_t(robot)].cell, Point(1, 0));
+    EXPECT_EQ(LiveObjects[size_t(spanner)].visible, 1);
+}

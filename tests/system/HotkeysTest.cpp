@@ -1,0 +1,76 @@
+#include "system/Hotkeys.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/LoopFixture.h"
+#include "system/DisplayModes.h"
+#include "system/DisplayPages.h"
+#include "play/GameTickState.h"
+
+using HotkeysTest = LoopTest;
+
+TEST_F(HotkeysTest, F10HeldSwitchesOnceThenAgainAfterSixtyUpdates) {
+    dev.keyboard.Press(KEY_F10);
+    std::vector<int> switches;
+    for (int update = 1; update <= 130; ++update)
+        if (HandleHotkeys()) switches.push_back(update);
+    EXPECT_EQ(switches, (std::vector<int>{1, 62, 123}));
+}
+
+TEST_F(HotkeysTest, F9HeldSavesAScreenshotEveryUpdateNumberedFromOne) {
+    OpenDisplay();
+    clear_to_color(TheDisplay->Shown(), makecol(255, 0, 0));
+    dev.keyboard.Press(KEY_F9);
+    for (int update = 0; update < 3; ++update) EXPECT_FALSE(HandleHotkeys());
+    for (const char* name : {"1.bmp", "2.bmp", "3.bmp"})
+        EXPECT_TRUE(std::filesystem::exists(folder / "Screenshots" / name)) << name;
+    EXPECT_FALSE(std::filesystem::exists(folder / "Screenshots" / "4.bmp"));
+    EXPECT_EQ(ScriptErrorMessage, "Screenshot saved to \"Screenshots/3.bmp\"");
+
+    PALETTE palette;
+    BITMAP* saved = load_bitmap((folder / "Screenshots" / "1.bmp").c_str(), palette);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->w, 640);
+    EXPECT_EQ(getpixel(saved, 5, 5), makecol_depth(bitmap_color_depth(saved), 255, 0, 0));
+    destroy_bitmap(saved);
+}
+
+TEST_F(HotkeysTest, ScreenshotIsSkippedWhenTheFolderCantBeMade) {
+    OpenDisplay();
+    std::ofstream(folder / "Screenshots") << "a file in the way";
+    dev.keyboard.Press(KEY_F9);
+    EXPECT_FALSE(HandleHotkeys());
+    EXPECT_EQ(ScreenshotNumber, 0);
+    EXPECT_EQ(ScriptErrorMessage, "");
+}
+
+TEST_F(HotkeysTest, DisplaySwitchLosingVideoMemoryAsksForABitmapRebuildOnly) {
+    struct Case {
+        bool losesMemory;
+        bool wantReset;
+        bool wantPending;
+    };
+    for (const Case c : {Case{true, true, true}, Case{false, false, false}}) {
+        dev.display.losesVideoMemory = c.losesMemory;
+        dev.display.SetSwitchInCallback(DisplaySwitchIn);
+        dev.display.SwitchIn();
+        EXPECT_EQ(HandleHotkeys(), c.wantReset);
+        EXPECT_EQ(GraphicsResetPending, c.wantPending);
+        EXPECT_FALSE(DisplaySwitchedIn);
+        // The next update clears the pending rebuild.
+        EXPECT_FALSE(HandleHotkeys());
+        EXPECT_FALSE(GraphicsResetPending);
+    }
+}
+
+TEST_F(HotkeysTest, LockHoldsOffF9Too) {
+    OpenDisplay();
+    HotkeyLockTicks = 2;
+    dev.keyboard.Press(KEY_F9);
+    HandleHotkeys();
+    HandleHotkeys();
+    EXPECT_EQ(ScreenshotNumber, 0);
+    HandleHotkeys();
+    EXPECT_EQ(ScreenshotNumber, 1);
+}

@@ -1,0 +1,99 @@
+#include "world/LiveObjects.h"
+
+#include <algorithm>
+
+#include "system/DisplayModes.h"
+#include "world/LevelMap.h"
+
+std::vector<Object> LiveObjects;
+CellIndex ObjectCellIndex;
+NameBuckets ObjectNameBuckets;
+
+void CellIndex::Reset(const Point& mapSize) {
+    size_ = Point(std::max(mapSize.x, 0), std::max(mapSize.y, 0));
+    rows_.assign(size_t(size_.y), std::vector<std::vector<int32_t>>(size_t(size_.x)));
+}
+
+bool CellIndex::OnMap(const Point& cell) const {
+    return cell.x >= 0 && cell.y >= 0 && cell.x < size_.x && cell.y < size_.y;
+}
+
+void CellIndex::Add(int32_t index, const Point& cell) {
+    if (OnMap(cell)) rows_[size_t(cell.y)][size_t(cell.x)].push_back(index);
+}
+
+void CellIndex::Remove(int32_t index, const Point& cell) {
+    if (!OnMap(cell)) return;
+    auto& list = rows_[size_t(cell.y)][size_t(cell.x)];
+    list.erase(std::remove(list.begin(), list.end(), index), list.end());
+}
+
+const std::vector<int32_t>& CellIndex::At(const Point& cell) const {
+    static const std::vector<int32_t> kNone;
+    return OnMap(cell) ? rows_[size_t(cell.y)][size_t(cell.x)] : kNone;
+}
+
+void AddObjectToCell(int32_t index, const std::vector<Object>& list) {
+    ObjectCellIndex.Add(index, list[size_t(index)].cell);
+}
+
+void RemoveObjectFromCell(int32_t index, const std::vector<Object>& list) {
+    ObjectCellIndex.Remove(index, list[size_t(index)].cell);
+}
+
+void AddObjectName(int32_t index, const std::vector<Object>& list) {
+    ObjectNameBuckets.Add(index, list[size_t(index)].name);
+}
+
+void RemoveObjectName(int32_t index, const std::vector<Object>& list) {
+    ObjectNameBuckets.Remove(index, list[size_t(index)].name);
+}
+
+namespace {
+
+bool TakesPartInPlay(const Object& o) {
+    return o.visible && o.type >= 0 && size_t(o.type) < ObjectTypes.size() && o.Type().inPlay &&
+           !o.thrown;
+}
+
+}  // namespace
+
+int32_t ObjectAtCell(const Point& cell, const std::vector<Object>& list, bool useIndex) {
+    auto found = [&](int32_t i, bool notCarried) {
+        const Object& o = list[size_t(i)];
+        const bool passes = !InGame || (TakesPartInPlay(o) && !(notCarried && o.carried));
+        return passes && o.cell == cell;
+    };
+    if (useIndex) {
+        if (!LiveMap.Contains(cell)) return -1;
+        for (int32_t i : ObjectCellIndex.At(cell))
+            if (i >= 0 && size_t(i) < list.size() && found(i, true)) return i;
+        return -1;
+    }
+    for (size_t i = 0; i < list.size(); ++i)
+        if (found(int32_t(i), false)) return int32_t(i);
+    return -1;
+}
+
+int32_t ObjectByName(std::string_view name, const std::vector<Object>& list, bool useIndex) {
+    return FindByName(list, ObjectNameBuckets, name, useIndex);
+}
+
+std::string UniqueObjectName(std::string_view prefix, const Object& object,
+                             const std::vector<Object>& list) {
+    return UniqueName(prefix, object, list);
+}
+
+bool CanAddObject(const Object& object, const std::vector<Object>& list) {
+    auto count = [&](int32_t first, int32_t last) {
+        return size_t(std::count_if(list.begin(), list.end(), [&](const Object& o) {
+            return o.type >= first && o.type <= last;
+        }));
+    };
+    const int32_t t = object.type;
+    if ((t == kObjectPlayerStart || t == kObjectControlRobot) && count(t, t) > 0) return false;
+    if (t >= kObjectFirstSulphurDrum && t <= kObjectLastSulphurDrum &&
+        count(kObjectFirstSulphurDrum, kObjectLastSulphurDrum) >= kMaxSulphurDrums)
+        return false;
+    return list.size() < kMaxObjects;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+// An object on a level: its type, name and cell, six scripts, variables, and the state of a
+// slide or a flight. Stored as "Obje" version 1; version 0 lacks the throw fields.
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "base/Geometry.h"
+#include "base/records/RecordFields.h"
+#include "base/records/Storable.h"
+#include "world/TypeTables.h"
+#include "script/core/Script.h"
+
+class Object : public FieldRecord<Object> {
+  public:
+    static constexpr uint32_t kTag = MakeTag("Obje");
+    static constexpr int16_t kVersion = 1;
+
+    Object() : animationOffset(std::rand()) {}
+
+    // Top-left pixel for a cell size: the cell, moved along by a slide or a flight.
+    Point PixelPosition(const Point& cellSize) const;
+    const ObjectType& Type() const { return ObjectTypes[size_t(type)]; }
+
+    Script collectScript;
+    Script useScript;
+    Script dropScript;
+    Script clockScript;
+    Script throwKeyScript;
+    Script throwHitScript;
+    uint8_t visible = 1;
+    uint8_t carried = 0;
+    Point cell;
+    int32_t animationOffset;
+    int32_t type = 0;
+    std::string name;
+    int32_t wipePercent = 100;
+    int32_t wipeDirection = 1;
+    uint8_t thrown = 0;
+    uint8_t throwStarted = 0;
+    Point throwVelocity;
+    int32_t throwDistance = 0;
+    int32_t throwOffset = 0;
+    uint8_t hitObjects = 0;
+    uint8_t hitMonsters = 0;
+    uint8_t hitSurface = 0;
+    uint8_t hitFloor = 0;
+    Point hitTile{-1, -1};
+    int32_t hitObject = -1;
+    int32_t hitMonster = -1;
+    std::array<int32_t, 8> numberVariables{};
+    std::array<std::string, 2> stringVariables;
+    int32_t slideTick = 0;
+    int32_t slideTicks = 0;
+    Point slideOffset;
+
+    template <class F>
+    void Fields(F& f) {
+        f.U8(carried).Pt(cell).U8(visible).I32(type).Require(IsObjectType(type)).Str(name);
+        f.Member(collectScript).Member(dropScript).Member(clockScript).Member(useScript);
+        if constexpr (F::kLoading) {
+            throwKeyScript = Script();
+            throwHitScript = Script();
+        }
+        f.I32(slideTick).Pt(slideOffset).I32(slideTicks);
+        for (auto& v : numberVariables) f.I32(v);
+        for (auto& v : stringVariables) f.Str(v);
+        f.I32(wipePercent).I32(wipeDirection).I32(animationOffset);
+        if constexpr (F::kLoading) thrown = 0;
+        f.Since(1).Member(throwKeyScript).Member(throwHitScript).U8(thrown).Pt(throwVelocity);
+        f.Pt(hitTile).I32(hitObject).I32(hitMonster);
+        f.U8(hitFloor).U8(hitObjects).U8(hitSurface).U8(hitMonsters);
+        f.I32(throwOffset).I32(throwDistance).U8(throwStarted);
+    }
+};
