@@ -8,10 +8,13 @@
 
 #include "world/Adventure.h"
 #include "settings/AudioConfig.h"
+#include "audio/SoundDrivers.h"
 #include "system/DisplayModes.h"
 #include "system/DisplayPages.h"
 #include "base/Fatal.h"
+#include "app/ShutDown.h"
 #include "base/records/GameDatafiles.h"
+#include "system/DialogPatterns.h"
 #include "system/GameLoop.h"
 #include "system/GameSpeed.h"
 #include "screens/LoadingScreen.h"
@@ -35,6 +38,7 @@ void SaveProfileAtExit() {
 
 void SaveAudioConfigAtExit() {
     TheAudioConfig.lastProfileName = profileChosen ? CurrentProfile.name : std::string();
+    TheAudioConfig.windowed = WindowedMode;
     SaveAudioConfig();
 }
 
@@ -122,9 +126,7 @@ void StartTimer() {
 // already set stays what WindowedMode says, whatever the file holds.
 void ReinstallSound() {
     Devices().sound->Remove();
-    const bool windowed = WindowedMode;
     LoadAudioConfig();
-    WindowedMode = windowed;
     InstallSound();
 }
 
@@ -146,8 +148,8 @@ int RunProgram() {
     EnterGameFolder();
     ShowSplash();
     InstallLibrary();
-    WindowedMode = false;
     LoadAudioConfig();
+    WindowedMode = TheAudioConfig.windowed;
     InstallSound();
     atexit(SaveAudioConfigAtExit);
     OpenDisplay();

@@ -1,5 +1,7 @@
 #include "audio/Music.h"
 
+#include <allegro.h>
+
 #include "base/records/DataFiles.h"
 #include "base/records/GameDatafiles.h"
 #include "settings/Profile.h"

@@ -3,7 +3,8 @@
 // The game's one MIDI tune from "kvmidi.dat", looped, at the music volume of the player's
 // profile applied channel by channel. Without the file the game is silent.
 
-#include <allegro.h>
+struct DATAFILE;
+struct MIDI;
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,6 @@
 
 #include <allegro.h>
 
-#include "play/ActionQueue.h"
 #include "base/records/GameDatafiles.h"
 #include "settings/Profile.h"
 
@@ -35,8 +34,4 @@ SoundOutput* UseSounds(SoundOutput* output) {
 void PlaySoundNow(int32_t sample, int32_t frequency) {
     if (!CurrentProfile.effectsOn) return;
     Sounds().Play(sample, CurrentProfile.effectsVolume * 255 / 100, kCentrePan, frequency);
-}
-
-void QueueSound(int32_t sample, int32_t volume, int32_t frequency) {
-    ActionQueue.push_back(Action::Sound(sample, volume, kCentrePan, frequency));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Sound effects of play. A sound played at once uses the profile's effects volume and is centred;
-// sounds that must keep their order are queued as sound actions (ActionQueue.h), also centred.
+// sounds that must keep their order are queued as sound actions (play/ActionQueue.h), also centred.
 // The sound output is an interface so that tests can hear what would play.
 
 #include <cstdint>
@@ -41,5 +41,3 @@ SoundOutput* UseSounds(SoundOutput* output);
 
 // Plays sound `sample` at once at the profile's effects volume, centred, when effects are on.
 void PlaySoundNow(int32_t sample, int32_t frequency = kRecordedFrequency);
-// Appends a sound action: centred, volume 0-255 before the profile's volume.
-void QueueSound(int32_t sample, int32_t volume, int32_t frequency = kRecordedFrequency);

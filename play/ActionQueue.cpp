@@ -134,3 +134,7 @@ void ClearActionQueue() {
     ActionQueue.clear();
     ActionProgress = -1;
 }
+
+void QueueSound(int32_t sample, int32_t volume, int32_t frequency) {
+    ActionQueue.push_back(Action::Sound(sample, volume, kCentrePan, frequency));
+}

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 
+#include "audio/SoundEffects.h"
 #include "world/Action.h"
 
 extern std::deque<Action> ActionQueue;
@@ -20,6 +21,9 @@ bool AdvanceFrontAction();
 // Objects destroyed at the end of a tick: slides and wipes of object `index` are dropped, those
 // of higher objects follow the live list down by one.
 void ForgetObjectInQueue(int32_t index);
+
+// Appends a sound action: centred, volume 0-255 before the profile's volume.
+void QueueSound(int32_t sample, int32_t volume, int32_t frequency = kRecordedFrequency);
 
 // Empties the queue (Esc while actions play; tests).
 void ClearActionQueue();

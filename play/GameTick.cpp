@@ -143,8 +143,7 @@ void GameTick() {
     const DeviceSet& devices = Devices();
     devices.joystick->Poll();
     devices.keyboard->Poll();
-    ScriptStartTick = TickCounter.load();
-    LogicTimeLimitOn = 1;
+    StartScriptTimeBudget();
     MapShownThisTick = 0;
     MonstersToDestroy.clear();
     ObjectsToDestroy.clear();

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "world/Adventure.h"
+#include "play/ActionQueue.h"
 #include "play/GameTick.h"
 #include "world/LevelMap.h"
 #include "world/LiveObjects.h"

@@ -1,6 +1,6 @@
 #include "play/PlayScripts.h"
 
-#include "play/GameTickState.h"
+#include "system/MessageLine.h"
 #include "script/core/Script.h"
 
 std::string RunForFailure(const Script& script, const ScriptContext& context,

@@ -1,5 +1,7 @@
 #include "screens/LoadingScreen.h"
 
+#include <allegro.h>
+
 #include "system/DisplayModes.h"
 #include "system/DisplayPages.h"
 #include "base/records/GameDatafiles.h"

@@ -2,7 +2,7 @@
 
 // The picture shown while the game loads, held until the player presses on or two seconds pass.
 
-#include <allegro.h>
+struct DATAFILE;
 
 inline constexpr int kLoadingScreenHoldTicks = 120;
 

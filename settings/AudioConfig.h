@@ -1,11 +1,10 @@
 #pragma once
 
 // The audio settings file "kvaudio.cfg" in the game folder: the digital sound driver, whether
-// the game runs in a window (WindowedMode) and the name of the profile used last.
+// the game runs in a window and the name of the profile used last.
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "base/records/RecordFields.h"
 #include "base/records/Storable.h"
@@ -16,6 +15,7 @@ class AudioConfig : public Storable {
     static constexpr int16_t kVersion = 2;
 
     int32_t digitalDriver = -1;  // the library's digital driver id; -1 asks for autodetection
+    bool windowed = false;       // the game ran in a window when it last ended
     std::string lastProfileName;
 
     bool Load(std::istream& in) override;
@@ -29,19 +29,9 @@ extern AudioConfig TheAudioConfig;
 inline constexpr const char* kAudioConfigFile = "kvaudio.cfg";
 inline constexpr int32_t kAutodetectDriver = -1;
 
-// Reads "kvaudio.cfg" into TheAudioConfig and WindowedMode. A missing file changes nothing; a
+// Reads "kvaudio.cfg" into TheAudioConfig. A missing file changes nothing; a
 // damaged one sets the driver to autodetection (fields read before the damage stay).
 void LoadAudioConfig();
-// Writes TheAudioConfig and WindowedMode to "kvaudio.cfg"; a failure is not reported.
+// Writes TheAudioConfig to "kvaudio.cfg"; a failure is not reported.
 void SaveAudioConfig();
 
-struct SoundDriverChoice {
-    int32_t id;
-    std::string name;
-};
-// "Autodetect" (-1) first, then the library's digital drivers in its order.
-std::vector<SoundDriverChoice> ListSoundDrivers();
-
-// Installs sound with the stored driver; when that fails, once more with autodetection, which
-// is then stored. A second failure leaves the game silent. True when sound is installed.
-bool InstallSoundFromConfig(AudioConfig& config);

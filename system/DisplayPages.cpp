@@ -1,5 +1,7 @@
 #include "system/DisplayPages.h"
 
+#include <allegro.h>
+
 #include "platform/Devices.h"
 
 std::unique_ptr<DisplayPages> TheDisplay;

@@ -4,7 +4,7 @@
 // turn, three of them are cycled (triple buffering); otherwise one back buffer is copied to the
 // screen after the vertical retrace. A frame is: Acquire, draw on Page(), Flip.
 
-#include <allegro.h>
+struct BITMAP;
 
 #include <array>
 #include <memory>

@@ -7,7 +7,7 @@
 
 #include "system/DisplayModes.h"
 #include "system/DisplayPages.h"
-#include "play/GameTickState.h"
+#include "system/MessageLine.h"
 #include "platform/Devices.h"
 #include "platform/Paths.h"
 

@@ -9,6 +9,8 @@
 #include "world/LiveObjects.h"
 #include "platform/TempFile.h"
 
+#include <allegro.h>
+
 LevelSet TheLevelSet;
 std::array<std::unique_ptr<Level>, kLevelsPerAdventure> CurrentLevels;
 int32_t CurrentLevelIndex = 0;

@@ -4,7 +4,6 @@
 // the folder "levelset". The loaded adventure lives in TheLevelSet and CurrentLevels; StartLevel
 // copies one level into the live state that play changes.
 
-#include <allegro.h>
 
 #include <array>
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "base/Geometry.h"
+#include "platform/OwnedBitmap.h"
 #include "world/Level.h"
 #include "base/records/RecordFields.h"
 #include "base/records/Storable.h"
@@ -24,14 +24,6 @@ inline constexpr const char* kAdventureFolder = "levelset";
 inline constexpr const char* kAdventureExtension = ".kvls";
 inline constexpr const char* kDefaultAdventure = "Duzadazu";
 
-// Releases a bitmap while the game library is running; after it has shut down (a global
-// destroyed at exit) the memory goes with the process instead of crashing in the library.
-struct BitmapDeleter {
-    void operator()(BITMAP* b) const {
-        if (system_driver != nullptr) destroy_bitmap(b);
-    }
-};
-using OwnedBitmap = std::unique_ptr<BITMAP, BitmapDeleter>;
 
 // The adventure header, "KVLS" version 2: the name (from version 0), the title picture with its
 // palette (from 1) and the level select picture flag (from 2).
@@ -53,7 +45,7 @@ class LevelSet : public Storable {
     int16_t version = 1;  // of the header last read
     std::string name = "Untitled";
     OwnedBitmap titlePicture;  // 640 x 480, 8-bit palette indices; may be absent
-    std::array<RGB, 256> titlePalette{};
+    std::array<PaletteColour, 256> titlePalette{};
     uint8_t levelSelectPicture = 0;
 };
 

@@ -1,7 +1,7 @@
 #include "world/LiveMonsters.h"
 
 #include "system/DisplayModes.h"
-#include "play/GameTickState.h"
+#include "system/MessageLine.h"
 
 std::vector<Monster> LiveMonsters;
 MonsterScriptTable LiveMonsterScriptTable;

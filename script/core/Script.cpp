@@ -1,6 +1,6 @@
 #include "script/core/Script.h"
 
-#include "play/GameTickState.h"
+#include "script/core/ScriptTimeBudget.h"
 
 int32_t CallNestingDepth = 0;
 

@@ -4,9 +4,7 @@
 
 #include <fstream>
 
-#include <set>
 #include "support/LoopFixture.h"
-#include "system/DisplayModes.h"
 #include "support/Bytes.h"
 
 using testing_support::Bytes;
@@ -20,7 +18,7 @@ TEST_F(AudioConfigTest, SavesVersionTwoWithTheWindowFlag) {
     AudioConfig config;
     config.digitalDriver = 0x414C5341;
     config.lastProfileName = "Mira";
-    WindowedMode = true;
+    config.windowed = true;
     const std::string want = Bytes().Tag("RAuC").I16(2).I32(0x414C5341).U8(1).Str("Mira").str();
     EXPECT_EQ(Hex(SaveToBytes(config)), Hex(want));
 }
@@ -48,10 +46,9 @@ TEST_F(AudioConfigTest, ReadsAllThreeVersions) {
         AudioConfig config;
         config.digitalDriver = 3;
         config.lastProfileName = "old";
-        WindowedMode = false;
         EXPECT_EQ(LoadFromBytes(config, c.bytes), c.ok) << c.what;
         EXPECT_EQ(config.digitalDriver, c.driver) << c.what;
-        EXPECT_EQ(WindowedMode, c.windowed) << c.what;
+        EXPECT_EQ(config.windowed, c.windowed) << c.what;
         EXPECT_EQ(config.lastProfileName, c.name) << c.what;
     }
 }
@@ -60,58 +57,24 @@ TEST_F(AudioConfigTest, FileRoundTripAndDamage) {
     TheAudioConfig = AudioConfig();
     LoadAudioConfig();  // no file: the defaults stay
     EXPECT_EQ(TheAudioConfig.digitalDriver, -1);
-    EXPECT_FALSE(WindowedMode);
+    EXPECT_FALSE(TheAudioConfig.windowed);
 
     TheAudioConfig.digitalDriver = 5;
     TheAudioConfig.lastProfileName = "Kit";
-    WindowedMode = true;
+    TheAudioConfig.windowed = true;
     SaveAudioConfig();
     TheAudioConfig = AudioConfig();
-    WindowedMode = false;
     LoadAudioConfig();
     EXPECT_EQ(TheAudioConfig.digitalDriver, 5);
     EXPECT_EQ(TheAudioConfig.lastProfileName, "Kit");
-    EXPECT_TRUE(WindowedMode);
+    EXPECT_TRUE(TheAudioConfig.windowed);
 
     // A damaged file asks for autodetection; what was read before the damage stays.
     std::ofstream(kAudioConfigFile, std::ios::binary)
         << Bytes().Tag("RAuC").I16(2).I32(9).U8(0).Raw("Jo").str();
     LoadAudioConfig();
     EXPECT_EQ(TheAudioConfig.digitalDriver, -1);
-    EXPECT_FALSE(WindowedMode);
+    EXPECT_FALSE(TheAudioConfig.windowed);
     TheAudioConfig = AudioConfig();
 }
 
-TEST_F(AudioConfigTest, SoundFallsBackToAutodetectionOnce) {
-    struct Case {
-        const char* what;
-        int32_t stored;
-        std::set<int32_t> working;
-        bool wantInstalled;
-        int32_t wantStored;
-        std::vector<int32_t> wantTried;
-    };
-    const Case cases[] = {
-        {"stored works", 7, {7, -1}, true, 7, {7}},
-        {"retry works", 7, {-1}, true, -1, {7, -1}},
-        {"no sound at all", 7, {}, false, 7, {7, -1}},
-        {"autodetect stored", -1, {}, false, -1, {-1, -1}},
-    };
-    for (const auto& c : cases) {
-        ScriptedDevices d;
-        d.sound.working = c.working;
-        AudioConfig config;
-        config.digitalDriver = c.stored;
-        EXPECT_EQ(InstallSoundFromConfig(config), c.wantInstalled) << c.what;
-        EXPECT_EQ(config.digitalDriver, c.wantStored) << c.what;
-        EXPECT_EQ(d.sound.tried, c.wantTried) << c.what;
-    }
-}
-
-TEST(SoundDrivers, ListStartsWithAutodetect) {
-    const auto list = ListSoundDrivers();
-    ASSERT_FALSE(list.empty());
-    EXPECT_EQ(list[0].id, -1);
-    EXPECT_EQ(list[0].name, "Autodetect");
-    for (size_t i = 1; i < list.size(); ++i) EXPECT_NE(list[i].id, 0);
-}

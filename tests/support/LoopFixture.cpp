@@ -5,7 +5,7 @@
 #include "system/DisplayModes.h"
 #include "system/DisplayPages.h"
 #include "system/GameSpeed.h"
-#include "play/GameTickState.h"
+#include "system/MessageLine.h"
 #include "system/Hotkeys.h"
 #include "base/Timing.h"
 

@@ -14,7 +14,7 @@
 
 #include "world/Adventure.h"
 #include "system/DisplayModes.h"
-#include "play/GameTickState.h"
+#include "system/MessageLine.h"
 #include "world/LevelMap.h"
 #include "world/LiveMonsters.h"
 #include "world/LiveObjects.h"

@@ -6,7 +6,7 @@
 #include "support/LoopFixture.h"
 #include "system/DisplayModes.h"
 #include "system/DisplayPages.h"
-#include "play/GameTickState.h"
+#include "system/MessageLine.h"
 
 using HotkeysTest = LoopTest;
 

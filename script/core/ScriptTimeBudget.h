@@ -1,0 +1,26 @@
+#pragma once
+
+// How long the scripts of one game tick may run. The tick starts the budget when its logic
+// begins (and again after every in-game screen); the interpreter checks it between lines and
+// stops a script that has run too long. The language itself knows nothing of ticks beyond this.
+
+#include <cstdint>
+
+// The timer ticks that the logic of one game tick may take.
+inline constexpr int32_t kLogicTimeLimitTicks = 300;
+inline constexpr const char* kLogicTimeLimitMessage = "Game logic exceeded the allowed time limit";
+
+// TickCounter when the current tick's logic began; set again after every in-game screen.
+extern int32_t ScriptStartTick;
+// Set at the start of every tick: the time limit applies.
+extern uint8_t LogicTimeLimitOn;
+
+// True when the limit applies and more than kLogicTimeLimitTicks timer ticks have passed since
+// ScriptStartTick (a signed 32-bit difference, so a counter that wraps still measures right).
+bool LogicTimeExceeded();
+
+// Starts the budget of a tick at the current timer count, with the limit on.
+void StartScriptTimeBudget();
+
+// No budget running (tests, and before any level).
+void ResetScriptTimeBudget();

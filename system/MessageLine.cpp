@@ -1,0 +1,3 @@
+#include "system/MessageLine.h"
+
+std::string ScriptErrorMessage;
