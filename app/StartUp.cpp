@@ -6,25 +6,25 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "world/Adventure.h"
-#include "settings/AudioConfig.h"
-#include "audio/SoundDrivers.h"
-#include "system/DisplayModes.h"
-#include "system/DisplayPages.h"
-#include "base/Fatal.h"
 #include "app/ShutDown.h"
-#include "base/records/GameDatafiles.h"
-#include "system/DialogPatterns.h"
-#include "system/GameLoop.h"
-#include "system/GameSpeed.h"
-#include "screens/LoadingScreen.h"
 #include "audio/Music.h"
+#include "audio/SoundDrivers.h"
+#include "base/Fatal.h"
 #include "base/Random.h"
-#include "world/TypeTables.h"
-#include "settings/Profile.h"
+#include "base/records/GameDatafiles.h"
 #include "platform/Devices.h"
 #include "platform/GameFolder.h"
 #include "platform/Splash.h"
+#include "screens/LoadingScreen.h"
+#include "settings/AudioConfig.h"
+#include "settings/Profile.h"
+#include "system/DialogPatterns.h"
+#include "system/DisplayModes.h"
+#include "system/DisplayPages.h"
+#include "system/GameLoop.h"
+#include "system/GameSpeed.h"
+#include "world/Adventure.h"
+#include "world/TypeTables.h"
 
 namespace {
 // Whether CurrentProfile is the player's: loaded at start-up (or, once the profile menu is

@@ -4,8 +4,8 @@
 
 #include "base/records/DataFiles.h"
 #include "base/records/GameDatafiles.h"
-#include "settings/Profile.h"
 #include "platform/Devices.h"
+#include "settings/Profile.h"
 
 #include <algorithm>
 

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "platform/ScopedService.h"
+
 inline constexpr int32_t kCentrePan = 127;
 inline constexpr int32_t kRecordedFrequency = 1000;
 // Bit 30 of a queued sound's sample marks a footstep (its own switch and volume).
@@ -38,6 +40,8 @@ class SoundOutput {
 SoundOutput& Sounds();
 // Puts `output` in use (nullptr: the library again); returns the one it replaces.
 SoundOutput* UseSounds(SoundOutput* output);
+// `output` in use for a scope.
+using ScopedSounds = ScopedService<SoundOutput, UseSounds>;
 
 // Plays sound `sample` at once at the profile's effects volume, centred, when effects are on.
 void PlaySoundNow(int32_t sample, int32_t frequency = kRecordedFrequency);

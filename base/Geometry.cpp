@@ -4,9 +4,15 @@
 
 namespace {
 // Wrapping arithmetic: coordinates come from files and scripts, so overflow must not be UB.
-int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
-int32_t Sign(int32_t v) { return (v > 0) - (v < 0); }
-int32_t Abs(int32_t v) { return v < 0 ? Wrap(-static_cast<int64_t>(v)) : v; }
+int32_t Wrap(int64_t v) {
+    return static_cast<int32_t>(static_cast<uint32_t>(v));
+}
+int32_t Sign(int32_t v) {
+    return (v > 0) - (v < 0);
+}
+int32_t Abs(int32_t v) {
+    return v < 0 ? Wrap(-static_cast<int64_t>(v)) : v;
+}
 }  // namespace
 
 Point Point::operator+(const Point& b) const {
@@ -15,7 +21,9 @@ Point Point::operator+(const Point& b) const {
 Point Point::operator-(const Point& b) const {
     return {Wrap(int64_t{x} - b.x), Wrap(int64_t{y} - b.y)};
 }
-Point& Point::operator-=(const Point& b) { return *this = *this - b; }
+Point& Point::operator-=(const Point& b) {
+    return *this = *this - b;
+}
 Point Point::Multiply(const Point& b) const {
     return {Wrap(int64_t{x} * b.x), Wrap(int64_t{y} * b.y)};
 }
@@ -25,14 +33,22 @@ Point Point::Divide(const Point& b) const {
 Point Point::Modulo(const Point& b) const {
     return {Wrap(int64_t{x} % b.x), Wrap(int64_t{y} % b.y)};
 }
-Point Point::Scale(int32_t n) const { return {Wrap(int64_t{x} * n), Wrap(int64_t{y} * n)}; }
-Point Point::Abs() const { return {::Abs(x), ::Abs(y)}; }
-Point Point::Sign() const { return {::Sign(x), ::Sign(y)}; }
+Point Point::Scale(int32_t n) const {
+    return {Wrap(int64_t{x} * n), Wrap(int64_t{y} * n)};
+}
+Point Point::Abs() const {
+    return {::Abs(x), ::Abs(y)};
+}
+Point Point::Sign() const {
+    return {::Sign(x), ::Sign(y)};
+}
 
 Rect::Rect(const Point& corner, const Point& size)
     : topLeft(corner), bottomRight(corner.x + size.x - 1, corner.y + size.y - 1) {}
 
-Point Rect::Size() const { return {Right() - Left() + 1, Bottom() - Top() + 1}; }
+Point Rect::Size() const {
+    return {Right() - Left() + 1, Bottom() - Top() + 1};
+}
 
 Rect Rect::Inset(int32_t dx, int32_t dy) const {
     return {Left() + dx, Top() + dy, Right() - dx, Bottom() - dy};

@@ -4,7 +4,7 @@
 
 // A 2-D integer point: cell coordinates, pixel positions, sizes.
 class Point {
-public:
+  public:
     int32_t x = 0;
     int32_t y = 0;
 
@@ -29,7 +29,7 @@ public:
 
 // A rectangle with inclusive corners: width = right - left + 1.
 class Rect {
-public:
+  public:
     Point topLeft;
     Point bottomRight;
 

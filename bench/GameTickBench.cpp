@@ -12,17 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "audio/SoundEffects.h"
+#include "platform/scripted/ScriptedDevices.h"
 #include "play/ActionQueue.h"
-#include "world/Adventure.h"
-#include "system/DisplayModes.h"
 #include "play/GameTick.h"
+#include "play/RunGame.h"
+#include "system/DisplayModes.h"
+#include "world/Adventure.h"
 #include "world/LiveMonsters.h"
 #include "world/LiveObjects.h"
 #include "world/Player.h"
-#include "play/RunGame.h"
-#include "audio/SoundEffects.h"
 #include "world/TypeTables.h"
-#include "platform/ScriptedDevices.h"
 
 namespace {
 constexpr int32_t kWidth = 60;
@@ -76,7 +76,7 @@ void BM_GameTickFullLevel(benchmark::State& state) {
     ReserveLiveLists();
     ScriptedDevices devices;
     Silence silence;
-    SoundOutput* previous = UseSounds(&silence);
+    ScopedSounds silenceInUse(silence);
     InGame = true;
     BuildFullLevel();
     ClearActionQueue();
@@ -106,7 +106,6 @@ void BM_GameTickFullLevel(benchmark::State& state) {
     state.counters["objects"] = double(LiveObjects.size());
     state.counters["monsters"] = double(LiveMonsters.size());
     state.SetItemsProcessed(state.iterations());
-    UseSounds(previous);
     InGame = false;
     ClearLiveState();
     FreeAdventure();

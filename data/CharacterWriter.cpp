@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "base/records/DataFiles.h"
 #include "data/DatafileBuilder.h"
 #include "data/Style.h"
-#include "base/records/DataFiles.h"
 
 namespace {
 enum Facing { Left, Right, Up, Down };

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "base/records/DataFiles.h"
-#include "world/TypeTables.h"
 #include "help/HelpPictures.h"
 #include "screens/ScreenLayout.h"
+#include "world/TypeTables.h"
 
 namespace {
 constexpr int kSheetWidth = 1400;

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "base/records/DataFiles.h"
 #include "data/DatafileBuilder.h"
 #include "data/FontGrid.h"
 #include "data/Random.h"
 #include "data/ScreenPictures.h"
 #include "data/Style.h"
-#include "base/records/DataFiles.h"
 
 namespace {
 // The mouse pointer: a hazard-yellow arrow outlined in black; the hot spot is the top-left pixel.

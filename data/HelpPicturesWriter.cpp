@@ -2,11 +2,11 @@
 // editors that the pages describe.
 #include <string>
 
+#include "base/records/DataFiles.h"
 #include "data/DatafileBuilder.h"
 #include "data/ScreenPictures.h"
 #include "data/Style.h"
 #include "data/Tiles.h"
-#include "base/records/DataFiles.h"
 #include "help/HelpPictures.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "base/records/DataFiles.h"
 #include "data/DatafileBuilder.h"
 #include "data/Random.h"
 #include "data/Style.h"
-#include "base/records/DataFiles.h"
 
 namespace {
 Canvas LoadingScreen(const Lettering& l) {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/records/DataFiles.h"
 #include "data/DatafileBuilder.h"
 #include "data/Midi.h"
 #include "data/Random.h"
-#include "base/records/DataFiles.h"
 
 namespace {
 constexpr int kTicks = 96;  // per beat

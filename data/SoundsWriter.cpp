@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "base/records/DataFiles.h"
 #include "data/DatafileBuilder.h"
 #include "data/Synth.h"
-#include "base/records/DataFiles.h"
 #include "world/TypeTables.h"
 
 namespace {

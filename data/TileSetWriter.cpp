@@ -2,10 +2,10 @@
 // picture at the datafile entry the tile catalogue gives it and its palette right after.
 #include <string>
 
+#include "base/records/DataFiles.h"
 #include "data/DatafileBuilder.h"
 #include "data/Style.h"
 #include "data/Tiles.h"
-#include "base/records/DataFiles.h"
 #include "world/TypeTables.h"
 
 bool WriteTileSet(const WriterContext& context, std::string& error) {

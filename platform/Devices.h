@@ -2,8 +2,9 @@
 
 // The devices the game's loops are paced and steered by: the tick source, the vertical retrace,
 // keyboard, mouse and joystick, and the display driver. Each is a small interface with a real
-// twin on the game library (AllegroDevices.h) and a scripted twin for tests (ScriptedDevices.h).
-// Game code reaches them through Devices(): the real twins unless a test installed others.
+// twin on the game library (AllegroDevices.h) and a scripted twin for tests
+// (scripted/ScriptedDevices.h). Game code reaches them through Devices(): the real twins unless a
+// test installed others.
 
 #include <allegro.h>
 

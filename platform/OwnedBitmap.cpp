@@ -6,4 +6,6 @@ void BitmapDeleter::operator()(BITMAP* b) const {
     if (system_driver != nullptr) destroy_bitmap(b);
 }
 
-uint8_t* BitmapRow(BITMAP* bitmap, int y) { return bitmap->line[y]; }
+uint8_t* BitmapRow(BITMAP* bitmap, int y) {
+    return bitmap->line[y];
+}

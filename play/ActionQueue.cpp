@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "world/LiveObjects.h"
-#include "play/ObjectMotion.h"
-#include "world/Player.h"
 #include "audio/SoundEffects.h"
-#include "world/TypeTables.h"
+#include "play/ObjectMotion.h"
 #include "settings/Profile.h"
+#include "world/LiveObjects.h"
+#include "world/Player.h"
+#include "world/TypeTables.h"
 
 std::deque<Action> ActionQueue;
 int32_t ActionProgress = -1;

@@ -5,9 +5,9 @@
 
 #include "play/ActionQueue.h"
 #include "play/GameTick.h"
+#include "play/PlayScripts.h"
 #include "world/LiveMonsters.h"
 #include "world/LiveObjects.h"
-#include "play/PlayScripts.h"
 #include "world/Player.h"
 
 namespace {

@@ -2,17 +2,17 @@
 
 #include <allegro.h>
 
-#include "play/ActionQueue.h"
-#include "world/Adventure.h"
-#include "world/LiveMonsters.h"
-#include "world/LiveObjects.h"
-#include "play/ObjectMotion.h"
-#include "play/PlayControls.h"
-#include "play/PlayScripts.h"
-#include "world/Player.h"
 #include "audio/SoundEffects.h"
 #include "base/Timing.h"
 #include "platform/Devices.h"
+#include "play/ActionQueue.h"
+#include "play/ObjectMotion.h"
+#include "play/PlayControls.h"
+#include "play/PlayScripts.h"
+#include "world/Adventure.h"
+#include "world/LiveMonsters.h"
+#include "world/LiveObjects.h"
+#include "world/Player.h"
 
 int32_t LevelTickCount = 0;
 uint8_t LevelCompleted = 0;

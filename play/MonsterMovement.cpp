@@ -6,12 +6,12 @@
 #include <span>
 #include <vector>
 
+#include "play/PlayScripts.h"
+#include "script/core/Script.h"
 #include "world/LevelMap.h"
 #include "world/LiveMonsters.h"
 #include "world/LiveObjects.h"
-#include "play/PlayScripts.h"
 #include "world/TypeTables.h"
-#include "script/core/Script.h"
 
 namespace {
 constexpr int32_t kNearDecision = 16;  // pixels: a decision this close to the last one is "near"

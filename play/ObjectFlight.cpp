@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "play/PlayScripts.h"
 #include "world/LevelMap.h"
 #include "world/LiveMonsters.h"
 #include "world/LiveObjects.h"
-#include "play/PlayScripts.h"
 #include "world/TypeTables.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "play/ObjectMotion.h"
 
-#include "world/LiveObjects.h"
 #include "play/MonsterMovement.h"
 #include "play/ObjectFlight.h"
+#include "world/LiveObjects.h"
 
 namespace {
 void FinishSlide(int32_t index) {

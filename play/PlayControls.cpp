@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <array>
 
-#include "world/Adventure.h"
-#include "play/ActionQueue.h"
-#include "play/GameTick.h"
-#include "world/LevelMap.h"
-#include "world/LiveObjects.h"
-#include "play/PlayScripts.h"
-#include "world/Player.h"
 #include "audio/SoundEffects.h"
 #include "base/Timing.h"
 #include "platform/Devices.h"
+#include "play/ActionQueue.h"
+#include "play/GameTick.h"
+#include "play/PlayScripts.h"
+#include "world/Adventure.h"
+#include "world/LevelMap.h"
+#include "world/LiveObjects.h"
+#include "world/Player.h"
 
 namespace {
 constexpr int32_t kClickVolume = 255;

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/ScopedService.h"
+
 class Level;
 class Point;
 
@@ -40,3 +42,5 @@ class PlayScreens {
 PlayScreens& CurrentPlayScreens();
 // Puts `screens` in use (nullptr: the headless base); returns the one it replaces.
 PlayScreens* UsePlayScreens(PlayScreens* screens);
+// `screens` in use for a scope.
+using ScopedPlayScreens = ScopedService<PlayScreens, UsePlayScreens>;

@@ -1,7 +1,7 @@
 #include "play/PlayScripts.h"
 
-#include "system/MessageLine.h"
 #include "script/core/Script.h"
+#include "system/MessageLine.h"
 
 std::string RunForFailure(const Script& script, const ScriptContext& context,
                           const std::string& place) {

@@ -3,15 +3,15 @@
 
 #include <cmath>
 
+#include "audio/SoundEffects.h"
 #include "play/ActionQueue.h"
-#include "world/Adventure.h"
 #include "play/GameTick.h"
-#include "world/LevelMap.h"
-#include "world/LiveObjects.h"
 #include "play/PipeTravel.h"
 #include "play/PlayScripts.h"
+#include "world/Adventure.h"
+#include "world/LevelMap.h"
+#include "world/LiveObjects.h"
 #include "world/Player.h"
-#include "audio/SoundEffects.h"
 
 namespace {
 constexpr int32_t kTicksPerClockSecond = 60;

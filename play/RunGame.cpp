@@ -1,14 +1,14 @@
 #include "play/RunGame.h"
 
 #include "play/ActionQueue.h"
-#include "world/Adventure.h"
+#include "play/GameTick.h"
+#include "play/PlayScripts.h"
 #include "system/DisplayModes.h"
 #include "system/GameLoop.h"
 #include "system/GameSpeed.h"
-#include "play/GameTick.h"
+#include "world/Adventure.h"
 #include "world/LiveMonsters.h"
 #include "world/LiveObjects.h"
-#include "play/PlayScripts.h"
 #include "world/Player.h"
 
 namespace {

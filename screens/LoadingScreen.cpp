@@ -2,12 +2,12 @@
 
 #include <allegro.h>
 
+#include "base/Timing.h"
+#include "base/records/GameDatafiles.h"
+#include "platform/Devices.h"
 #include "system/DisplayModes.h"
 #include "system/DisplayPages.h"
-#include "base/records/GameDatafiles.h"
 #include "system/Hotkeys.h"
-#include "base/Timing.h"
-#include "platform/Devices.h"
 
 DATAFILE* LoadingScreenDatafile = nullptr;
 

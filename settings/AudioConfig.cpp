@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-
 AudioConfig TheAudioConfig;
 
 template <class F>
@@ -27,4 +26,3 @@ void SaveAudioConfig() {
     std::ofstream out(kAudioConfigFile, std::ios::binary | std::ios::trunc);
     if (out.is_open()) TheAudioConfig.Save(out);
 }
-

@@ -34,4 +34,3 @@ inline constexpr int32_t kAutodetectDriver = -1;
 void LoadAudioConfig();
 // Writes TheAudioConfig to "kvaudio.cfg"; a failure is not reported.
 void SaveAudioConfig();
-

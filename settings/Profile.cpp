@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "base/records/FileContainer.h"
 #include "base/FileNames.h"
+#include "base/records/FileContainer.h"
 #include "platform/Paths.h"
 #include "platform/TempFile.h"
 

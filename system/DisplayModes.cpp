@@ -1,9 +1,9 @@
 #include "system/DisplayModes.h"
 
-#include "system/DisplayPages.h"
 #include "base/Fatal.h"
-#include "system/GameSpeed.h"
 #include "platform/Devices.h"
+#include "system/DisplayPages.h"
+#include "system/GameSpeed.h"
 
 bool WindowedMode = false;
 std::atomic<bool> DisplaySwitchedIn{false};

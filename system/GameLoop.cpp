@@ -2,11 +2,11 @@
 
 #include <allegro.h>
 
-#include "system/DisplayModes.h"
-#include "system/Hotkeys.h"
 #include "audio/Music.h"
 #include "base/Timing.h"
 #include "platform/Devices.h"
+#include "system/DisplayModes.h"
+#include "system/Hotkeys.h"
 
 void UpdateCommon(LoopBody& body) {
     if (HandleHotkeys()) {

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/Devices.h"
+#include "platform/Paths.h"
 #include "system/DisplayModes.h"
 #include "system/DisplayPages.h"
 #include "system/MessageLine.h"
-#include "platform/Devices.h"
-#include "platform/Paths.h"
 
 int32_t HotkeyLockTicks = 0;
 int32_t ScreenshotNumber = 0;

@@ -2,12 +2,12 @@
 
 #include <fstream>
 
-#include "base/records/FileContainer.h"
 #include "base/FileNames.h"
+#include "base/records/FileContainer.h"
+#include "platform/TempFile.h"
 #include "world/LevelMap.h"
 #include "world/LiveMonsters.h"
 #include "world/LiveObjects.h"
-#include "platform/TempFile.h"
 
 #include <allegro.h>
 

@@ -4,18 +4,17 @@
 // the folder "levelset". The loaded adventure lives in TheLevelSet and CurrentLevels; StartLevel
 // copies one level into the live state that play changes.
 
-
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "base/Geometry.h"
-#include "platform/OwnedBitmap.h"
-#include "world/Level.h"
 #include "base/records/RecordFields.h"
 #include "base/records/Storable.h"
+#include "platform/OwnedBitmap.h"
 #include "script/core/Script.h"
+#include "world/Level.h"
 
 inline constexpr int kLevelsPerAdventure = 4;
 inline constexpr int kTitleWidth = 640;
@@ -23,7 +22,6 @@ inline constexpr int kTitleHeight = 480;
 inline constexpr const char* kAdventureFolder = "levelset";
 inline constexpr const char* kAdventureExtension = ".kvls";
 inline constexpr const char* kDefaultAdventure = "Duzadazu";
-
 
 // The adventure header, "KVLS" version 2: the name (from version 0), the title picture with its
 // palette (from 1) and the level select picture flag (from 2).

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "world/LevelMap.h"
-#include "world/Monster.h"
-#include "world/Object.h"
 #include "base/records/RecordFields.h"
 #include "base/records/Storable.h"
 #include "script/core/Script.h"
+#include "world/LevelMap.h"
+#include "world/Monster.h"
+#include "world/Object.h"
 
 class Level : public FieldRecord<Level> {
   public:

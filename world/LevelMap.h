@@ -10,8 +10,8 @@
 #include "base/Geometry.h"
 #include "base/records/RecordFields.h"
 #include "base/records/Storable.h"
-#include "world/TypeTables.h"
 #include "script/core/Script.h"
+#include "world/TypeTables.h"
 
 class MapCell : public FieldRecord<MapCell> {
   public:

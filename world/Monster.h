@@ -12,8 +12,8 @@
 #include "base/Geometry.h"
 #include "base/records/RecordFields.h"
 #include "base/records/Storable.h"
-#include "world/TypeTables.h"
 #include "script/core/Script.h"
+#include "world/TypeTables.h"
 
 class MonsterScriptEntry : public FieldRecord<MonsterScriptEntry> {
   public:
@@ -113,7 +113,12 @@ class Monster : public FieldRecord<Monster> {
         }
         f.I32(scriptIndex).Str(scriptName);
         for (auto& p : priorities) f.I32(p).Require(p >= 0 && p <= 3);
-        f.I32(speed).Require(speed >= 0 && speed <= kMaxMonsterSpeed).I32(type).Require(IsMonsterType(type)).Pt(velocity).U8(visible);
+        f.I32(speed)
+            .Require(speed >= 0 && speed <= kMaxMonsterSpeed)
+            .I32(type)
+            .Require(IsMonsterType(type))
+            .Pt(velocity)
+            .U8(visible);
         f.I32(animationOffset);
         if constexpr (F::kLoading) {
             decisionPosition = Point(-100, -100);

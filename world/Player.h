@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-#include "world/CarriedObjects.h"
 #include "base/Geometry.h"
 #include "base/records/RecordFields.h"
 #include "base/records/Storable.h"
+#include "world/CarriedObjects.h"
 
 inline constexpr int32_t kCellPixels = 48;
 inline constexpr int32_t kHalfCell = 24;

@@ -25,7 +25,7 @@
 #include "base/records/Storable.h"
 
 class FieldReader {
-public:
+  public:
     FieldReader(std::istream& in, int16_t version) : in_(in), version_(version) {}
 
     static constexpr bool kLoading = true;
@@ -43,9 +43,15 @@ public:
         return *this;
     }
 
-    FieldReader& I32(int32_t& v) { return Do([&] { return ReadRaw32(in_, v); }); }
-    FieldReader& U32(uint32_t& v) { return Do([&] { return ReadRaw32(in_, v); }); }
-    FieldReader& U8(uint8_t& v) { return Do([&] { return ReadByte(in_, v); }); }
+    FieldReader& I32(int32_t& v) {
+        return Do([&] { return ReadRaw32(in_, v); });
+    }
+    FieldReader& U32(uint32_t& v) {
+        return Do([&] { return ReadRaw32(in_, v); });
+    }
+    FieldReader& U8(uint8_t& v) {
+        return Do([&] { return ReadByte(in_, v); });
+    }
     FieldReader& Flag(bool& v) {
         return Do([&] {
             uint8_t b = 0;
@@ -54,7 +60,9 @@ public:
             return true;
         });
     }
-    FieldReader& Str(std::string& v) { return Do([&] { return ReadCString(in_, v); }); }
+    FieldReader& Str(std::string& v) {
+        return Do([&] { return ReadCString(in_, v); });
+    }
     // A block of `n` raw bytes.
     FieldReader& Bytes(uint8_t* data, size_t n) {
         return Do([&] {
@@ -93,7 +101,7 @@ public:
     }
     std::istream& Stream() { return in_; }
 
-private:
+  private:
     template <class Fn>
     FieldReader& Do(Fn fn) {
         if (ok_ && !skipping_) ok_ = fn();
@@ -106,7 +114,7 @@ private:
 };
 
 class FieldWriter {
-public:
+  public:
     explicit FieldWriter(std::ostream& out) : out_(out) {}
 
     static constexpr bool kLoading = false;
@@ -115,11 +123,21 @@ public:
 
     FieldWriter& Require(bool) { return *this; }
 
-    FieldWriter& I32(const int32_t& v) { return Do([&] { return WriteRaw32(out_, v); }); }
-    FieldWriter& U32(const uint32_t& v) { return Do([&] { return WriteRaw32(out_, v); }); }
-    FieldWriter& U8(const uint8_t& v) { return Do([&] { return WriteByte(out_, v); }); }
-    FieldWriter& Flag(const bool& v) { return Do([&] { return WriteByte(out_, v ? 1 : 0); }); }
-    FieldWriter& Str(const std::string& v) { return Do([&] { return WriteCString(out_, v); }); }
+    FieldWriter& I32(const int32_t& v) {
+        return Do([&] { return WriteRaw32(out_, v); });
+    }
+    FieldWriter& U32(const uint32_t& v) {
+        return Do([&] { return WriteRaw32(out_, v); });
+    }
+    FieldWriter& U8(const uint8_t& v) {
+        return Do([&] { return WriteByte(out_, v); });
+    }
+    FieldWriter& Flag(const bool& v) {
+        return Do([&] { return WriteByte(out_, v ? 1 : 0); });
+    }
+    FieldWriter& Str(const std::string& v) {
+        return Do([&] { return WriteCString(out_, v); });
+    }
     FieldWriter& Bytes(const uint8_t* data, size_t n) {
         return Do([&] {
             out_.write(reinterpret_cast<const char*>(data), std::streamsize(n));
@@ -151,7 +169,7 @@ public:
     }
     std::ostream& Stream() { return out_; }
 
-private:
+  private:
     template <class Fn>
     FieldWriter& Do(Fn fn) {
         if (ok_) ok_ = fn();
@@ -167,9 +185,12 @@ template <class T>
 bool LoadRecord(T& obj, std::istream& in) {
     int16_t version = 0;
     switch (ReadRecordHeader(in, T::kTag, T::kVersion, version)) {
-        case RecordHeader::Failed: return false;
-        case RecordHeader::Skipped: return true;
-        case RecordHeader::Read: break;
+        case RecordHeader::Failed:
+            return false;
+        case RecordHeader::Skipped:
+            return true;
+        case RecordHeader::Read:
+            break;
     }
     FieldReader reader(in, version);
     obj.Fields(reader);
@@ -189,7 +210,7 @@ bool SaveRecord(const T& obj, std::ostream& out) {
 //   class Obje : public FieldRecord<Obje> { ... kTag, kVersion, Fields ... };
 template <class Self>
 class FieldRecord : public Storable {
-public:
+  public:
     virtual ~FieldRecord() = default;
     bool Load(std::istream& in) override { return LoadRecord(static_cast<Self&>(*this), in); }
     bool Save(std::ostream& out) const override {

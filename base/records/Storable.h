@@ -5,10 +5,10 @@
 
 // The persistence interface of every stored object: game records and script elements alike.
 class Storable {
-public:
+  public:
     virtual bool Load(std::istream& in) = 0;
     virtual bool Save(std::ostream& out) const = 0;
 
-protected:
+  protected:
     ~Storable() = default;
 };

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/scripted/ScriptedDevices.h"
 #include "settings/Profile.h"
-#include "platform/ScriptedDevices.h"
 #include "support/Bytes.h"
 #include "support/ScratchFolder.h"
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/scripted/ScriptedDevices.h"
 #include "settings/Profile.h"
-#include "platform/ScriptedDevices.h"
 
 TEST(Music, ChannelVolumesScaleTheirBase) {
     const auto half = MusicVolumeMessages(50);

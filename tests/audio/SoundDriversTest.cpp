@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "platform/ScriptedDevices.h"
+#include "platform/scripted/ScriptedDevices.h"
 
 TEST(SoundDrivers, SoundFallsBackToAutodetectionOnce) {
     struct Case {

@@ -6,13 +6,13 @@
 #include <set>
 #include <sstream>
 
-#include "world/Adventure.h"
-#include "base/records/FileContainer.h"
-#include "world/LiveObjects.h"
 #include "base/ReplaceFile.h"
-#include "world/TypeTables.h"
+#include "base/records/FileContainer.h"
 #include "support/Bytes.h"
 #include "support/ScratchFolder.h"
+#include "world/Adventure.h"
+#include "world/LiveObjects.h"
+#include "world/TypeTables.h"
 
 namespace fs = std::filesystem;
 using testing_support::SaveToBytes;

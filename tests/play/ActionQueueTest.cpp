@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "support/PlayFixture.h"
 #include "play/ActionQueue.h"
-#include "world/LiveObjects.h"
-#include "world/Player.h"
 #include "settings/Profile.h"
 #include "support/Bytes.h"
+#include "support/PlayFixture.h"
+#include "world/LiveObjects.h"
+#include "world/Player.h"
 
 using testing_support::Bytes;
 using testing_support::LoadFromBytes;

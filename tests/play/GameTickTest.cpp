@@ -3,15 +3,15 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include "support/PlayFixture.h"
+#include "base/Timing.h"
 #include "play/ActionQueue.h"
-#include "world/Adventure.h"
 #include "play/GameTick.h"
+#include "support/PlayFixture.h"
+#include "world/Adventure.h"
 #include "world/LevelMap.h"
 #include "world/LiveMonsters.h"
 #include "world/LiveObjects.h"
 #include "world/Player.h"
-#include "base/Timing.h"
 
 namespace {
 const Object& ObjectAt(const Point& cell) {
@@ -423,7 +423,7 @@ TEST_F(TickFlowTest, ABacklogIsCutAndASlowTickCounts) {
     struct SlowHelp : RecordingScreens {
         void Help() override { TickCounter += 301; }
     } slow;
-    UsePlayScreens(&slow);
+    ScopedPlayScreens slowInUse(slow);
     TickCounter = 0;
     Press(KEY_F1);
     Tick(kKeyRepeatTicks);  // the click plays
@@ -432,13 +432,11 @@ TEST_F(TickFlowTest, ABacklogIsCutAndASlowTickCounts) {
     struct SlowSounds : SoundRecorder {
         void Play(int32_t, int32_t, int32_t, int32_t) override { TickCounter += 301; }
     } slowSounds;
-    UseSounds(&slowSounds);
+    ScopedSounds slowSoundsInUse(slowSounds);
     TickCounter = 0;
     Press(KEY_ESC);
     EXPECT_EQ(TimeLimitOverruns, 1);
     EXPECT_EQ(ScriptErrorMessage, "Game logic exceeded the allowed time limit");
-    UseSounds(&sounds);
-    UsePlayScreens(&screens);
 }
 
 TEST_F(WalkTest, CellScriptsRunOnEnteringAndTheFirstErrorIsShown) {

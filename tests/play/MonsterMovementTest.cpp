@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "support/MotionFixture.h"
-#include "support/Bytes.h"
 #include "play/MonsterMovement.h"
+#include "support/Bytes.h"
+#include "support/MotionFixture.h"
 
 namespace {
 
@@ -235,8 +235,9 @@ TEST_F(MonsterMovement, StoredSpeedsAreChecked) {
     const struct {
         int32_t speed;
         bool loads;
-    } cases[] = {{100, true}, {0, true}, {kMaxMonsterSpeed, true}, {kMaxMonsterSpeed + 1, false},
-                 {-1, false}, {INT32_MAX, false}};
+    } cases[] = {
+        {100, true}, {0, true},         {kMaxMonsterSpeed, true}, {kMaxMonsterSpeed + 1, false},
+        {-1, false}, {INT32_MAX, false}};
     for (const auto& c : cases) {
         Monster m;
         m.type = 1;

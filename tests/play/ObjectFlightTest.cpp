@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/MotionFixture.h"
 #include "play/ObjectFlight.h"
+#include "support/MotionFixture.h"
 
 namespace {
 

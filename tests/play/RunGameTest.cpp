@@ -4,13 +4,13 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include "support/PlayFixture.h"
-#include "world/Adventure.h"
-#include "system/DisplayModes.h"
 #include "play/GameTick.h"
+#include "play/RunGame.h"
+#include "support/PlayFixture.h"
+#include "system/DisplayModes.h"
+#include "world/Adventure.h"
 #include "world/LiveObjects.h"
 #include "world/Player.h"
-#include "play/RunGame.h"
 
 class RunGameTest : public PlayTest {
   protected:

@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "support/LoopFixture.h"
 #include "support/Bytes.h"
+#include "support/LoopFixture.h"
 
 using testing_support::Bytes;
 using testing_support::Hex;
@@ -77,4 +77,3 @@ TEST_F(AudioConfigTest, FileRoundTripAndDamage) {
     EXPECT_FALSE(TheAudioConfig.windowed);
     TheAudioConfig = AudioConfig();
 }
-

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "base/records/FileContainer.h"
 #include "base/ReplaceFile.h"
+#include "base/records/FileContainer.h"
 #include "settings/Profile.h"
 #include "support/Bytes.h"
 #include "support/ScratchFolder.h"

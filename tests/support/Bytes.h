@@ -14,7 +14,7 @@ namespace testing_support {
 // Builds a byte string from a list of values 0-255 and strings, e.g.
 // Bytes{"oneC", 0, 0}.
 class Bytes {
-public:
+  public:
     Bytes& Tag(const char (&s)[5]) {  // written as the file holds it: reversed
         for (int i = 3; i >= 0; --i) data_.push_back(s[i]);
         return *this;
@@ -45,7 +45,7 @@ public:
     const std::string& str() const { return data_; }
     operator std::string() const { return data_; }
 
-private:
+  private:
     std::string data_;
 };
 

@@ -2,12 +2,12 @@
 
 #include <unistd.h>
 
+#include "base/Timing.h"
 #include "system/DisplayModes.h"
 #include "system/DisplayPages.h"
 #include "system/GameSpeed.h"
-#include "system/MessageLine.h"
 #include "system/Hotkeys.h"
-#include "base/Timing.h"
+#include "system/MessageLine.h"
 
 void LoopTest::SetUp() {
     previousFolder_ = std::filesystem::current_path();

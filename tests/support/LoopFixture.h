@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/ScriptedDevices.h"
+#include "platform/scripted/ScriptedDevices.h"
 
 class LoopTest : public ::testing::Test {
   protected:

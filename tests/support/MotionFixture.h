@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "world/Adventure.h"
+#include "script/core/Script.h"
 #include "system/DisplayModes.h"
 #include "system/MessageLine.h"
+#include "world/Adventure.h"
 #include "world/LevelMap.h"
 #include "world/LiveMonsters.h"
 #include "world/LiveObjects.h"
 #include "world/TypeTables.h"
-#include "script/core/Script.h"
 
 class MotionTest : public ::testing::Test {
   protected:

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <memory>
 
+#include "base/Timing.h"
 #include "play/ActionQueue.h"
-#include "world/Adventure.h"
-#include "system/DisplayModes.h"
 #include "play/GameTick.h"
+#include "play/RunGame.h"
+#include "script/core/Script.h"
+#include "settings/Profile.h"
+#include "system/DisplayModes.h"
+#include "world/Adventure.h"
 #include "world/LiveMonsters.h"
 #include "world/LiveObjects.h"
 #include "world/Player.h"
-#include "play/RunGame.h"
-#include "base/Timing.h"
 #include "world/TypeTables.h"
-#include "settings/Profile.h"
-#include "script/core/Script.h"
 
 namespace {
 struct CellKind {
@@ -51,13 +51,9 @@ void PlayTest::SetUp() {
     CurrentLevelIndex = 0;
     TickCounter = 0;
     InGame = true;
-    UseSounds(&sounds);
-    UsePlayScreens(&screens);
 }
 
 void PlayTest::TearDown() {
-    UseSounds(nullptr);
-    UsePlayScreens(nullptr);
     InGame = false;
     TickCounter = 0;
     TicksPerSecond = 60;

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "world/Level.h"
-#include "play/PlayScreens.h"
 #include "audio/SoundEffects.h"
-#include "platform/ScriptedDevices.h"
+#include "platform/scripted/ScriptedDevices.h"
+#include "play/PlayScreens.h"
+#include "world/Level.h"
 
 struct PlayedSound {
     int32_t sample, volume, pan, frequency;
@@ -64,6 +64,8 @@ class PlayTest : public ::testing::Test {
     ScriptedDevices dev;
     SoundRecorder sounds;
     RecordingScreens screens;
+    ScopedSounds soundsInUse{sounds};
+    ScopedPlayScreens screensInUse{screens};
 };
 
 // The cell of the player, its pixel position for a cell.

@@ -8,7 +8,7 @@
 
 namespace {
 class HeadlessAllegro : public ::testing::Environment {
-public:
+  public:
     void SetUp() override {
         if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
             GTEST_FAIL() << "install_allegro(SYSTEM_NONE) failed";

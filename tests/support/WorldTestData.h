@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "support/Bytes.h"
 #include "world/Adventure.h"
 #include "world/Level.h"
 #include "world/LiveMonsters.h"
 #include "world/LiveObjects.h"
 #include "world/TypeTables.h"
-#include "support/Bytes.h"
 
 namespace world_test {
 

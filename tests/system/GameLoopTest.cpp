@@ -1,11 +1,11 @@
 #include "system/GameLoop.h"
 
+#include "base/Timing.h"
+#include "screens/LoadingScreen.h"
 #include "support/LoopFixture.h"
 #include "system/DisplayModes.h"
 #include "system/DisplayPages.h"
 #include "system/GameSpeed.h"
-#include "screens/LoadingScreen.h"
-#include "base/Timing.h"
 
 namespace {
 // Records what the loop does; ends after `updates` updates. Each frame flips the display, so

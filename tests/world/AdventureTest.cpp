@@ -4,12 +4,12 @@
 #include <sstream>
 #include <vector>
 
-#include "world/Adventure.h"
-#include "base/records/FileContainer.h"
 #include "base/ReplaceFile.h"
-#include "support/WorldTestData.h"
+#include "base/records/FileContainer.h"
 #include "support/Bytes.h"
 #include "support/ScratchFolder.h"
+#include "support/WorldTestData.h"
+#include "world/Adventure.h"
 
 using testing_support::Bytes;
 using testing_support::LoadFromBytes;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "world/LiveObjects.h"
-#include "support/WorldTestData.h"
 #include "support/Bytes.h"
+#include "support/WorldTestData.h"
+#include "world/LiveObjects.h"
 
 using testing_support::Bytes;
 using testing_support::Hex;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "play/PipeTravel.h"
+#include "support/Bytes.h"
 #include "support/PlayFixture.h"
 #include "world/LiveObjects.h"
-#include "play/PipeTravel.h"
 #include "world/Player.h"
-#include "support/Bytes.h"
 
 using testing_support::Bytes;
 using testing_support::LoadFromBytes;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "world/LevelMap.h"
 #include "base/records/RecordFields.h"
 #include "script/core/ParseCursor.h"
 #include "script/core/ScriptText.h"
+#include "world/LevelMap.h"
 
 namespace {
 constexpr const char* kHitNotAllowed = "'Hit' not allowed in this script type";

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "base/records/FileContainer.h"
 #include "base/ReplaceFile.h"
+#include "base/records/FileContainer.h"
 #include "support/Bytes.h"
 #include "support/ScratchFolder.h"
 

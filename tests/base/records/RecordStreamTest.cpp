@@ -56,8 +56,16 @@ TEST(RecordStream, GoldenBytesOfANestedRecord) {
     s.flag = 1;
     s.items.resize(1);
     s.items[0].value = 0x01020304;
-    const std::string expected =
-        Bytes().Tag("RAuC").I16(1).I32(-2).Str("ab").I32(1).Tag("Item").I16(0).I32(0x01020304).U8(1);
+    const std::string expected = Bytes()
+                                     .Tag("RAuC")
+                                     .I16(1)
+                                     .I32(-2)
+                                     .Str("ab")
+                                     .I32(1)
+                                     .Tag("Item")
+                                     .I16(0)
+                                     .I32(0x01020304)
+                                     .U8(1);
     EXPECT_EQ(SaveToBytes(s), expected);
     Sample back;
     ASSERT_TRUE(LoadFromBytes(back, expected));
@@ -80,8 +88,8 @@ TEST(RecordStream, HeaderCases) {
         {"too new a version is refused", Bytes().Tag("RAuC").I16(2).I32(99), false, 7},
         {"wrong tag is refused", Bytes().Tag("RAuD").I16(0).I32(99), false, 7},
         {"tag in the wrong byte order is refused", Bytes().Raw("RAuC").I16(0).I32(99), false, 7},
-        {"older version leaves later fields", Bytes().Tag("RAuC").I16(0).I32(5).Str("").I32(0), true,
-         5},
+        {"older version leaves later fields", Bytes().Tag("RAuC").I16(0).I32(5).Str("").I32(0),
+         true, 5},
         {"truncated header", Bytes().Tag("RAuC").U8(0), false, 7},
         {"truncated field", Bytes().Tag("RAuC").I16(0).U8(1).U8(2), false, 7},
     };

@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "world/Adventure.h"
+#include "play/script/operands/Identifier.h"
+#include "play/script/operands/MonsterIdentifier.h"
 #include "system/DisplayModes.h"
+#include "world/Adventure.h"
 #include "world/LevelMap.h"
 #include "world/LiveMonsters.h"
 #include "world/LiveObjects.h"
 #include "world/Player.h"
 #include "world/TypeTables.h"
-#include "play/script/operands/Identifier.h"
-#include "play/script/operands/MonsterIdentifier.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <climits>
 #include <string>
 
-#include "play/GameTickState.h"
 #include "base/Timing.h"
+#include "play/GameTickState.h"
 #include "script/conditions/BoolFunction.h"
 #include "script/core/Script.h"
 #include "support/Bytes.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/ScriptedDevices.h"
+#include "platform/scripted/ScriptedDevices.h"
 
 namespace {
 int handled = 0;

@@ -1,4 +1,4 @@
-#include "platform/ScriptedDevices.h"
+#include "platform/scripted/ScriptedDevices.h"
 
 bool ScriptedTickSource::Start(TickCallback handler, int32_t ticksPerSecond) {
     if (!startWorks || ticksPerSecond <= 0) return false;

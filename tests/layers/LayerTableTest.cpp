@@ -1,0 +1,161 @@
+// Which folder of the game may include which. Every #include of the product code is read and
+// held against one table; a break is reported as file:line with the folder it reaches into.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct LayerRow {
+    const char* folder;
+    std::vector<std::string> mayInclude;  // folders, or sub-folders where only part is allowed
+};
+
+// Each folder may include itself, what its row names and, through those, everything below them.
+// The one back edge is not an include: the kind holders declare their tables in script/, and
+// play/script/catalog/ defines them; the linker joins the two.
+const std::vector<LayerRow> kLayers = {
+    {"platform", {}},
+    {"base", {"platform"}},
+    {"settings", {"base"}},
+    {"script", {"base"}},
+    {"audio", {"settings", "base", "platform"}},
+    {"system", {"audio"}},
+    {"gui", {"system"}},
+    {"help", {"gui"}},
+    {"world", {"script/core", "system", "settings", "base"}},
+    {"play", {"world", "script/core", "audio", "system"}},
+    {"play/script", {"script", "world", "play"}},
+    {"graphics", {"world", "play", "system"}},
+    {"screens", {"graphics", "play/script", "help", "script"}},
+    {"app", {"screens"}},
+};
+
+bool Within(const std::string& path, const std::string& folder) {
+    return path == folder || path.rfind(folder + "/", 0) == 0;
+}
+
+// The row of the deepest folder that holds `path`, or null outside the product code.
+const LayerRow* LayerOf(const std::string& path) {
+    const LayerRow* best = nullptr;
+    for (const auto& row : kLayers)
+        if (Within(path, row.folder) &&
+            (best == nullptr || std::string(row.folder).size() > std::string(best->folder).size()))
+            best = &row;
+    return best;
+}
+
+// Every folder prefix the row may include, following the table down.
+std::set<std::string> Reachable(const LayerRow& row) {
+    std::set<std::string> out{row.folder};
+    std::vector<std::string> todo(row.mayInclude.begin(), row.mayInclude.end());
+    while (!todo.empty()) {
+        const std::string next = todo.back();
+        todo.pop_back();
+        if (!out.insert(next).second) continue;
+        if (const LayerRow* below = LayerOf(next))
+            for (const auto& f : below->mayInclude) todo.push_back(f);
+    }
+    return out;
+}
+
+struct Include {
+    std::string file;
+    int line;
+    std::string target;
+    bool angled;
+};
+
+std::vector<Include> ReadIncludes(const fs::path& root) {
+    static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^">]+)[">])");
+    std::vector<Include> out;
+    for (const auto& row : kLayers) {
+        const fs::path folder = root / row.folder;
+        if (!fs::exists(folder)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            const auto ext = entry.path().extension();
+            if (ext != ".h" && ext != ".cpp" && ext != ".inc") continue;
+            const std::string rel = fs::relative(entry.path(), root).generic_string();
+            std::ifstream in(entry.path());
+            std::string text;
+            for (int n = 1; std::getline(in, text); ++n) {
+                std::smatch m;
+                if (std::regex_search(text, m, kInclude)) out.push_back({rel, n, m[2], m[1] == "<"});
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> Breaks(const std::vector<Include>& includes) {
+    std::vector<std::string> breaks;
+    std::map<const LayerRow*, std::set<std::string>> reach;
+    for (const auto& inc : includes) {
+        const LayerRow* from = LayerOf(inc.file);
+        if (from == nullptr) continue;
+        const std::string where = inc.file + ":" + std::to_string(inc.line) + ": ";
+        const bool header = inc.file.size() > 2 && inc.file.substr(inc.file.size() - 2) == ".h";
+        if (inc.angled && inc.target == "allegro.h" && header && !Within(inc.file, "platform"))
+            breaks.push_back(where + "the library's header in a header outside platform/");
+        if (inc.angled || LayerOf(inc.target) == nullptr) continue;
+        if (!reach.count(from)) reach[from] = Reachable(*from);
+        // Allowed when a reachable folder holds the target and the target lies in that folder's
+        // own layer, not in a deeper one (play/ reaches play/ but not play/script/).
+        const LayerRow* into = LayerOf(inc.target);
+        bool allowed = false;
+        for (const auto& folder : reach[from])
+            allowed = allowed || (Within(inc.target, folder) && LayerOf(folder) == into);
+        if (!allowed)
+            breaks.push_back(where + std::string(from->folder) + "/ may not include " + inc.target);
+    }
+    return breaks;
+}
+
+fs::path SourceRoot() { return fs::path(KORVASTE_TEST_SOURCE_DIR); }
+
+}  // namespace
+
+TEST(LayerTable, EveryIncludeOfTheGameKeepsToTheTable) {
+    const auto includes = ReadIncludes(SourceRoot());
+    ASSERT_GT(includes.size(), 100u);  // the walk found the code
+    for (const auto& b : Breaks(includes)) ADD_FAILURE() << b;
+}
+
+TEST(LayerTable, TheCheckCatchesWhatItMust) {
+    const std::vector<Include> cases = {
+        {"script/core/Script.cpp", 3, "play/GameTickState.h", false},
+        {"world/Level.h", 4, "script/numeric/Function.h", false},
+        {"gui/Dialog.h", 5, "world/Level.h", false},
+        {"audio/Music.h", 6, "allegro.h", true},
+        {"base/Geometry.h", 7, "settings/Profile.h", false},
+    };
+    const auto breaks = Breaks(cases);
+    ASSERT_EQ(breaks.size(), cases.size());
+    EXPECT_EQ(breaks[0], "script/core/Script.cpp:3: script/ may not include play/GameTickState.h");
+    EXPECT_EQ(breaks[3], "audio/Music.h:6: the library's header in a header outside platform/");
+}
+
+TEST(LayerTable, WhatTheTableAllows) {
+    const std::vector<Include> cases = {
+        {"world/Level.h", 1, "script/core/Script.h", false},
+        {"world/Level.cpp", 2, "platform/TempFile.h", false},
+        {"play/script/catalog/CommandKinds.cpp", 3, "script/flow/FlowControl.h", false},
+        {"gui/Dialog.cpp", 4, "allegro.h", true},
+        {"screens/Menu.cpp", 5, "play/script/operands/Identifier.h", false},
+        {"app/StartUp.cpp", 6, "screens/LoadingScreen.h", false},
+        {"play/GameTick.cpp", 7, "play/script/catalog/Kinds.h", false},
+    };
+    const auto breaks = Breaks(cases);
+    // play may not reach into play/script; everything else passes.
+    ASSERT_EQ(breaks.size(), 1u);
+    EXPECT_EQ(breaks[0], "play/GameTick.cpp:7: play/ may not include play/script/catalog/Kinds.h");
+}
