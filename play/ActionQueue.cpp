@@ -6,7 +6,7 @@
 #include "audio/SoundEffects.h"
 #include "play/ObjectMotion.h"
 #include "settings/Profile.h"
-#include "world/LiveObjects.h"
+#include "world/LiveWorld.h"
 #include "world/Player.h"
 #include "world/TypeTables.h"
 
@@ -16,11 +16,6 @@ int32_t ActionProgress = -1;
 namespace {
 constexpr int32_t kStripesTicks = 60;
 constexpr int32_t kLightningTicks = 120;
-
-Object* LiveObject(int32_t index) {
-    if (index < 0 || size_t(index) >= LiveObjects.size()) return nullptr;
-    return &LiveObjects[size_t(index)];
-}
 
 bool AdvanceVideoEffect(Action& a, int32_t& p) {
     if (p == -1) {

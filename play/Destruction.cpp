@@ -6,8 +6,7 @@
 #include "play/ActionQueue.h"
 #include "play/GameTick.h"
 #include "play/PlayScripts.h"
-#include "world/LiveMonsters.h"
-#include "world/LiveObjects.h"
+#include "world/LiveWorld.h"
 #include "world/Player.h"
 
 namespace {
@@ -27,11 +26,17 @@ std::vector<int32_t> ValidSorted(const std::vector<int32_t>& queued, const std::
 }
 
 void RunDestroyScript(int32_t m) {
-    Monster& monster = LiveMonsters[size_t(m)];
-    const int32_t entry = FindMonsterScript(monster);
+    Monster* monster = LiveMonster(m);
+    if (!monster) return;
+    const int32_t entry = FindMonsterScript(*monster);
     if (entry < 0) return;
     const Script& script = LiveMonsterScriptTable.entries[size_t(entry)].destroyScript;
-    RunPlayScript(script, MonsterContext(m), NamedPlace(monster.name, "Destroy"));
+    RunPlayScript(script, MonsterContext(m), NamedPlace(monster->name, "Destroy"));
+}
+
+void ForgetObject(int32_t o) {
+    ThePlayer.pockets.ForgetObject(o);
+    ForgetObjectInQueue(o);
 }
 }  // namespace
 
@@ -46,36 +51,11 @@ void QueueObjectDestruction(int32_t index) {
 void DestroyQueuedMonsters() {
     const std::vector<int32_t> doomed = ValidSorted(MonstersToDestroy, LiveMonsters);
     MonstersToDestroy.clear();
-    if (doomed.empty()) return;
-    const int32_t first = doomed.front();
-    for (size_t i = size_t(first); i < LiveMonsters.size(); ++i)
-        RemoveMonsterName(int32_t(i), LiveMonsters);
-    // Monsters a Destroy script creates are named already: only the survivors go back.
-    size_t survivorsEnd = LiveMonsters.size();
-    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
-        RunDestroyScript(*it);
-        LiveMonsters.erase(LiveMonsters.begin() + *it);
-        --survivorsEnd;
-    }
-    for (size_t i = size_t(first); i < survivorsEnd; ++i) AddMonsterName(int32_t(i), LiveMonsters);
+    RemoveLiveMonsters(doomed, RunDestroyScript);
 }
 
 void DestroyQueuedObjects() {
     const std::vector<int32_t> doomed = ValidSorted(ObjectsToDestroy, LiveObjects);
     ObjectsToDestroy.clear();
-    if (doomed.empty()) return;
-    const int32_t first = doomed.front();
-    for (size_t i = size_t(first); i < LiveObjects.size(); ++i) {
-        RemoveObjectFromCell(int32_t(i), LiveObjects);
-        RemoveObjectName(int32_t(i), LiveObjects);
-    }
-    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
-        ThePlayer.pockets.ForgetObject(*it);
-        LiveObjects.erase(LiveObjects.begin() + *it);
-        ForgetObjectInQueue(*it);
-    }
-    for (size_t i = size_t(first); i < LiveObjects.size(); ++i) {
-        AddObjectToCell(int32_t(i), LiveObjects);
-        AddObjectName(int32_t(i), LiveObjects);
-    }
+    RemoveLiveObjects(doomed, ForgetObject);
 }

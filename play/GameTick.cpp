@@ -10,8 +10,7 @@
 #include "play/PlayControls.h"
 #include "play/PlayScripts.h"
 #include "world/Adventure.h"
-#include "world/LiveMonsters.h"
-#include "world/LiveObjects.h"
+#include "world/LiveWorld.h"
 #include "world/Player.h"
 
 int32_t LevelTickCount = 0;
@@ -88,9 +87,7 @@ void RunClockScripts() {
 void CutTooManyMonsters() {
     if (LiveMonsters.size() <= kMaxMonsters) return;
     ScriptErrorMessage = kTooManyMonsters;
-    for (size_t i = kMaxMonsters; i < LiveMonsters.size(); ++i)
-        RemoveMonsterName(int32_t(i), LiveMonsters);
-    LiveMonsters.resize(kMaxMonsters);
+    CutLiveMonsters(kMaxMonsters);
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -99,7 +96,6 @@ bool Overlap(const Rect& a, const Rect& b) {
 }
 
 void MoveMonsters() {
-    const Rect player = ThePlayer.BoundingRect().Inset(kContactInset, kContactInset);
     for (size_t i = 0; i < LiveMonsters.size(); ++i) {
         if (!LiveMonsters[i].visible) {
             // A monster hidden while dying still finishes dying.
@@ -115,6 +111,8 @@ void MoveMonsters() {
             if (m.dyingTicks >= kMonsterDyingTicks) QueueMonsterDestruction(int32_t(i));
             continue;
         }
+        // Where the player is now: a Move or Hit script may have moved it.
+        const Rect player = ThePlayer.BoundingRect().Inset(kContactInset, kContactInset);
         const Rect square = Rect(m.pixelPosition, Point(kCellPixels, kCellPixels));
         if (Overlap(player, square.Inset(kContactInset, kContactInset))) {
             PlaySoundNow(kSoundDie);

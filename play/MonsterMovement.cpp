@@ -9,8 +9,7 @@
 #include "play/PlayScripts.h"
 #include "script/core/Script.h"
 #include "world/LevelMap.h"
-#include "world/LiveMonsters.h"
-#include "world/LiveObjects.h"
+#include "world/LiveWorld.h"
 #include "world/TypeTables.h"
 
 namespace {
@@ -172,7 +171,7 @@ bool Monster::IsBlocked(const Point& cell, const Point& direction, bool runHit) 
     if (!LiveMap.Contains(target)) return true;
     const MapCell& mapCell = LiveMap.At(target);
     if (SurfaceBlocks(mapCell) || FloorBlocks(mapCell)) return true;
-    const int32_t object = ObjectAtCell(target, LiveObjects, true);
+    const int32_t object = LiveObjectAt(target, CellQuery::InPlay);
     if (object < 0 || !LiveObjects[size_t(object)].Type().blocksMonsters) return false;
     // A Hit script that asks again gets the plain answer: its own script does not run again.
     if (!runHit || runningHitScript) return true;

@@ -4,8 +4,7 @@
 
 #include "play/PlayScripts.h"
 #include "world/LevelMap.h"
-#include "world/LiveMonsters.h"
-#include "world/LiveObjects.h"
+#include "world/LiveWorld.h"
 #include "world/TypeTables.h"
 
 namespace {
@@ -112,9 +111,7 @@ class Flight {
     void Land(const Point& cell) {
         Object& o = Me();
         o.thrown = 0;
-        RemoveObjectFromCell(index_, LiveObjects);
-        o.cell = cell;
-        AddObjectToCell(index_, LiveObjects);
+        MoveLiveObject(index_, cell);
         RunPlayScript(o.throwHitScript, ObjectContext(index_), NamedPlace(o.name, "ThrowHit"));
     }
 

@@ -2,20 +2,18 @@
 
 #include "play/MonsterMovement.h"
 #include "play/ObjectFlight.h"
-#include "world/LiveObjects.h"
+#include "world/LiveWorld.h"
 
 namespace {
 void FinishSlide(int32_t index) {
     Object& o = LiveObjects[size_t(index)];
     const Point target = o.cell + o.slideOffset;
     // Whatever lies where the object comes to rest is covered by it.
-    for (int32_t other = ObjectAtCell(target, LiveObjects, true);
+    for (int32_t other = LiveObjectAt(target, CellQuery::InPlay);
          other >= 0 && other != index && LiveObjects[size_t(other)].visible;
-         other = ObjectAtCell(target, LiveObjects, true))
+         other = LiveObjectAt(target, CellQuery::InPlay))
         LiveObjects[size_t(other)].visible = 0;
-    RemoveObjectFromCell(index, LiveObjects);
-    o.cell = target;
-    AddObjectToCell(index, LiveObjects);
+    MoveLiveObject(index, target);
 }
 }  // namespace
 

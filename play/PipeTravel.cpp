@@ -1,7 +1,7 @@
 #include "play/PipeTravel.h"
 
 #include "world/LevelMap.h"
-#include "world/LiveObjects.h"
+#include "world/LiveWorld.h"
 #include "world/Player.h"
 #include "world/TypeTables.h"
 
@@ -11,7 +11,7 @@ int32_t PipeKind(const Point& cell) {
     const int32_t s = surface >= kSurfaceFirstPipe && surface <= kSurfaceLastPipe
                           ? surface - kSurfaceFirstPipe + 1
                           : 0;
-    const int32_t o = ObjectAtCell(cell, LiveObjects, true);
+    const int32_t o = LiveObjectAt(cell, CellQuery::InPlay);
     const Object* object = o >= 0 ? &LiveObjects[size_t(o)] : nullptr;
     if (object != nullptr && object->type >= kObjectFirstPipe && object->type <= kObjectLastPipe)
         return object->type - kObjectFirstPipe + 1;

@@ -13,7 +13,7 @@
 #include "play/PlayScripts.h"
 #include "world/Adventure.h"
 #include "world/LevelMap.h"
-#include "world/LiveObjects.h"
+#include "world/LiveWorld.h"
 #include "world/Player.h"
 
 namespace {
@@ -74,7 +74,7 @@ bool CellBlocksPlayer(const Point& cell) {
 }
 
 int32_t ObjectAt(const Point& cell) {
-    return ObjectAtCell(cell, LiveObjects, true);
+    return LiveObjectAt(cell, CellQuery::InPlay);
 }
 
 // A cell the player may put something on: on the map, open, empty.
@@ -184,9 +184,7 @@ void Drop() {
     if (CellBlocksPlayer(cell) || ObjectAt(cell) >= 0) return;
     QueueSound(kSoundBleepShort, 100, kDropFrequency);
     ThePlayer.pockets.DropSlot(pocket);
-    RemoveObjectFromCell(o, LiveObjects);
-    Live(o).cell = cell;
-    AddObjectToCell(o, LiveObjects);
+    MoveLiveObject(o, cell);
     RunPlayScript(Live(o).dropScript, ObjectContext(o), NamedPlace(Live(o).name, "Drop"));
 }
 

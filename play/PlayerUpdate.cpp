@@ -10,7 +10,7 @@
 #include "play/PlayScripts.h"
 #include "world/Adventure.h"
 #include "world/LevelMap.h"
-#include "world/LiveObjects.h"
+#include "world/LiveWorld.h"
 #include "world/Player.h"
 
 namespace {
@@ -112,7 +112,7 @@ void PlayerStep::LookAhead(const Point& c) {
         stopped_ = stopped_ || !p_.inPipe;
     else if (SurfaceOf(c).blocksPlayer)
         stopped_ = true;
-    const int32_t o = ObjectAtCell(c, LiveObjects, true);
+    const int32_t o = LiveObjectAt(c, CellQuery::InPlay);
     if (o >= 0)
         LookAtObject(c, o);
     else
@@ -159,7 +159,7 @@ void PlayerStep::PushCrate(const Point& c, int32_t crate) {
         const Point step = p_.velocity.Sign();
         const Point target = c + step;
         if (LiveMap.Contains(target) && !CellBlocksMonsters(target) &&
-            ObjectAtCell(target, LiveObjects, true) < 0) {
+            LiveObjectAt(target, CellQuery::InPlay) < 0) {
             if (p_.cratePushes > 0) --p_.cratePushes;
             QueueSound(kSoundCratePush, kCratePushVolume);
             ActionQueue.push_back(Action::ObjectSlide(crate, step, kCratePushTicks));
@@ -193,7 +193,7 @@ bool PlayerStep::EnterPipes(const Point& from, const Point& to) {
 }
 
 void PlayerStep::WalkOver(const Point& cell) {
-    const int32_t index = ObjectAtCell(cell, LiveObjects, true);
+    const int32_t index = LiveObjectAt(cell, CellQuery::InPlay);
     if (index < 0) return;
     Object& o = LiveObjects[size_t(index)];
     const ObjectType& type = o.Type();

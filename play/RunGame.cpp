@@ -7,8 +7,7 @@
 #include "system/GameLoop.h"
 #include "system/GameSpeed.h"
 #include "world/Adventure.h"
-#include "world/LiveMonsters.h"
-#include "world/LiveObjects.h"
+#include "world/LiveWorld.h"
 #include "world/Player.h"
 
 namespace {
@@ -109,12 +108,16 @@ void ReturnRobot() {
     CarriedObjects& pockets = ThePlayer.pockets;
     for (int32_t n = 0; n < kPocketCount; ++n) {
         const int32_t o = pockets.Slot(n);
-        if (o < 0 || size_t(o) >= LiveObjects.size()) continue;
-        if (LiveObjects[size_t(o)].type != kObjectControlRobot) continue;
+        const Object* robot = ConstLiveObject(o);
+        if (!robot || robot->type != kObjectControlRobot) continue;
+        const Point cell = ThePlayer.robotCell;
+        // Whatever was pushed or dropped there meanwhile gives way: the robot must be the
+        // object found there, or it could never be collected again.
+        for (int32_t other = LiveObjectAt(cell, CellQuery::InPlay); other >= 0;
+             other = LiveObjectAt(cell, CellQuery::InPlay))
+            LiveObject(other)->visible = 0;
         pockets.DropSlot(n);
-        RemoveObjectFromCell(o, LiveObjects);
-        LiveObjects[size_t(o)].cell = ThePlayer.robotCell;
-        AddObjectToCell(o, LiveObjects);
+        MoveLiveObject(o, cell);
         break;
     }
     ThePlayer.escaping = 0;

@@ -6,10 +6,9 @@
 #include "base/records/FileContainer.h"
 #include "platform/TempFile.h"
 #include "world/LevelMap.h"
-#include "world/LiveMonsters.h"
-#include "world/LiveObjects.h"
 
 #include <allegro.h>
+#include "world/LiveWorld.h"
 
 LevelSet TheLevelSet;
 std::array<std::unique_ptr<Level>, kLevelsPerAdventure> CurrentLevels;
@@ -88,9 +87,7 @@ void ClearLiveState() {
     LiveObjects.clear();
     LiveMonsters.clear();
     LiveMonsterScriptTable = MonsterScriptTable();
-    ObjectCellIndex.Reset(Point(0, 0));
-    ObjectNameBuckets.Clear();
-    MonsterNameBuckets.Clear();
+    ClearLiveTables();
     GlobalMoveScript = Script();
     GlobalTreasureScript = Script();
     GlobalRobotScript = Script();
@@ -169,17 +166,6 @@ void ClearVariables(T& owner) {
     owner.stringVariables.fill("");
 }
 
-void RebuildLookUps() {
-    ObjectNameBuckets.Clear();
-    MonsterNameBuckets.Clear();
-    ObjectCellIndex.Reset(LiveMap.Size());
-    for (size_t i = 0; i < LiveObjects.size(); ++i) {
-        AddObjectName(int32_t(i), LiveObjects);
-        AddObjectToCell(int32_t(i), LiveObjects);
-    }
-    for (size_t i = 0; i < LiveMonsters.size(); ++i) AddMonsterName(int32_t(i), LiveMonsters);
-}
-
 }  // namespace
 
 bool StartLevel(int slot, const Point& cellSize, LevelStartHooks& hooks) {
@@ -220,7 +206,7 @@ bool StartLevel(int slot, const Point& cellSize, LevelStartHooks& hooks) {
     }
     LiveMap = level.map;
     LiveMap.ClearExplored();
-    RebuildLookUps();
+    RebuildLiveTables();
     hooks.Prepare(level, startCell, cellSize);
     return true;
 }

@@ -1,13 +1,6 @@
 #include "world/CarriedObjects.h"
 
-#include "world/LiveObjects.h"
-
-namespace {
-Object* LiveObject(int32_t index) {
-    if (index < 0 || size_t(index) >= LiveObjects.size()) return nullptr;
-    return &LiveObjects[size_t(index)];
-}
-}  // namespace
+#include "world/LiveWorld.h"
 
 void CarriedObjects::Clear() {
     slots.fill(-1);

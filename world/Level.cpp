@@ -1,10 +1,10 @@
 #include "world/Level.h"
 
-#include <cstdlib>
+#include "base/Random.h"
 
 Level::Level() {
     map.Resize(16, 16);
     MapCell cell;
-    cell.animationOffset = std::rand();
+    cell.animationOffset = NextRandom();
     map.Fill(cell);
 }

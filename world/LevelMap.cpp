@@ -1,6 +1,6 @@
 #include "world/LevelMap.h"
 
-#include <cstdlib>
+#include "base/Random.h"
 
 LevelMap LiveMap;
 
@@ -13,7 +13,7 @@ void LevelMap::Resize(int32_t width, int32_t height) {
     rows_.resize(size_t(height));
     for (auto& row : rows_) {
         MapCell fresh;
-        fresh.animationOffset = std::rand();
+        fresh.animationOffset = NextRandom();
         row.resize(size_t(width), fresh);
     }
     size_ = Point(width, height);

@@ -1,7 +1,7 @@
 #include "world/LiveMonsters.h"
 
-#include "system/DisplayModes.h"
 #include "system/MessageLine.h"
+#include "world/LiveTables.h"
 
 std::vector<Monster> LiveMonsters;
 MonsterScriptTable LiveMonsterScriptTable;
@@ -27,11 +27,11 @@ int32_t FindMonsterScript(Monster& monster) {
     return 0;
 }
 
-int32_t MonsterAtCell(const Point& cell, const std::vector<Monster>& list) {
+int32_t MonsterAtCell(const Point& cell, const std::vector<Monster>& list, CellQuery query) {
     const Rect square(cell.Scale(kCellPixels), Point(kCellPixels, kCellPixels));
     for (size_t i = 0; i < list.size(); ++i) {
         const Monster& m = list[i];
-        if (!InGame) {
+        if (query == CellQuery::Any) {
             if (m.cell == cell) return int32_t(i);
             continue;
         }

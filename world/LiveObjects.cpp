@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "system/DisplayModes.h"
 #include "world/LevelMap.h"
+#include "world/LiveTables.h"
 
 std::vector<Object> LiveObjects;
 CellIndex ObjectCellIndex;
@@ -58,10 +58,12 @@ bool TakesPartInPlay(const Object& o) {
 
 }  // namespace
 
-int32_t ObjectAtCell(const Point& cell, const std::vector<Object>& list, bool useIndex) {
+int32_t ObjectAtCell(const Point& cell, const std::vector<Object>& list, bool useIndex,
+                     CellQuery query) {
+    const bool inPlay = query == CellQuery::InPlay;
     auto found = [&](int32_t i, bool notCarried) {
         const Object& o = list[size_t(i)];
-        const bool passes = !InGame || (TakesPartInPlay(o) && !(notCarried && o.carried));
+        const bool passes = !inPlay || (TakesPartInPlay(o) && !(notCarried && o.carried));
         return passes && o.cell == cell;
     };
     if (useIndex) {

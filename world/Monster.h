@@ -5,11 +5,11 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "base/Geometry.h"
+#include "base/Random.h"
 #include "base/records/RecordFields.h"
 #include "base/records/Storable.h"
 #include "script/core/Script.h"
@@ -51,10 +51,8 @@ class MonsterScriptTable : public FieldRecord<MonsterScriptTable> {
     std::vector<MonsterScriptEntry> entries;
 };
 
-// The fastest a monster may be stored: its step (speed × 5 / 100 pixels) stays below a cell,
-// so it can't pass a cell without testing it.
-inline constexpr int32_t kMaxMonsterSpeed = 959;
-
+// The movement patterns. A stored pattern outside these is kept: such a monster makes no choice
+// of its own and only goes straight on or stands when blocked.
 enum class MonsterPattern : int32_t {
     BackForth = 0,
     LeftHandRule = 1,
@@ -69,7 +67,7 @@ class Monster : public FieldRecord<Monster> {
     static constexpr uint32_t kTag = MakeTag("Mnst");
     static constexpr int16_t kVersion = 4;
 
-    Monster() : animationOffset(std::rand()) {}
+    Monster() : animationOffset(NextRandom()) {}
 
     int32_t dyingTicks = 0;
     int32_t turnPause = 0;
@@ -105,20 +103,17 @@ class Monster : public FieldRecord<Monster> {
     template <class F>
     void Fields(F& f) {
         f.I32(moveTicks).I32(turnPause).I32(dyingTicks).Pt(cell).Str(name);
-        f.I32(pattern).Require(pattern >= 0 && pattern <= int32_t(MonsterPattern::Scripted));
+        f.I32(pattern);
         f.Pt(pixelPosition).Pt(decisionCell).Pt(nextDirection).I32(hitObject);
         if constexpr (F::kLoading) {
             int32_t unused = 0;
             if (f.Version() <= 2) f.I32(unused).I32(unused);
         }
         f.I32(scriptIndex).Str(scriptName);
-        for (auto& p : priorities) f.I32(p).Require(p >= 0 && p <= 3);
-        f.I32(speed)
-            .Require(speed >= 0 && speed <= kMaxMonsterSpeed)
-            .I32(type)
-            .Require(IsMonsterType(type))
-            .Pt(velocity)
-            .U8(visible);
+        // Priorities outside 0-3 name no direction and any speed is kept: the movement step
+        // gives both their meaning.
+        for (auto& p : priorities) f.I32(p);
+        f.I32(speed).I32(type).Require(IsMonsterType(type)).Pt(velocity).U8(visible);
         f.I32(animationOffset);
         if constexpr (F::kLoading) {
             decisionPosition = Point(-100, -100);

@@ -20,3 +20,9 @@ void NameBuckets::Remove(int32_t index, std::string_view name) {
     auto& b = buckets_[NameHash(name)];
     b.erase(std::remove(b.begin(), b.end(), index), b.end());
 }
+
+void NameBuckets::RemoveFrom(int32_t first) {
+    for (auto& b : buckets_)
+        b.erase(std::remove_if(b.begin(), b.end(), [first](int32_t i) { return i >= first; }),
+                b.end());
+}

@@ -20,6 +20,8 @@ class NameBuckets {
     void Add(int32_t index, std::string_view name);
     // Removes every occurrence of the index from the bucket of `name`.
     void Remove(int32_t index, std::string_view name);
+    // Removes every index from `first` on, whatever its name.
+    void RemoveFrom(int32_t first);
     const std::vector<int32_t>& Bucket(std::string_view name) const {
         return buckets_[NameHash(name)];
     }

@@ -5,10 +5,10 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "base/Geometry.h"
+#include "base/Random.h"
 #include "base/records/RecordFields.h"
 #include "base/records/Storable.h"
 #include "script/core/Script.h"
@@ -19,7 +19,7 @@ class Object : public FieldRecord<Object> {
     static constexpr uint32_t kTag = MakeTag("Obje");
     static constexpr int16_t kVersion = 1;
 
-    Object() : animationOffset(std::rand()) {}
+    Object() : animationOffset(NextRandom()) {}
 
     // Top-left pixel for a cell size: the cell, moved along by a slide or a flight.
     Point PixelPosition(const Point& cellSize) const;

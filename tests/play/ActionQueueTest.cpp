@@ -4,7 +4,7 @@
 #include "settings/Profile.h"
 #include "support/Bytes.h"
 #include "support/PlayFixture.h"
-#include "world/LiveObjects.h"
+#include "world/LiveWorld.h"
 #include "world/Player.h"
 
 using testing_support::Bytes;
@@ -99,7 +99,7 @@ TEST_F(ActionQueueTest, AnObjectSlideMovesItOnItsLastTick) {
     EXPECT_EQ(LiveObjects[1].cell, Point(1, 0));
     EXPECT_EQ(Step(), 1);
     EXPECT_EQ(LiveObjects[1].cell, Point(1, 1));
-    EXPECT_EQ(ObjectAtCell(Point(1, 1), LiveObjects, true), 1);
+    EXPECT_EQ(LiveObjectAt(Point(1, 1), CellQuery::InPlay), 1);
 }
 
 TEST_F(ActionQueueTest, ActionRecordBytes) {

@@ -10,12 +10,12 @@
 #include "world/Adventure.h"
 #include "world/LevelMap.h"
 #include "world/LiveMonsters.h"
-#include "world/LiveObjects.h"
+#include "world/LiveWorld.h"
 #include "world/Player.h"
 
 namespace {
 const Object& ObjectAt(const Point& cell) {
-    const int32_t i = ObjectAtCell(cell, LiveObjects, true);
+    const int32_t i = LiveObjectAt(cell, CellQuery::InPlay);
     EXPECT_GE(i, 0) << cell.x << "," << cell.y;
     return LiveObjects[size_t(i)];
 }
@@ -64,7 +64,7 @@ TEST_F(WalkTest, CollectingTheQuotaAnnouncesItAndCountsTheDrum) {
     Hold(KEY_RIGHT, 8);
     EXPECT_EQ(ThePlayer.sulphur, 1);
     EXPECT_EQ(ThePlayer.score, 1);
-    EXPECT_EQ(ObjectAtCell(Point(1, 0), LiveObjects, true), -1);
+    EXPECT_EQ(LiveObjectAt(Point(1, 0), CellQuery::InPlay), -1);
     Tick(2);
     EXPECT_EQ(sounds.Count(kSoundCollectTreasure), 1);
     EXPECT_EQ(sounds.Count(kSoundAllSulphurRetrieved), 1);
@@ -218,7 +218,7 @@ TEST_F(PocketPlayTest, DroppingPutsTheThingInFrontAndTheRobotStays) {
     ASSERT_EQ(ThePlayer.position, Point(48, 0));
     Press(KEY_D);
     EXPECT_EQ(ThePlayer.pockets.Slot(0), -1);
-    EXPECT_EQ(ObjectAtCell(Point(2, 0), LiveObjects, true), spanner);
+    EXPECT_EQ(LiveObjectAt(Point(2, 0), CellQuery::InPlay), spanner);
     Tick();
     EXPECT_EQ(sounds.played.back().frequency, 900);
     EXPECT_EQ(sounds.played.back().pan, kCentrePan);
@@ -291,8 +291,8 @@ TEST_F(DestroyTest, DestroyedObjectsLeavePocketsAndQueuedActionsInStep) {
     ASSERT_EQ(ActionQueue.size(), 2u);
     EXPECT_EQ(ActionQueue[0].wipeObject, 3);
     EXPECT_EQ(ActionQueue[1].object, 2);
-    EXPECT_EQ(ObjectAtCell(Point(3, 0), LiveObjects, true), ObjectNamed("k3_0"));
-    EXPECT_EQ(ObjectAtCell(Point(0, 1), LiveObjects, true), ObjectNamed("R0_1"));
+    EXPECT_EQ(LiveObjectAt(Point(3, 0), CellQuery::InPlay), ObjectNamed("k3_0"));
+    EXPECT_EQ(LiveObjectAt(Point(0, 1), CellQuery::InPlay), ObjectNamed("R0_1"));
 }
 
 TEST_F(DestroyTest, MonstersGoOnceEachHighestFirstWithTheirDestroyScripts) {

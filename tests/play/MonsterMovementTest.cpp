@@ -193,6 +193,37 @@ TEST_F(MonsterMovement, Patterns) {
          0,
          kUsual,
          {{1, {96, 48}, kStill}, {2, {96, 48}, kLeft}, {3, {91, 48}, kLeft}}},
+        // Stored values outside the known ones: a pattern makes no choice, so the monster goes
+        // straight on and stands at the wall, trying again every third tick...
+        {"an unknown pattern goes straight and stands",
+         kCorridor,
+         {1, 1},
+         kRight,
+         9,
+         kUsual,
+         {{28, {188, 48}, kRight},
+          {29, {192, 48}, kRight},
+          {30, {192, 48}, kStill},
+          {45, {192, 48}, kStill}}},
+        {"a negative pattern too",
+         kCorridor,
+         {1, 1},
+         kRight,
+         -1,
+         kUsual,
+         {{29, {192, 48}, kRight}, {30, {192, 48}, kStill}}},
+        // ...and a priority names no direction: it tests the monster's own cell, which is free,
+        // and takes standing still there.
+        {"a priority outside 0-3 stops the monster",
+         {"#######", "#.....#", "#######"},
+         {1, 1},
+         kRight,
+         4,
+         {7, 0, 1, 2},
+         {{9, {93, 48}, kRight},
+          {10, {96, 48}, kRight},
+          {11, {96, 48}, kStill},
+          {30, {96, 48}, kStill}}},
     };
     for (const auto& c : cases) Check(c);
 }
@@ -218,33 +249,25 @@ TEST(MonsterGeometry, RelativeDirections) {
 TEST(MonsterGeometry, StepsStayBelowACell) {
     const struct {
         int32_t speed, step;
-    } cases[] = {{100, 5},
-                 {19, 0},
-                 {20, 1},
-                 {200, 10},
-                 {-100, 0},
-                 {kMaxMonsterSpeed, 47},
-                 {kMaxMonsterSpeed + 1, 47},
-                 {100000, 47},
-                 {INT32_MAX, 47}};
+    } cases[] = {{100, 5},  {19, 0},   {20, 1},      {200, 10},       {-100, 0},
+                 {959, 47}, {960, 47}, {100000, 47}, {INT32_MAX, 47}, {INT32_MIN, 0}};
     for (const auto& c : cases) EXPECT_EQ(MonsterStep(c.speed), c.step) << c.speed;
 }
 
-// A stored speed whose step would reach a whole cell is refused with the record.
-TEST_F(MonsterMovement, StoredSpeedsAreChecked) {
+// Any stored speed loads as it is; the step makes of it what it can.
+TEST_F(MonsterMovement, StoredSpeedsLoadAndPlayWithinACell) {
     const struct {
-        int32_t speed;
-        bool loads;
-    } cases[] = {
-        {100, true}, {0, true},         {kMaxMonsterSpeed, true}, {kMaxMonsterSpeed + 1, false},
-        {-1, false}, {INT32_MAX, false}};
+        int32_t speed, step;
+    } cases[] = {{100, 5}, {0, 0}, {959, 47}, {960, 47}, {-1, 0}, {INT32_MAX, 47}};
     for (const auto& c : cases) {
         Monster m;
         m.type = 1;
         m.speed = c.speed;
         Monster back;
-        EXPECT_EQ(testing_support::LoadFromBytes(back, testing_support::SaveToBytes(m)), c.loads)
+        ASSERT_TRUE(testing_support::LoadFromBytes(back, testing_support::SaveToBytes(m)))
             << c.speed;
+        EXPECT_EQ(back.speed, c.speed);
+        EXPECT_EQ(MonsterStep(back.speed), c.step) << c.speed;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "play/ObjectFlight.h"
 #include "support/MotionFixture.h"
+#include "world/LiveWorld.h"
 
 namespace {
 
@@ -49,9 +50,7 @@ class ObjectFlight : public MotionTest {
             }
         }
         const int32_t box = AddObject(kSpanner, start);
-        RemoveObjectName(box, LiveObjects);
-        LiveObjects[size_t(box)].name = "Box";
-        AddObjectName(box, LiveObjects);
+        RenameLiveObject(box, "Box");
         return box;
     }
 
@@ -190,7 +189,7 @@ TEST_F(ObjectFlight, Throws) {
         EXPECT_EQ(o.hitTile, c.hitTile);
         EXPECT_EQ(o.hitObject, c.hitObject == -2 ? 0 : c.hitObject);
         EXPECT_EQ(o.hitMonster, c.hitMonster);
-        EXPECT_EQ(ObjectAtCell(c.rest, LiveObjects, true), box);  // in its new cell's list
+        EXPECT_EQ(LiveObjectAt(c.rest, CellQuery::InPlay), box);  // in its new cell's list
         if (c.hitMonster >= 0) {
             EXPECT_EQ(LiveMonsters[size_t(c.hitMonster)].decisionCell, Point(-1, -1));
             EXPECT_EQ(LiveMonsters[size_t(c.hitMonster)].decisionPosition, Point(-1, -1));

@@ -9,7 +9,7 @@
 #include "support/PlayFixture.h"
 #include "system/DisplayModes.h"
 #include "world/Adventure.h"
-#include "world/LiveObjects.h"
+#include "world/LiveWorld.h"
 #include "world/Player.h"
 
 class RunGameTest : public PlayTest {
@@ -126,25 +126,46 @@ TEST_F(RunGameTest, EscapeDistanceIsMeasuredInAStraightLineFromTheSnappedPositio
     }
 }
 
-TEST_F(RunGameTest, TheRobotGoesBackAloneWhenThePlayerDies) {
-    Build({"SRk."});
-    ASSERT_TRUE(StartLevelForPlay());
-    const int32_t robot = ObjectNamed("R1_0");
-    const int32_t spanner = ObjectNamed("k2_0");
-    ThePlayer.pockets.Take(robot);
-    ThePlayer.pockets.Take(spanner);
-    ThePlayer.escaping = 1;
-    ThePlayer.robotCell = Point(1, 0);
-    // Something else was put down where the robot was collected.
-    ThePlayer.pockets.DropSlot(1);
-    RemoveObjectFromCell(spanner, LiveObjects);
-    LiveObjects[size_t(spanner)].cell = Point(1, 0);
-    AddObjectToCell(spanner, LiveObjects);
+// After a death the robot lies again where it was collected, and it is what the player finds
+// there: whatever was pushed or dropped onto that cell meanwhile gives way, or the level could
+// no longer be won.
+TEST_F(RunGameTest, TheReturnedRobotCanBeCollectedAgain) {
+    const struct {
+        const char* what;
+        const char* row;
+        const char* onRobotCell;
+    } cases[] = {
+        {"a dropped spanner", "SRk.", "k2_0"},
+        {"a pushed crate", "SRC.", "C2_0"},
+        {"nothing", "SR..", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build({c.row});
+        ASSERT_TRUE(StartLevelForPlay());
+        const int32_t robot = ObjectNamed("R1_0");
+        ThePlayer.pockets.Take(robot);
+        ThePlayer.escaping = 1;
+        ThePlayer.robotCell = Point(1, 0);
+        const int32_t other = c.onRobotCell ? ObjectNamed(c.onRobotCell) : -1;
+        if (other >= 0) MoveLiveObject(other, Point(1, 0));
 
-    ReturnRobot();
-    EXPECT_EQ(ThePlayer.escaping, 0);
-    EXPECT_EQ(ThePlayer.pockets.PocketOf(robot), -1);
-    EXPECT_EQ(LiveObjects[size_t(robot)].visible, 1);
-    EXPECT_EQ(LiveObjects[size_t(robot)].cell, Point(1, 0));
-    EXPECT_EQ(LiveObjects[size_t(spanner)].visible, 1);
+        ReturnRobot();
+        EXPECT_EQ(ThePlayer.escaping, 0);
+        EXPECT_EQ(ThePlayer.pockets.PocketOf(robot), -1);
+        EXPECT_EQ(LiveObjects[size_t(robot)].visible, 1);
+        EXPECT_EQ(LiveObjects[size_t(robot)].cell, Point(1, 0));
+        EXPECT_EQ(LiveObjectAt(Point(1, 0), CellQuery::InPlay), robot);
+        if (other >= 0) {
+            EXPECT_EQ(LiveObjects[size_t(other)].visible, 0);
+        }
+
+        // Facing the robot, the player takes it again.
+        ThePlayer.position = Point(0, 0);
+        ThePlayer.facing = kFacingRight;
+        ThePlayer.sulphur = 1;
+        KeyRepeatDelay = 0;  // the last case's pick-up is not in the way
+        Press(KEY_P);
+        EXPECT_GE(ThePlayer.pockets.PocketOf(robot), 0);
+    }
 }

@@ -5,7 +5,7 @@
 //   C  crate (an object that blocks monsters)                    n  an object in play that
 //                                                                   blocks nothing
 // Objects are named after their cell ("C3_1"). The live lists and the type tables are reset
-// around each test, and play is on (InGame).
+// around each test.
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,10 @@
 #include <vector>
 
 #include "script/core/Script.h"
-#include "system/DisplayModes.h"
 #include "system/MessageLine.h"
 #include "world/Adventure.h"
 #include "world/LevelMap.h"
-#include "world/LiveMonsters.h"
-#include "world/LiveObjects.h"
+#include "world/LiveWorld.h"
 #include "world/TypeTables.h"
 
 class MotionTest : public ::testing::Test {
@@ -29,10 +27,8 @@ class MotionTest : public ::testing::Test {
         ReserveLiveLists();
         LiveMonsterScriptTable.entries.emplace_back("Empty");
         ScriptErrorMessage.clear();
-        InGame = true;
     }
     void TearDown() override {
-        InGame = false;
         ScriptErrorMessage.clear();
         ClearLiveState();
         ClearTypeTables();
@@ -41,7 +37,7 @@ class MotionTest : public ::testing::Test {
     void Map(const std::vector<std::string>& rows) {
         const Point size(int32_t(rows.front().size()), int32_t(rows.size()));
         LiveMap.Resize(size);
-        ObjectCellIndex.Reset(size);
+        RebuildLiveTables();
         for (int32_t y = 0; y < size.y; ++y) {
             for (int32_t x = 0; x < size.x; ++x) {
                 const char c = rows[size_t(y)][size_t(x)];
@@ -60,11 +56,7 @@ class MotionTest : public ::testing::Test {
         o.cell = cell;
         o.name = std::string(type == kObjectCrate ? "C" : "n") + std::to_string(cell.x) + "_" +
                  std::to_string(cell.y);
-        LiveObjects.push_back(o);
-        const auto index = int32_t(LiveObjects.size() - 1);
-        AddObjectToCell(index, LiveObjects);
-        AddObjectName(index, LiveObjects);
-        return index;
+        return AppendLiveObject(o);
     }
 
     // A monster on `cell` as level start leaves it; a standing one resumes to the right.
@@ -79,10 +71,7 @@ class MotionTest : public ::testing::Test {
         m.velocity = velocity;
         if (!(velocity == Point(0, 0))) m.resumeVelocity = velocity;
         m.pattern = pattern;
-        LiveMonsters.push_back(m);
-        const auto index = int32_t(LiveMonsters.size() - 1);
-        AddMonsterName(index, LiveMonsters);
-        return index;
+        return AppendLiveMonster(m);
     }
 
     static Script Parsed(const char* text, ScriptKindFlags flags) {

@@ -10,6 +10,7 @@
 #include "support/ScratchFolder.h"
 #include "support/WorldTestData.h"
 #include "world/Adventure.h"
+#include "world/LiveWorld.h"
 
 using testing_support::Bytes;
 using testing_support::LoadFromBytes;
@@ -259,7 +260,7 @@ TEST_F(StartLevelTest, LiveStateIsAFreshCopy) {
     EXPECT_EQ(ScriptStringVariables[49], "");
     EXPECT_EQ(LiveMap.At(5, 5).explored, 0);
     EXPECT_EQ(LiveMap.At(2, 2).surface, 3);
-    EXPECT_EQ(ObjectAtCell(Point(5, 5), LiveObjects, true), 1);
+    EXPECT_EQ(LiveObjectAt(Point(5, 5), CellQuery::InPlay), 1);
     EXPECT_EQ(ObjectByName("Robot", LiveObjects, true), 1);
     LiveObjects[1].name = "Changed";
     LiveMap.At(2, 2).surface = 0;

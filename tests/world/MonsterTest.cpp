@@ -3,6 +3,7 @@
 #include "support/Bytes.h"
 #include "support/WorldTestData.h"
 #include "world/LiveMonsters.h"
+#include "world/LiveTables.h"
 
 using testing_support::Bytes;
 using testing_support::Hex;
@@ -12,7 +13,6 @@ using world_test::EmptyScript;
 using world_test::MakeMonster;
 using world_test::WorldTest;
 
-extern bool InGame;
 extern std::string ScriptErrorMessage;
 
 namespace {
@@ -88,7 +88,9 @@ TEST(Monster, EveryVersionLoads) {
     EXPECT_FALSE(LoadFromBytes(m, SampleBytes(4).replace(4, 2, Bytes().I16(5))));
 }
 
-TEST(Monster, NumbersOutOfRangeFail) {
+// A stored pattern or priority outside the known ones is kept (movement gives it a meaning); a
+// monster type that doesn't exist fails the record.
+TEST(Monster, UnknownPatternsAndPrioritiesLoadButUnknownTypesFail) {
     // Offsets in the version 4 record: pattern after the name, then priorities and type later.
     const std::string good = SampleBytes(4);
     const size_t pattern = 6 + 20 + 4;
@@ -98,17 +100,21 @@ TEST(Monster, NumbersOutOfRangeFail) {
         const char* what;
         size_t offset;
         int32_t value;
+        bool loads;
     } cases[] = {
-        {"pattern 6", pattern, 6},
-        {"priority 4", priorities, 4},
-        {"type 5", type, 5},
-        {"type -1", type, -1},
+        {"pattern 6", pattern, 6, true},     {"pattern -3", pattern, -3, true},
+        {"priority 4", priorities, 4, true}, {"priority -1", priorities, -1, true},
+        {"type 5", type, 5, false},          {"type -1", type, -1, false},
     };
     for (const auto& c : cases) {
-        std::string bad = good;
-        bad.replace(c.offset, 4, Bytes().I32(c.value));
+        std::string bytes = good;
+        bytes.replace(c.offset, 4, Bytes().I32(c.value));
         Monster m;
-        EXPECT_FALSE(LoadFromBytes(m, bad)) << c.what;
+        ASSERT_EQ(LoadFromBytes(m, bytes), c.loads) << c.what;
+        if (!c.loads) continue;
+        const int32_t kept = c.offset == pattern ? m.pattern : m.priorities[0];
+        EXPECT_EQ(kept, c.value) << c.what;
+        EXPECT_EQ(Hex(SaveToBytes(m)), Hex(bytes)) << c.what;
     }
 }
 
@@ -134,7 +140,6 @@ TEST(MonsterScriptTable, GoldenBytesAndCount) {
 class LiveMonstersTest : public WorldTest {
   protected:
     void TearDown() override {
-        InGame = false;
         ScriptErrorMessage.clear();
         WorldTest::TearDown();
     }
@@ -169,14 +174,13 @@ TEST_F(LiveMonstersTest, AtCellByPixelsDuringPlayAndByCellOutside) {
     hidden.visible = 0;
     hidden.pixelPosition = Point(96, 96);
     LiveMonsters = {hidden, shown};
-    InGame = true;
     for (Point cell : {Point(2, 2), Point(3, 2), Point(2, 3), Point(3, 3)})
-        EXPECT_EQ(MonsterAtCell(cell, LiveMonsters), 1) << cell.x << "," << cell.y;
-    EXPECT_EQ(MonsterAtCell(Point(1, 2), LiveMonsters), -1);
-    EXPECT_EQ(MonsterAtCell(Point(4, 2), LiveMonsters), -1);
-    InGame = false;
-    EXPECT_EQ(MonsterAtCell(Point(2, 2), LiveMonsters), 0);
-    EXPECT_EQ(MonsterAtCell(Point(0, 0), LiveMonsters), 1);
+        EXPECT_EQ(MonsterAtCell(cell, LiveMonsters, CellQuery::InPlay), 1)
+            << cell.x << "," << cell.y;
+    EXPECT_EQ(MonsterAtCell(Point(1, 2), LiveMonsters, CellQuery::InPlay), -1);
+    EXPECT_EQ(MonsterAtCell(Point(4, 2), LiveMonsters, CellQuery::InPlay), -1);
+    EXPECT_EQ(MonsterAtCell(Point(2, 2), LiveMonsters, CellQuery::Any), 0);
+    EXPECT_EQ(MonsterAtCell(Point(0, 0), LiveMonsters, CellQuery::Any), 1);
 }
 
 TEST_F(LiveMonstersTest, NamesAndLimit) {

@@ -3,6 +3,7 @@
 #include "support/Bytes.h"
 #include "support/WorldTestData.h"
 #include "world/LiveObjects.h"
+#include "world/LiveTables.h"
 
 using testing_support::Bytes;
 using testing_support::Hex;
@@ -11,8 +12,6 @@ using testing_support::SaveToBytes;
 using world_test::EmptyScript;
 using world_test::MakeObject;
 using world_test::WorldTest;
-
-extern bool InGame;
 
 namespace {
 
@@ -149,10 +148,6 @@ class LiveObjectsTest : public WorldTest {
             AddObjectName(int32_t(i), LiveObjects);
         }
     }
-    void TearDown() override {
-        InGame = false;
-        WorldTest::TearDown();
-    }
 };
 
 TEST_F(LiveObjectsTest, UniqueNames) {
@@ -192,12 +187,12 @@ TEST_F(LiveObjectsTest, AtCellDuringPlayFindsOnlyWhatTakesPart) {
         {Point(5, 5), 4, 4, 4},   {Point(9, 9), -1, -1, -1},  // off the map
     };
     for (const auto& c : cases) {
-        InGame = false;
-        EXPECT_EQ(ObjectAtCell(c.cell, LiveObjects, true), c.outsidePlay) << c.cell.x;
-        EXPECT_EQ(ObjectAtCell(c.cell, LiveObjects, false), c.outsidePlay) << c.cell.x;
-        InGame = true;
-        EXPECT_EQ(ObjectAtCell(c.cell, LiveObjects, true), c.inPlayIndexed) << c.cell.x;
-        EXPECT_EQ(ObjectAtCell(c.cell, LiveObjects, false), c.inPlayListed) << c.cell.x;
+        constexpr auto kAny = CellQuery::Any;
+        constexpr auto kInPlay = CellQuery::InPlay;
+        EXPECT_EQ(ObjectAtCell(c.cell, LiveObjects, true, kAny), c.outsidePlay) << c.cell.x;
+        EXPECT_EQ(ObjectAtCell(c.cell, LiveObjects, false, kAny), c.outsidePlay) << c.cell.x;
+        EXPECT_EQ(ObjectAtCell(c.cell, LiveObjects, true, kInPlay), c.inPlayIndexed) << c.cell.x;
+        EXPECT_EQ(ObjectAtCell(c.cell, LiveObjects, false, kInPlay), c.inPlayListed) << c.cell.x;
     }
 }
 
@@ -206,10 +201,10 @@ TEST_F(LiveObjectsTest, CellTableFollowsMovesAndIgnoresCellsOffTheMap) {
     RemoveObjectFromCell(0, LiveObjects);
     LiveObjects[0].cell = Point(2, 1);
     AddObjectToCell(0, LiveObjects);
-    EXPECT_EQ(ObjectAtCell(Point(1, 1), LiveObjects, true), -1);
-    EXPECT_EQ(ObjectAtCell(Point(2, 1), LiveObjects, true), 0);
+    EXPECT_EQ(ObjectAtCell(Point(1, 1), LiveObjects, true, CellQuery::Any), -1);
+    EXPECT_EQ(ObjectAtCell(Point(2, 1), LiveObjects, true, CellQuery::Any), 0);
     RemoveObjectFromCell(1, LiveObjects);  // off the map: nothing happens
-    EXPECT_EQ(ObjectAtCell(Point(20, -3), LiveObjects, false), 1);
+    EXPECT_EQ(ObjectAtCell(Point(20, -3), LiveObjects, false, CellQuery::Any), 1);
 }
 
 TEST_F(LiveObjectsTest, Limits) {

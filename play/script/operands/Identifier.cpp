@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "world/LiveMonsters.h"
-#include "world/LiveObjects.h"
+#include "world/LiveWorld.h"
 #include "world/Player.h"
 
 namespace {
@@ -19,7 +18,7 @@ const IdentifierRules kObjectRules = {
 
 // An index that a record keeps (a hit) counts only while the live list holds it.
 bool HoldsObject(int32_t index) {
-    return index >= 0 && size_t(index) < LiveObjects.size();
+    return ConstLiveObject(index) != nullptr;
 }
 }  // namespace
 
@@ -30,7 +29,7 @@ int32_t Identifier::IndexByName(const std::string& wanted) const {
 }
 
 int32_t Identifier::IndexAtCell(const Point& cell) const {
-    return ObjectAtCell(cell, LiveObjects, true);
+    return LiveObjectAt(cell, CellQuery::InPlay);
 }
 
 int32_t Identifier::OwnerIndex(const ScriptContext& context) const {
@@ -41,17 +40,16 @@ int32_t Identifier::OwnerIndex(const ScriptContext& context) const {
 // struck in flight.
 ScriptResult Identifier::FindHit(const ScriptContext& context) const {
     if (context.monsterIndex != -1) {
-        const int32_t m = context.monsterIndex;
-        const bool known = m >= 0 && size_t(m) < LiveMonsters.size();
-        const int32_t hit = known ? LiveMonsters[size_t(m)].hitObject : -1;
+        const Monster* monster = ConstLiveMonster(context.monsterIndex);
+        const int32_t hit = monster ? monster->hitObject : -1;
         if (!HoldsObject(hit))
             return ScriptResult(std::string("Hit: Monster had not hit any object"));
         return ScriptResult(hit);
     }
     if (context.objectIndex == -1)
         return ScriptResult(std::string("Hit: Not allowed in this script type"));
-    const int32_t hit =
-        HoldsObject(context.objectIndex) ? LiveObjects[size_t(context.objectIndex)].hitObject : -1;
+    const Object* owner = ConstLiveObject(context.objectIndex);
+    const int32_t hit = owner ? owner->hitObject : -1;
     if (!HoldsObject(hit))
         return ScriptResult(std::string("Hit: Object had not hit any other object"));
     return ScriptResult(hit);

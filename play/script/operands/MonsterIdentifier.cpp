@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "world/LiveMonsters.h"
-#include "world/LiveObjects.h"
+#include "world/LiveWorld.h"
 
 namespace {
 constexpr std::array kMonsterForms = {
@@ -31,7 +30,7 @@ int32_t MonsterIdentifier::IndexByName(const std::string& wanted) const {
 }
 
 int32_t MonsterIdentifier::IndexAtCell(const Point& cell) const {
-    return MonsterAtCell(cell, LiveMonsters);
+    return LiveMonsterAt(cell, CellQuery::InPlay);
 }
 
 int32_t MonsterIdentifier::OwnerIndex(const ScriptContext& context) const {
@@ -42,9 +41,9 @@ int32_t MonsterIdentifier::OwnerIndex(const ScriptContext& context) const {
 ScriptResult MonsterIdentifier::FindHit(const ScriptContext& context) const {
     const int32_t o = context.objectIndex;
     if (o == -1) return ScriptResult(std::string("Hit: Not allowed in this script type"));
-    const bool known = o >= 0 && size_t(o) < LiveObjects.size();
-    const int32_t hit = known ? LiveObjects[size_t(o)].hitMonster : -1;
-    if (hit < 0 || size_t(hit) >= LiveMonsters.size())
+    const Object* owner = ConstLiveObject(o);
+    const int32_t hit = owner ? owner->hitMonster : -1;
+    if (!ConstLiveMonster(hit))
         return ScriptResult(std::string("Hit: Object had not hit any monster"));
     return ScriptResult(hit);
 }

@@ -6,11 +6,9 @@
 
 #include "play/script/operands/Identifier.h"
 #include "play/script/operands/MonsterIdentifier.h"
-#include "system/DisplayModes.h"
 #include "world/Adventure.h"
 #include "world/LevelMap.h"
-#include "world/LiveMonsters.h"
-#include "world/LiveObjects.h"
+#include "world/LiveWorld.h"
 #include "world/Player.h"
 #include "world/TypeTables.h"
 
@@ -49,9 +47,8 @@ class IdentifierEvaluate : public ::testing::Test {
         ClearLiveState();
         ReserveLiveLists();
         ThePlayer = Player();
-        InGame = true;
         LiveMap.Resize(4, 4);
-        ObjectCellIndex.Reset(LiveMap.Size());
+        RebuildLiveTables();
         AddObject("Box", {0, 0}, 1);
         AddObject("Key", {3, 3}, 0);
         ThePlayer.pockets.slots[0] = 1;
@@ -64,7 +61,6 @@ class IdentifierEvaluate : public ::testing::Test {
         AddMonster("Wasp", {48, 48}, 0);
     }
     void TearDown() override {
-        InGame = false;
         ThePlayer = Player();
         ClearLiveState();
         ClearTypeTables();
@@ -76,9 +72,7 @@ class IdentifierEvaluate : public ::testing::Test {
         o.name = name;
         o.cell = cell;
         o.visible = visible;
-        LiveObjects.push_back(o);
-        AddObjectToCell(int32_t(LiveObjects.size() - 1), LiveObjects);
-        AddObjectName(int32_t(LiveObjects.size() - 1), LiveObjects);
+        AppendLiveObject(o);
     }
     static void AddMonster(const char* name, const Point& pixels, uint8_t visible) {
         Monster m;
@@ -87,8 +81,7 @@ class IdentifierEvaluate : public ::testing::Test {
         m.pixelPosition = pixels;
         m.cell = Point(pixels.x / 48, pixels.y / 48);
         m.visible = visible;
-        LiveMonsters.push_back(m);
-        AddMonsterName(int32_t(LiveMonsters.size() - 1), LiveMonsters);
+        AppendLiveMonster(m);
     }
 
     static void Check(const EvaluateCase& c) {
