@@ -194,8 +194,9 @@ bool Monster::IsBlocked(const Point& cell, const Point& direction, bool runHit) 
 }
 
 void StepMonster(int32_t index) {
-    if (index < 0 || size_t(index) >= LiveMonsters.size()) return;
-    Monster& m = LiveMonsters[size_t(index)];
+    Monster* monster = LiveMonster(index);
+    if (!monster) return;
+    Monster& m = *monster;
     m.ownIndex = index;
     if (m.dyingTicks > 0) ++m.dyingTicks;
     const int32_t step = MonsterStep(m.speed);

@@ -123,7 +123,7 @@ class Flight {
 }  // namespace
 
 void UpdateObjectFlight(int32_t index) {
-    if (index < 0 || size_t(index) >= LiveObjects.size() || !LiveObjects[size_t(index)].thrown)
-        return;
+    const Object* o = ConstLiveObject(index);
+    if (!o || !o->thrown) return;
     Flight(index).Run();
 }

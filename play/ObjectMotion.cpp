@@ -18,11 +18,11 @@ void FinishSlide(int32_t index) {
 }  // namespace
 
 void UpdateObjectMotion(int32_t index) {
-    if (index < 0 || size_t(index) >= LiveObjects.size()) return;
-    Object& o = LiveObjects[size_t(index)];
-    if (o.slideTicks != 0 && ++o.slideTick >= o.slideTicks) {
-        o.slideTick = 0;
-        o.slideTicks = 0;
+    Object* o = LiveObject(index);
+    if (!o) return;
+    if (o->slideTicks != 0 && ++o->slideTick >= o->slideTicks) {
+        o->slideTick = 0;
+        o->slideTicks = 0;
         FinishSlide(index);
     }
     UpdateObjectFlight(index);
