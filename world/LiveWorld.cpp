@@ -1,7 +1,7 @@
 #include "world/LiveWorld.h"
 
+#include <algorithm>
 #include <limits>
-#include <utility>
 
 #include "world/LevelMap.h"
 #include "world/LiveTables.h"
