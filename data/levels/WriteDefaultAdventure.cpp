@@ -1,5 +1,6 @@
-// Writes levelset/Duzadazu.kvls into the game folder given as the only argument, through the
-// game's own savers, and reads it back to make sure every level can be started.
+// Writes levelset/Duzadazu.kvls into the game folder from the level texts of the source folder,
+// through the game's own parser and savers, and reads it back to make sure every level can be
+// started.
 
 #include <allegro.h>
 
@@ -11,15 +12,19 @@
 #include "world/Adventure.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <game folder>\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <game folder> <level text folder>\n", argv[0]);
         return 2;
     }
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
         std::fprintf(stderr, "cannot start the game library\n");
         return 1;
     }
-    BuildDefaultAdventure();
+    std::string error;
+    if (!BuildDefaultAdventure(argv[2], error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
     const std::string path = std::string(argv[1]) + "/" + AdventurePath(kDefaultAdventure);
     if (!SaveAdventure(path)) {
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
