@@ -34,12 +34,15 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "base/records/RecordStream.h"
 #include "script/core/KindTable.h"
 #include "script/core/NestingGuard.h"
 #include "script/core/ScriptElement.h"
+#include "script/core/ScriptNodes.h"
+#include "script/core/ScriptRun.h"
 
 enum class HolderRules { Expression, Statement };
 
@@ -138,22 +141,49 @@ class ScriptHolder : public ScriptElement {
         return node_->ToText();
     }
 
-    ScriptResult Execute(const ScriptContext& context) const override { return Run(context); }
+    // The fast calls (ScriptRun.h), each one indirect call to the held node. A holder
+    // without a node fails with kNoNode; a string of 1000 bytes or more fails with
+    // "String too long" (what it appended is taken back).
+    IntOutcome Eval(ScriptRun& run) const {
+        if (!node_) [[unlikely]]
+            return run.Fail(Self::kNoNode);
+        return node_->Eval(run);
+    }
+    IntOutcome Exec(ScriptRun& run) const {
+        if (!node_) [[unlikely]]
+            return run.Fail(Self::kNoNode);
+        return node_->Exec(run);
+    }
+    bool Append(ScriptRun& run, std::string& out) const {
+        if (!node_) [[unlikely]]
+            return run.Fail(Self::kNoNode);
+        const size_t start = out.size();
+        if (!node_->Append(run, out)) return false;
+        if (out.size() - start <= kMaxScriptStringLength) [[likely]]
+            return true;
+        out.resize(start);
+        return run.Fail("String too long");
+    }
 
-    // The expression families' name for running: the value of the held node.
-    ScriptResult Evaluate(const ScriptContext& context) const { return Run(context); }
+    // The whole result, for tools and tests: the value in `number` (numbers, conditions,
+    // instructions) or `text` (strings), or the failure.
+    ScriptResult Execute(const ScriptContext& context) const override {
+        ScriptRun run(context);
+        if constexpr (kStatement) {
+            return run.ResultOf(Exec(run));
+        } else if constexpr (std::is_base_of_v<StringValue, Node>) {
+            std::string text;
+            if (!Append(run, text)) return std::move(run.Failure());
+            return MakeStringResult(0, std::move(text));
+        } else {
+            return run.ResultOf(Eval(run));
+        }
+    }
+    // The expression families' name for the whole result.
+    ScriptResult Evaluate(const ScriptContext& context) const { return Execute(context); }
 
   private:
     static constexpr bool kStatement = Self::kRules == HolderRules::Statement;
-
-    ScriptResult Run(const ScriptContext& context) const {
-        if (!node_) return ScriptResult(std::string(Self::kNoNode));
-        if constexpr (kStatement) {
-            return node_->Execute(context);
-        } else {
-            return node_->Evaluate(context);
-        }
-    }
 
     // Drops the node before a Load or Parse: an expression becomes empty, a statement keeps
     // its code.

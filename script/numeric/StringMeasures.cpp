@@ -19,11 +19,11 @@ int32_t Val::Measure(std::string_view s) {
     return int32_t(negative ? -magnitude : magnitude);
 }
 
-ScriptResult InStr::Evaluate(const ScriptContext& context) const {
-    const ScriptResult haystack = text.Evaluate(context);
-    if (haystack.status) return haystack;
-    const ScriptResult needle = pattern.Evaluate(context);
-    if (needle.status) return needle;
-    const size_t at = haystack.text.find(needle.text);
-    return MakeNumberResult(at == std::string::npos ? 0 : int32_t(at + 1));
+IntOutcome InStr::Eval(ScriptRun& run) const {
+    ScratchText s;
+    if (!text.Append(run, s.Text())) return ScriptFailure();
+    const size_t split = s.Size();
+    if (!pattern.Append(run, s.Text())) return ScriptFailure();
+    const size_t at = s.View(0, split).find(s.View(split));
+    return at == std::string_view::npos ? 0 : int32_t(at + 1);
 }

@@ -16,8 +16,10 @@
 template <class Derived>
 class StringMeasure : public OneOperandCall<Derived, Value, StringFunction> {
   public:
-    static ScriptResult Apply(const ScriptResult& s) {
-        return MakeNumberResult(Derived::Measure(s.text));
+    IntOutcome Eval(ScriptRun& run) const override {
+        ScratchText s;
+        if (!this->operand.Append(run, s.Text())) return ScriptFailure();
+        return Derived::Measure(s.View());
     }
 };
 
@@ -75,5 +77,5 @@ class InStr final : public CallKind<InStr, Value> {
     }
 
     // Bytes compared exactly; an empty pattern is found at 1, even in an empty text.
-    ScriptResult Evaluate(const ScriptContext& context) const override;
+    IntOutcome Eval(ScriptRun& run) const override;
 };
