@@ -9,11 +9,9 @@
 // per-thread buffer to the nodes that need a string only for a moment (a comparison, Len),
 // so a steady run allocates nothing.
 
-#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 
 #include "script/core/ScriptContext.h"
@@ -46,16 +44,12 @@ class ScriptRun {
     // Records a failure whose message is the parts joined (texts and integers).
     template <class... Parts>
     ScriptFailure Fail(const Parts&... parts) {
-        failure_ = ScriptResult(std::string());
-        (Put(failure_.message, parts), ...);
+        std::string& message = StartFailure();
+        (Put(message, parts), ...);
         return {};
     }
     // Records a failure given whole (column and text as they are).
-    ScriptFailure Adopt(ScriptResult whole) {
-        failure_ = std::move(whole);
-        failure_.status = 1;
-        return {};
-    }
+    ScriptFailure Adopt(ScriptResult whole);
     // The details of the last failure.
     ScriptResult& Failure() { return failure_; }
 
@@ -70,19 +64,17 @@ class ScriptRun {
         return std::move(failure_);
     }
 
-    // Appends a part of a message.
-    static void Put(std::string& to, std::string_view text) { to += text; }
-    static void Put(std::string& to, const char* text) { to += text; }
-    static void Put(std::string& to, const std::string& text) { to += text; }
-    template <class N>
-    requires std::is_integral_v<N>
-    static void Put(std::string& to, N n) {
-        char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-        to.append(digits, end);
-    }
+    // Appends a part of a message (out of line: only failures write messages).
+    static void Put(std::string& to, std::string_view text);
+    static void Put(std::string& to, int64_t n);
+    static void Put(std::string& to, uint64_t n);
+    static void Put(std::string& to, int32_t n) { Put(to, int64_t(n)); }
+    static void Put(std::string& to, uint32_t n) { Put(to, uint64_t(n)); }
 
   private:
+    // Empties the failure and gives its message to fill.
+    std::string& StartFailure();
+
     ScriptResult failure_;
 };
 
