@@ -9,16 +9,14 @@
 struct StringComparison {
     using Operand = StringFunction;
     static constexpr const char* kHelpKey = "condstrings";
-    // Both strings go to one scratch piece, side by side; std::string_view compares its bytes
-    // as unsigned char.
+    // std::string_view compares its bytes as unsigned char.
     template <CompareOp op>
     static IntOutcome Compare(ScriptRun& run, const StringFunction& first,
                               const StringFunction& second) {
         ScratchText s;
-        if (!first.Append(run, s.Text())) return ScriptFailure();
-        const size_t split = s.Size();
-        if (!second.Append(run, s.Text())) return ScriptFailure();
-        return Holds(op, s.View(0, split) <=> s.View(split)) ? 1 : 0;
+        std::string_view a, b;
+        if (!ViewBoth(run, s, first, second, a, b)) return ScriptFailure();
+        return Holds(op, a <=> b) ? 1 : 0;
     }
 };
 

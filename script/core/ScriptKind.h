@@ -65,7 +65,7 @@ class ScriptKind : public FastBridge<Derived, Base> {
     bool Load(std::istream& in) override { return LoadNodeRecord(Self(), in); }
     bool Save(std::ostream& out) const override { return SaveRecord(Self(), out); }
     void Reset() override {
-        std::string kept = std::move(this->keptText);
+        KeptText kept = std::move(this->keptText);
         Self() = Derived();
         this->keptText = std::move(kept);
     }

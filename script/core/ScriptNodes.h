@@ -1,9 +1,9 @@
 #pragma once
 
 // The node bases of the four families: instructions (ScriptInstruction), numeric expressions
-// (Value), conditions (BoolValue) and string expressions (StringValue). A node keeps the text
-// left over after the construct it parsed (lower-cased, never stored), can restore its members'
-// defaults (Reset) and copies itself deeply (Clone, generated once by ScriptKind<>).
+// (Value), conditions (BoolValue) and string expressions (StringValue). A node keeps where the
+// text left over after its construct began (KeptText.h, never stored), can restore its
+// members' defaults (Reset) and copies itself deeply (Clone, generated once by ScriptKind<>).
 //
 // Running a node takes the fast path of ScriptRun.h:
 //   numbers, conditions  IntOutcome Eval(ScriptRun& run) const
@@ -17,13 +17,14 @@
 #include <string>
 #include <type_traits>
 
+#include "script/core/KeptText.h"
 #include "script/core/ScriptElement.h"
 #include "script/core/ScriptRun.h"
 
 class ScriptNode : public ScriptElement {
   public:
     // What was left of the source line after this node's construct; set by a successful Parse.
-    std::string keptText;
+    KeptText keptText;
 
     // Restores the members' defaults (the kept text stays).
     virtual void Reset() {}
@@ -47,8 +48,10 @@ template <class FamilyBase>
 class ExpressionNode : public FamilyNode<FamilyBase> {
   public:
     virtual IntOutcome Eval(ScriptRun& run) const { return run.OutcomeOf(Evaluate(run.context)); }
+    // A literal: where it keeps its value (an int32_t), which the holder then reads itself.
+    virtual const void* Fixed() const { return nullptr; }
     virtual ScriptResult Evaluate(const ScriptContext& context) const {
-        return ScriptExecutable::Execute(context);
+        return ScriptElement::Execute(context);
     }
     ScriptResult Execute(const ScriptContext& context) const final { return Evaluate(context); }
 };
@@ -60,6 +63,8 @@ class BoolValue : public ExpressionNode<BoolValue> {};
 // caller's and stay); on failure what `out` holds past its old end is of no use.
 class StringValue : public FamilyNode<StringValue> {
   public:
+    // A literal: where it keeps its value (a std::string), which the holder then reads itself.
+    virtual const void* Fixed() const { return nullptr; }
     virtual bool Append(ScriptRun& run, std::string& out) const {
         ScriptResult whole = Evaluate(run.context);
         if (whole.status) return run.Adopt(std::move(whole));
@@ -67,7 +72,7 @@ class StringValue : public FamilyNode<StringValue> {
         return true;
     }
     virtual ScriptResult Evaluate(const ScriptContext& context) const {
-        return ScriptExecutable::Execute(context);
+        return ScriptElement::Execute(context);
     }
     ScriptResult Execute(const ScriptContext& context) const final { return Evaluate(context); }
 };

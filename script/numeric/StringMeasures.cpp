@@ -21,9 +21,8 @@ int32_t Val::Measure(std::string_view s) {
 
 IntOutcome InStr::Eval(ScriptRun& run) const {
     ScratchText s;
-    if (!text.Append(run, s.Text())) return ScriptFailure();
-    const size_t split = s.Size();
-    if (!pattern.Append(run, s.Text())) return ScriptFailure();
-    const size_t at = s.View(0, split).find(s.View(split));
+    std::string_view haystack, needle;
+    if (!ViewBoth(run, s, text, pattern, haystack, needle)) return ScriptFailure();
+    const size_t at = haystack.find(needle);
     return at == std::string_view::npos ? 0 : int32_t(at + 1);
 }

@@ -18,8 +18,9 @@ class StringMeasure : public OneOperandCall<Derived, Value, StringFunction> {
   public:
     IntOutcome Eval(ScriptRun& run) const override {
         ScratchText s;
-        if (!this->operand.Append(run, s.Text())) return ScriptFailure();
-        return Derived::Measure(s.View());
+        std::string_view value;
+        if (!this->operand.View(run, s, value)) return ScriptFailure();
+        return Derived::Measure(value);
     }
 };
 

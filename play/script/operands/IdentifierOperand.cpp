@@ -169,9 +169,10 @@ IntOutcome IdentifierOperand::Eval(ScriptRun& run) const {
             return FindInPocket(run, pocket.value);
         }
         case IdentifierForm::Name: {
-            ScratchText wanted;
-            if (!nameExpression.Append(run, wanted.Text())) return ScriptFailure();
-            return FindByName(run, wanted.View());
+            ScratchText s;
+            std::string_view wanted;
+            if (!nameExpression.View(run, s, wanted)) return ScriptFailure();
+            return FindByName(run, wanted);
         }
         case IdentifierForm::Hit:
             return FindHit(run);
