@@ -12,7 +12,8 @@
 //       static constexpr const char* kName = "Equal";
 //   };
 //
-// A family row names the operand holder, the help key and how two values are ordered.
+// A family row names the operand holder, the help key and how it evaluates and orders two
+// operands (Compare<op>: 1 or 0, or the first failure).
 // Record: tag, version 0, the first operand's record, then the second's.
 
 #include <compare>
@@ -67,11 +68,7 @@ class Comparison : public ScriptKind<Derived, BoolValue> {
     std::string ToText() const override {
         return first.ToText() + OperatorText(Derived::kOp) + second.ToText();
     }
-    ScriptResult Evaluate(const ScriptContext& context) const override {
-        ScriptResult left = first.Evaluate(context);
-        if (left.status) return left;
-        ScriptResult right = second.Evaluate(context);
-        if (right.status) return right;
-        return MakeNumberResult(Holds(Derived::kOp, Family::Order(left, right)) ? 1 : 0);
+    IntOutcome Eval(ScriptRun& run) const override {
+        return Family::template Compare<Derived::kOp>(run, first, second);
     }
 };

@@ -10,8 +10,8 @@ std::string Not::ToText() const {
     return "Not(" + condition.ToText() + ")";
 }
 
-ScriptResult Not::Evaluate(const ScriptContext& context) const {
-    ScriptResult inner = condition.Evaluate(context);
-    if (inner.status) return inner;
-    return MakeNumberResult(inner.number == 0 ? 1 : 0);
+IntOutcome Not::Eval(ScriptRun& run) const {
+    const IntOutcome inner = condition.Eval(run);
+    if (!inner) return inner;
+    return inner.value == 0 ? 1 : 0;
 }

@@ -20,9 +20,7 @@ class ConditionConstant : public ScriptKind<Derived, BoolValue> {
         return c.Finish(*this);
     }
     std::string ToText() const override { return Derived::kName; }
-    ScriptResult Evaluate(const ScriptContext&) const override {
-        return MakeNumberResult(Derived::kValue);
-    }
+    IntOutcome Eval(ScriptRun&) const override { return Derived::kValue; }
 };
 
 // Kind 1. Record "Tru%", no members.
@@ -58,7 +56,7 @@ class Not final : public ScriptKind<Not, BoolValue> {
     }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
-    ScriptResult Evaluate(const ScriptContext& context) const override;
+    IntOutcome Eval(ScriptRun& run) const override;
 };
 
 // How a join reaches its value: And is false as soon as the first condition is false, Or true
@@ -87,16 +85,15 @@ class ConditionJoin : public ScriptKind<Derived, BoolValue> {
     std::string ToText() const override {
         return std::string(Derived::kName) + "(" + first.ToText() + "," + second.ToText() + ")";
     }
-    ScriptResult Evaluate(const ScriptContext& context) const override {
+    IntOutcome Eval(ScriptRun& run) const override {
         constexpr JoinRule rule = Derived::kRule;
-        ScriptResult left = first.Evaluate(context);
-        if (left.status) return left;
-        if (rule == JoinRule::And && left.number == 0) return MakeNumberResult(0);
-        if (rule == JoinRule::Or && left.number != 0) return MakeNumberResult(1);
-        ScriptResult right = second.Evaluate(context);
-        if (right.status) return right;
-        if (rule != JoinRule::Xor) return MakeNumberResult(right.number);
-        return MakeNumberResult((left.number != 0) != (right.number != 0) ? 1 : 0);
+        const IntOutcome left = first.Eval(run);
+        if (!left) return left;
+        if (rule == JoinRule::And && left.value == 0) return 0;
+        if (rule == JoinRule::Or && left.value != 0) return 1;
+        const IntOutcome right = second.Eval(run);
+        if (rule != JoinRule::Xor || !right) return right;
+        return (left.value != 0) != (right.value != 0) ? 1 : 0;
     }
 };
 

@@ -8,8 +8,13 @@
 struct NumberComparison {
     using Operand = Function;
     static constexpr const char* kHelpKey = "condvalues";
-    static std::strong_ordering Order(const ScriptResult& a, const ScriptResult& b) {
-        return a.number <=> b.number;
+    template <CompareOp op>
+    static IntOutcome Compare(ScriptRun& run, const Function& first, const Function& second) {
+        const IntOutcome a = first.Eval(run);
+        if (!a) return a;
+        const IntOutcome b = second.Eval(run);
+        if (!b) return b;
+        return Holds(op, a.value <=> b.value) ? 1 : 0;
     }
 };
 

@@ -9,8 +9,15 @@
 struct StringComparison {
     using Operand = StringFunction;
     static constexpr const char* kHelpKey = "condstrings";
-    // std::string compares its bytes as unsigned char.
-    static auto Order(const ScriptResult& a, const ScriptResult& b) { return a.text <=> b.text; }
+    // std::string_view compares its bytes as unsigned char.
+    template <CompareOp op>
+    static IntOutcome Compare(ScriptRun& run, const StringFunction& first,
+                              const StringFunction& second) {
+        ScratchText s;
+        std::string_view a, b;
+        if (!ViewBoth(run, s, first, second, a, b)) return ScriptFailure();
+        return Holds(op, a <=> b) ? 1 : 0;
+    }
 };
 
 // Kind 33. Record "$Eq%".

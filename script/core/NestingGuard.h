@@ -15,6 +15,8 @@ class NestingGuard {
     NestingGuard& operator=(const NestingGuard&) = delete;
 
     bool Ok() const { return ok_; }
+    // How many guards are open: 0 outside every holder.
+    static int Depth() { return depth_; }
 
   private:
     static thread_local int depth_;

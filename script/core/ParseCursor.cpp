@@ -101,7 +101,7 @@ bool ParseCursor::TakeMember(const ScriptResult& member) {
 }
 
 ScriptResult ParseCursor::Finish(ScriptNode& node) {
-    if (!failed_) node.keptText = ToLower(Rest());
+    if (!failed_) node.keptText.Keep(text_, pos_);
     return Finish();
 }
 

@@ -92,7 +92,7 @@ class ParseCursor {
     // Marks the construct as recognised: later failures are errors, not misses.
     void Commit() { committed_ = true; }
 
-    // The outcome. On success the node keeps the lower-cased rest of the text, and the number
+    // The outcome. On success the node keeps the rest of the text (KeptText.h), and the number
     // is every character consumed (leading and trailing white space included). On failure the
     // node is left as it is.
     ScriptResult Finish(ScriptNode& node);

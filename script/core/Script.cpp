@@ -4,14 +4,6 @@
 
 int32_t CallNestingDepth = 0;
 
-namespace {
-
-ScriptResult LineFailure(const std::string& message, const char* separator, size_t index) {
-    return ScriptResult(message + separator + std::to_string(index + 1));
-}
-
-}  // namespace
-
 bool Script::HasCode() const {
     for (const Command& line : lines_) {
         if (line.TypeCode() != NopInstruction && line.TypeCode() != RemInstruction) return true;
@@ -40,49 +32,73 @@ std::optional<size_t> Script::SkipBlock(size_t from, bool elseEnds) const {
     return std::nullopt;
 }
 
-ScriptResult Script::Run(const ScriptContext& context) const {
-    if (lines_.empty()) return ScriptResult();
-    if (!context.called) CallNestingDepth = 0;
+ScriptFailure Script::LineFailure(ScriptRun& run, std::string_view message, const char* separator,
+                                  size_t index) {
+    std::string text(message);
+    ScriptRun::Put(text, separator);
+    ScriptRun::Put(text, index + 1);
+    return run.Adopt(ScriptResult(std::move(text)));
+}
+
+bool Script::Perform(ScriptRun& run) const {
+    if (lines_.empty()) return true;
+    if (!run.context.called) CallNestingDepth = 0;
     size_t i = 0;
     while (i < lines_.size()) {
-        if (LogicTimeExceeded()) return ScriptResult(std::string(kLogicTimeLimitMessage));
+        if (LogicTimeExceeded()) return run.Fail(kLogicTimeLimitMessage);
         const Command& line = lines_[i];
-        if (line.TypeCode() == IfInstruction) {
-            const ScriptResult result = line.Execute(context);
-            if (result.status) return LineFailure(result.message, " at line ", i);
-            if (result.number != 0) {
+        const int32_t type = line.TypeCode();
+        if (type == IfInstruction) {
+            const IntOutcome outcome = line.Exec(run);
+            if (!outcome) return LineFailure(run, run.Failure().message, " at line ", i);
+            if (outcome.value != 0) {
                 ++i;
                 continue;
             }
             const auto next = SkipBlock(i, true);
-            if (!next) return LineFailure("No matching \"Else\" or \"End If\"", "\nat line ", i);
+            if (!next)
+                return LineFailure(run, "No matching \"Else\" or \"End If\"", "\nat line ", i);
             i = *next;
-        } else if (line.TypeCode() == ElseInstruction) {
+        } else if (type == ElseInstruction) {
             const auto next = SkipBlock(i, false);
-            if (!next) return LineFailure("No matching \"End If\"", "\nat line ", i);
+            if (!next) return LineFailure(run, "No matching \"End If\"", "\nat line ", i);
             i = *next;
         } else {
-            const ScriptResult result = line.Execute(context);
-            if (result.status) {
-                if (result.message == kStopMessage) return ScriptResult();
-                return LineFailure(result.message, "\nat line ", i);
+            if (!line.Exec(run)) {
+                if (run.Failure().message == kStopMessage) return true;
+                return LineFailure(run, run.Failure().message, "\nat line ", i);
             }
             ++i;
         }
     }
-    return ScriptResult();
+    return true;
 }
 
-ScriptResult Script::RunCalled(ScriptContext context) const {
-    if (CallNestingDepth >= MaxCallNesting) return ScriptResult(std::string(kTooManyCallsMessage));
+bool Script::PerformCalled(ScriptRun& run) const {
+    if (CallNestingDepth >= MaxCallNesting) return run.Fail(kTooManyCallsMessage);
     // Restored rather than counted down, so a script started by the game inside the call
     // (which starts the count again) can't leave it short.
     const int32_t outer = CallNestingDepth;
     CallNestingDepth = outer + 1;
+    ScriptContext context = run.context;
     context.called = 1;
-    ScriptResult result = Run(context);
+    ScriptRun called(context);
+    const bool ok = Perform(called);
     CallNestingDepth = outer;
-    return result;
+    if (!ok) return run.Adopt(std::move(called.Failure()));
+    return true;
+}
+
+ScriptResult Script::Run(const ScriptContext& context) const {
+    ScriptRun run(context);
+    if (!Perform(run)) return std::move(run.Failure());
+    return ScriptResult();
+}
+
+ScriptResult Script::RunCalled(ScriptContext context) const {
+    ScriptRun run(context);
+    if (!PerformCalled(run)) return std::move(run.Failure());
+    return ScriptResult();
 }
 
 ScriptResult Script::ParseText(std::string_view text, ScriptKindFlags flags) {

@@ -56,12 +56,15 @@ class Script final : public Storable, public ScriptExecutable {
     bool HasCode() const;
 
     // The interpreter. Ok when the script ran to its end or stopped; otherwise the failure with
-    // its line ("\nat line 7", " at line 7" after an If's condition).
+    // its line ("\nat line 7", " at line 7" after an If's condition) in run.Failure().
+    bool Perform(ScriptRun& run) const;
+    // Performs this script for a Call instruction, with the called flag set, counting the call
+    // in CallNestingDepth; refused while MaxCallNesting calls are in progress.
+    bool PerformCalled(ScriptRun& run) const;
+
+    // The same as whole results, for tools and tests.
     ScriptResult Run(const ScriptContext& context) const;
     ScriptResult Execute(const ScriptContext& context) const override { return Run(context); }
-
-    // Runs this script for a Call instruction, with the called flag set, counting the call in
-    // CallNestingDepth; refused while MaxCallNesting calls are in progress.
     ScriptResult RunCalled(ScriptContext context) const;
 
     // The script of a source text, one line a line: every line feed ends a line (a return
@@ -76,6 +79,9 @@ class Script final : public Storable, public ScriptExecutable {
     // The line after the marker that ends the block skipped from line `from`: an Else (when
     // `elseEnds`) or End If at the same depth. None when the lines run out.
     std::optional<size_t> SkipBlock(size_t from, bool elseEnds) const;
+    // Ends the run with the failure of line `index`: the message, `separator` and the number.
+    static ScriptFailure LineFailure(ScriptRun& run, std::string_view message,
+                                     const char* separator, size_t index);
 
     std::vector<Command> lines_;
 };

@@ -1,13 +1,17 @@
 #include "script/core/ScriptElement.h"
 
-ScriptResult ScriptParsable::Parse(std::string_view, ScriptKindFlags) {
+ScriptResult ScriptExecutable::Execute(const ScriptContext&) const {
     return ScriptResult();
 }
 
-std::string ScriptPrintable::ToText() const {
+ScriptResult ScriptElement::Parse(std::string_view, ScriptKindFlags) {
+    return ScriptResult();
+}
+
+std::string ScriptElement::ToText() const {
     return std::string();
 }
 
-ScriptResult ScriptExecutable::Execute(const ScriptContext&) const {
+ScriptResult ScriptElement::Execute(const ScriptContext&) const {
     return ScriptResult();
 }

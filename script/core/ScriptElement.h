@@ -1,7 +1,8 @@
 #pragma once
 
-// The interfaces of every object of the script language: stored (Storable), parsed from a
-// source line, printed back as canonical text and run against the game state.
+// The interface of every node of the script language: stored (Storable), parsed from a source
+// line, printed back as canonical text and run against the game state. One class, so a node
+// carries one table pointer; the holders (ScriptHolder.h) have the same calls without it.
 
 #include <string>
 #include <string_view>
@@ -11,24 +12,7 @@
 #include "script/core/ScriptKindFlags.h"
 #include "script/core/ScriptResult.h"
 
-class ScriptParsable {
-  public:
-    // Parses a construct from the start of `text` (as typed: any case, leading white space).
-    virtual ScriptResult Parse(std::string_view text, ScriptKindFlags flags);
-
-  protected:
-    ~ScriptParsable() = default;
-};
-
-class ScriptPrintable {
-  public:
-    // The canonical text of the construct.
-    virtual std::string ToText() const;
-
-  protected:
-    ~ScriptPrintable() = default;
-};
-
+// The whole-result run of a script or instruction, for tools and tests.
 class ScriptExecutable {
   public:
     // Runs an instruction; expressions and conditions call it Evaluate.
@@ -38,13 +22,17 @@ class ScriptExecutable {
     ~ScriptExecutable() = default;
 };
 
-class ScriptElement : public Storable,
-                      public ScriptParsable,
-                      public ScriptPrintable,
-                      public ScriptExecutable {
+class ScriptElement : public Storable {
   public:
     ScriptElement() = default;
     ScriptElement(const ScriptElement&) = default;
     ScriptElement& operator=(const ScriptElement&) = default;
     virtual ~ScriptElement() = default;
+
+    // Parses a construct from the start of `text` (as typed: any case, leading white space).
+    virtual ScriptResult Parse(std::string_view text, ScriptKindFlags flags);
+    // The canonical text of the construct.
+    virtual std::string ToText() const;
+    // Runs an instruction; expressions and conditions call it Evaluate.
+    virtual ScriptResult Execute(const ScriptContext& context) const;
 };

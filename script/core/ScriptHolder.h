@@ -34,12 +34,15 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "base/records/RecordStream.h"
 #include "script/core/KindTable.h"
 #include "script/core/NestingGuard.h"
 #include "script/core/ScriptElement.h"
+#include "script/core/ScriptNodes.h"
+#include "script/core/ScriptRun.h"
 
 enum class HolderRules { Expression, Statement };
 
@@ -47,12 +50,14 @@ enum class HolderRules { Expression, Statement };
 inline constexpr const char* kNestedTooDeeply = "Script nested too deeply";
 
 template <class Self, class Node>
-class ScriptHolder : public ScriptElement {
+class ScriptHolder {
   public:
     ScriptHolder() = default;
-    ScriptHolder(const ScriptHolder& other) : ScriptElement() { CopyFrom(other); }
+    ScriptHolder(const ScriptHolder& other) { CopyFrom(other); }
     ScriptHolder(ScriptHolder&& other) noexcept
-        : ScriptElement(), node_(std::move(other.node_)), kind_(std::exchange(other.kind_, 0)) {}
+        : node_(std::move(other.node_)),
+          fixed_(std::exchange(other.fixed_, nullptr)),
+          kind_(std::exchange(other.kind_, 0)) {}
     ScriptHolder& operator=(const ScriptHolder& other) {
         CopyFrom(other);
         return *this;
@@ -60,11 +65,12 @@ class ScriptHolder : public ScriptElement {
     ScriptHolder& operator=(ScriptHolder&& other) noexcept {
         if (this != &other) {
             node_ = std::move(other.node_);
+            fixed_ = std::exchange(other.fixed_, nullptr);
             kind_ = std::exchange(other.kind_, 0);
         }
         return *this;
     }
-    ~ScriptHolder() override = default;
+    ~ScriptHolder() = default;
 
     int32_t Kind() const { return kind_; }
     bool Empty() const { return !node_; }
@@ -74,15 +80,17 @@ class ScriptHolder : public ScriptElement {
     // Destroys the node with all its members; the holder becomes empty (kind 0).
     void ReleaseNode() {
         node_.reset();
+        fixed_ = nullptr;
         kind_ = 0;
     }
     // Holds `node` as kind `code` (a literal made by code, for instance).
     void Set(int32_t code, std::unique_ptr<Node> node) {
         node_ = std::move(node);
         kind_ = node_ ? code : 0;
+        NoteFixed();
     }
 
-    bool Load(std::istream& in) override {
+    bool Load(std::istream& in) {
         ForgetNode();
         NestingGuard guard;
         if (!guard.Ok()) return false;
@@ -103,17 +111,18 @@ class ScriptHolder : public ScriptElement {
         if (!row->make) return false;
         node_ = row->make();
         kind_ = code;
+        NoteFixed();
         return node_->Load(in);
     }
 
-    bool Save(std::ostream& out) const override {
+    bool Save(std::ostream& out) const {
         if (!WriteRecordHeader(out, Self::kTag, 0) || !WriteRaw32(out, kind_)) return false;
         if (!node_ && kStatement) node_ = Self::Kinds().Make(kind_);
         if (!node_) return !kStatement;
         return node_->Save(out);
     }
 
-    ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override {
+    ScriptResult Parse(std::string_view text, ScriptKindFlags flags) {
         ForgetNode();
         NestingGuard guard;
         if (!guard.Ok()) return ScriptResult(0, kNestedTooDeeply);
@@ -125,6 +134,7 @@ class ScriptHolder : public ScriptElement {
             if (!result.status) {
                 node_ = std::move(candidate);
                 kind_ = code;
+                NoteFixed();
                 return result;
             }
             if (result.number != 0) return result;
@@ -132,33 +142,94 @@ class ScriptHolder : public ScriptElement {
         return ScriptResult(0, Self::kNoMatch);
     }
 
-    std::string ToText() const override {
+    std::string ToText() const {
         if (!node_) return std::string();
         if (kStatement) return node_->ToText() + node_->keptText;
         return node_->ToText();
     }
 
-    ScriptResult Execute(const ScriptContext& context) const override { return Run(context); }
+    // The fast calls (ScriptRun.h), each one indirect call to the held node or none (a
+    // literal is read where it lies). A holder without a node fails with kNoNode; a string of
+    // 1000 bytes or more fails with "String too long" (what it appended is taken back).
+    IntOutcome Eval(ScriptRun& run) const {
+        if (fixed_) return *static_cast<const int32_t*>(fixed_);
+        if (!node_) [[unlikely]]
+            return run.Fail(Self::kNoNode);
+        return node_->Eval(run);
+    }
+    IntOutcome Exec(ScriptRun& run) const {
+        if (!node_) [[unlikely]]
+            return run.Fail(Self::kNoNode);
+        return node_->Exec(run);
+    }
+    bool Append(ScriptRun& run, std::string& out) const {
+        if (fixed_) return AppendFixed(run, out);
+        if (!node_) [[unlikely]]
+            return run.Fail(Self::kNoNode);
+        const size_t start = out.size();
+        if (!node_->Append(run, out)) return false;
+        if (out.size() - start <= kMaxScriptStringLength) [[likely]]
+            return true;
+        out.resize(start);
+        return run.Fail("String too long");
+    }
 
-    // The expression families' name for running: the value of the held node.
-    ScriptResult Evaluate(const ScriptContext& context) const { return Run(context); }
+    // The whole result, for tools and tests: the value in `number` (numbers, conditions,
+    // instructions) or `text` (strings), or the failure.
+    // A string's value as a view: a literal where it lies, anything else evaluated into
+    // `scratch` (ScriptRun.h); false on failure.
+    bool View(ScriptRun& run, ScratchText& scratch, std::string_view& value) const {
+        if (fixed_) {
+            value = *static_cast<const std::string*>(fixed_);
+            if (value.size() <= kMaxScriptStringLength) [[likely]]
+                return true;
+            return run.Fail("String too long");
+        }
+        const size_t start = scratch.Size();
+        if (!Append(run, scratch.Text())) return false;
+        value = scratch.View(start);
+        return true;
+    }
+
+    ScriptResult Execute(const ScriptContext& context) const {
+        ScriptRun run(context);
+        if constexpr (kStatement) {
+            return run.ResultOf(Exec(run));
+        } else if constexpr (std::is_base_of_v<StringValue, Node>) {
+            std::string text;
+            if (!Append(run, text)) return std::move(run.Failure());
+            return MakeStringResult(0, std::move(text));
+        } else {
+            return run.ResultOf(Eval(run));
+        }
+    }
+    // The expression families' name for the whole result.
+    ScriptResult Evaluate(const ScriptContext& context) const { return Execute(context); }
 
   private:
     static constexpr bool kStatement = Self::kRules == HolderRules::Statement;
 
-    ScriptResult Run(const ScriptContext& context) const {
-        if (!node_) return ScriptResult(std::string(Self::kNoNode));
-        if constexpr (kStatement) {
-            return node_->Execute(context);
-        } else {
-            return node_->Evaluate(context);
+    // Notes where the held node keeps its value when it is a literal.
+    void NoteFixed() {
+        fixed_ = nullptr;
+        if constexpr (!kStatement) {
+            if (node_) fixed_ = node_->Fixed();
         }
+    }
+
+    bool AppendFixed(ScriptRun& run, std::string& out) const {
+        const std::string& text = *static_cast<const std::string*>(fixed_);
+        if (text.size() > kMaxScriptStringLength) [[unlikely]]
+            return run.Fail("String too long");
+        out += text;
+        return true;
     }
 
     // Drops the node before a Load or Parse: an expression becomes empty, a statement keeps
     // its code.
     void ForgetNode() {
         node_.reset();
+        fixed_ = nullptr;
         if (!kStatement) kind_ = 0;
     }
 
@@ -167,11 +238,13 @@ class ScriptHolder : public ScriptElement {
             std::unique_ptr<Node> copy = other.node_->Clone();  // before ours goes: self-copy
             node_ = std::move(copy);
             kind_ = other.kind_;
+            NoteFixed();
         } else {
             ReleaseNode();
         }
     }
 
     mutable std::unique_ptr<Node> node_;  // mutable: a statement's Save fills in its default
+    const void* fixed_ = nullptr;         // a literal's value in the node: int32_t or std::string
     int32_t kind_ = 0;
 };

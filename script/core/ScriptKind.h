@@ -9,14 +9,15 @@
 //       template <class F> void Fields(F& f) { f.Member(operand); }
 //       ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
 //       std::string ToText() const override;
-//       ScriptResult Evaluate(const ScriptContext& context) const override;
+//       IntOutcome Eval(ScriptRun& run) const override;
 //   };
 //
 // gives the kind its deep copy (Clone, through the copy constructor, so member holders copy
-// their own nodes), its record (Load and Save driven by the one field list) and its Reset (the
-// members of a default-constructed node; the kept text stays). A kind whose stored record
-// reads its members whatever its version (0 and below) sets kReadsFieldsAtAnyVersion; one
-// with a `bool Valid() const` refuses a record whose fields it would not accept.
+// their own nodes), its whole-result call made from its fast one (ScriptNodes.h), its record (Load
+// and Save driven by the one field list) and its Reset (the members of a default-constructed node;
+// the kept text stays). A kind whose stored record reads its members whatever its version (0 and
+// below) sets kReadsFieldsAtAnyVersion; one with a `bool Valid() const` refuses a record whose
+// fields it would not accept.
 
 #include <istream>
 #include <memory>
@@ -51,7 +52,7 @@ bool LoadNodeRecord(T& node, std::istream& in) {
 }
 
 template <class Derived, class Base>
-class ScriptKind : public Base {
+class ScriptKind : public FastBridge<Derived, Base> {
   public:
     static constexpr int16_t kVersion = 0;
     static constexpr bool kReadsFieldsAtAnyVersion = false;
@@ -64,7 +65,7 @@ class ScriptKind : public Base {
     bool Load(std::istream& in) override { return LoadNodeRecord(Self(), in); }
     bool Save(std::ostream& out) const override { return SaveRecord(Self(), out); }
     void Reset() override {
-        std::string kept = std::move(this->keptText);
+        KeptText kept = std::move(this->keptText);
         Self() = Derived();
         this->keptText = std::move(kept);
     }

@@ -7,21 +7,30 @@ int32_t OneBasedToCell(int32_t n) {
 }
 }  // namespace
 
+bool ScriptLocation::EvalCell(ScriptRun& run, Point& cell) const {
+    const IntOutcome column = x.Eval(run);
+    if (!column) return false;
+    const IntOutcome row = y.Eval(run);
+    if (!row) return false;
+    cell = Point(OneBasedToCell(column.value), OneBasedToCell(row.value));
+    return true;
+}
+
+bool ScriptArea::EvalRect(ScriptRun& run, Rect& cells) const {
+    Point first, second;
+    if (!from.EvalCell(run, first) || !to.EvalCell(run, second)) return false;
+    cells = Rect(first.x, first.y, second.x, second.y);
+    return true;
+}
+
 ScriptResult ScriptLocation::EvaluateCell(const ScriptContext& context, Point& cell) const {
-    ScriptResult column = x.Evaluate(context);
-    if (column.status) return column;
-    ScriptResult row = y.Evaluate(context);
-    if (row.status) return row;
-    cell = Point(OneBasedToCell(column.number), OneBasedToCell(row.number));
+    ScriptRun run(context);
+    if (!EvalCell(run, cell)) return std::move(run.Failure());
     return ScriptResult();
 }
 
 ScriptResult ScriptArea::EvaluateRect(const ScriptContext& context, Rect& cells) const {
-    Point first, second;
-    ScriptResult r = from.EvaluateCell(context, first);
-    if (r.status) return r;
-    r = to.EvaluateCell(context, second);
-    if (r.status) return r;
-    cells = Rect(first.x, first.y, second.x, second.y);
+    ScriptRun run(context);
+    if (!EvalRect(run, cells)) return std::move(run.Failure());
     return ScriptResult();
 }

@@ -29,7 +29,9 @@ class ScriptLocation {
     bool Save(std::ostream& out) const { return x.Save(out) && y.Save(out); }
     bool ParseIn(ParseCursor& c) { return c.Member(x) && c.Expect(",") && c.Member(y); }
     std::string ToText() const { return x.ToText() + "," + y.ToText(); }
-    // Evaluates x, then y; the first failure is returned unchanged.
+    // Evaluates x, then y into the 0-based cell; false on the first failure.
+    bool EvalCell(ScriptRun& run, Point& cell) const;
+    // The same as a whole result: the first failure unchanged.
     ScriptResult EvaluateCell(const ScriptContext& context, Point& cell) const;
 };
 
@@ -48,7 +50,9 @@ class ScriptArea {
         return c.Member(from) && c.Expect("to", "Missing 'to'") && c.Member(to);
     }
     std::string ToText() const { return from.ToText() + " To " + to.ToText(); }
-    // Evaluates from.x, from.y, to.x, to.y; the first failure is returned unchanged.
+    // Evaluates from.x, from.y, to.x, to.y; false on the first failure.
+    bool EvalRect(ScriptRun& run, Rect& cells) const;
+    // The same as a whole result: the first failure unchanged.
     ScriptResult EvaluateRect(const ScriptContext& context, Rect& cells) const;
 };
 

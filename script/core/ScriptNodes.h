@@ -1,19 +1,30 @@
 #pragma once
 
 // The node bases of the four families: instructions (ScriptInstruction), numeric expressions
-// (Value), conditions (BoolValue) and string expressions (StringValue). A node keeps the text
-// left over after the construct it parsed (lower-cased, never stored), can restore its members'
-// defaults (Reset) and copies itself deeply (Clone, generated once by ScriptKind<>).
+// (Value), conditions (BoolValue) and string expressions (StringValue). A node keeps where the
+// text left over after its construct began (KeptText.h, never stored), can restore its
+// members' defaults (Reset) and copies itself deeply (Clone, generated once by ScriptKind<>).
+//
+// Running a node takes the fast path of ScriptRun.h:
+//   numbers, conditions  IntOutcome Eval(ScriptRun& run) const
+//   strings              bool Append(ScriptRun& run, std::string& out) const
+//   instructions         IntOutcome Exec(ScriptRun& run) const
+// The whole-result calls (Evaluate, Execute giving a ScriptResult) stay for tools and tests:
+// for a kind that writes the fast call they run it, and a node that writes only the
+// whole-result call is reached from the fast path through it.
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
+#include "script/core/KeptText.h"
 #include "script/core/ScriptElement.h"
+#include "script/core/ScriptRun.h"
 
 class ScriptNode : public ScriptElement {
   public:
     // What was left of the source line after this node's construct; set by a successful Parse.
-    std::string keptText;
+    KeptText keptText;
 
     // Restores the members' defaults (the kept text stays).
     virtual void Reset() {}
@@ -26,18 +37,85 @@ class FamilyNode : public ScriptNode {
     virtual std::unique_ptr<FamilyBase> Clone() const = 0;
 };
 
-class ScriptInstruction : public FamilyNode<ScriptInstruction> {};
+class ScriptInstruction : public FamilyNode<ScriptInstruction> {
+  public:
+    // Runs the instruction: If gives its condition (1 or 0), the others 0.
+    virtual IntOutcome Exec(ScriptRun& run) const { return run.OutcomeOf(Execute(run.context)); }
+};
 
-// The bases of the expression families: kinds override Evaluate; Execute forwards to it.
+// Numbers and conditions: kinds override Eval; Evaluate and Execute give the whole result.
 template <class FamilyBase>
 class ExpressionNode : public FamilyNode<FamilyBase> {
   public:
+    virtual IntOutcome Eval(ScriptRun& run) const { return run.OutcomeOf(Evaluate(run.context)); }
+    // A literal: where it keeps its value (an int32_t), which the holder then reads itself.
+    virtual const void* Fixed() const { return nullptr; }
     virtual ScriptResult Evaluate(const ScriptContext& context) const {
-        return ScriptExecutable::Execute(context);
+        return ScriptElement::Execute(context);
     }
     ScriptResult Execute(const ScriptContext& context) const final { return Evaluate(context); }
 };
 
 class Value : public ExpressionNode<Value> {};
 class BoolValue : public ExpressionNode<BoolValue> {};
-class StringValue : public ExpressionNode<StringValue> {};
+
+// Strings: kinds override Append, which adds the value to `out` (bytes before it are the
+// caller's and stay); on failure what `out` holds past its old end is of no use.
+class StringValue : public FamilyNode<StringValue> {
+  public:
+    // A literal: where it keeps its value (a std::string), which the holder then reads itself.
+    virtual const void* Fixed() const { return nullptr; }
+    virtual bool Append(ScriptRun& run, std::string& out) const {
+        ScriptResult whole = Evaluate(run.context);
+        if (whole.status) return run.Adopt(std::move(whole));
+        out += whole.text;
+        return true;
+    }
+    virtual ScriptResult Evaluate(const ScriptContext& context) const {
+        return ScriptElement::Execute(context);
+    }
+    ScriptResult Execute(const ScriptContext& context) const final { return Evaluate(context); }
+};
+
+// The whole-result call of a kind, made from its fast call when it writes one.
+template <class Derived, class Base>
+class FastBridge : public Base {
+  public:
+    ScriptResult Evaluate(const ScriptContext& context) const override {
+        if constexpr (!std::is_same_v<decltype(&Derived::Eval), decltype(&Base::Eval)>) {
+            ScriptRun run(context);
+            return run.ResultOf(this->Eval(run));
+        } else {
+            return Base::Evaluate(context);
+        }
+    }
+};
+
+template <class Derived>
+class FastBridge<Derived, StringValue> : public StringValue {
+  public:
+    ScriptResult Evaluate(const ScriptContext& context) const override {
+        if constexpr (!std::is_same_v<decltype(&Derived::Append), decltype(&StringValue::Append)>) {
+            ScriptRun run(context);
+            std::string text;
+            if (!this->Append(run, text)) return std::move(run.Failure());
+            return MakeStringResult(0, std::move(text));
+        } else {
+            return StringValue::Evaluate(context);
+        }
+    }
+};
+
+template <class Derived>
+class FastBridge<Derived, ScriptInstruction> : public ScriptInstruction {
+  public:
+    ScriptResult Execute(const ScriptContext& context) const override {
+        if constexpr (!std::is_same_v<decltype(&Derived::Exec),
+                                      decltype(&ScriptInstruction::Exec)>) {
+            ScriptRun run(context);
+            return run.ResultOf(this->Exec(run));
+        } else {
+            return ScriptInstruction::Execute(context);
+        }
+    }
+};

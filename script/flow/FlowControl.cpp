@@ -6,8 +6,8 @@ ScriptResult Nop::Parse(std::string_view text, ScriptKindFlags flags) {
     return c.Finish(*this);
 }
 
-ScriptResult Stop::Execute(const ScriptContext&) const {
-    return ScriptResult(std::string(kStopMessage));
+IntOutcome Stop::Exec(ScriptRun& run) const {
+    return run.Fail(kStopMessage);
 }
 
 ScriptResult If::Parse(std::string_view text, ScriptKindFlags flags) {
@@ -18,10 +18,4 @@ ScriptResult If::Parse(std::string_view text, ScriptKindFlags flags) {
 
 std::string If::ToText() const {
     return "If " + condition.ToText();
-}
-
-ScriptResult If::Execute(const ScriptContext& context) const {
-    ScriptResult outcome = condition.Evaluate(context);
-    if (outcome.status) return outcome;
-    return MakeNumberResult(outcome.number);
 }

@@ -26,6 +26,7 @@ class KeywordInstruction : public ScriptKind<Derived, ScriptInstruction> {
         return c.Finish(*this);
     }
     std::string ToText() const override { return std::string(Derived::kText); }
+    IntOutcome Exec(ScriptRun&) const override { return 0; }
 };
 
 // The empty line: a line of white space alone.
@@ -33,6 +34,7 @@ class Nop final : public ScriptKind<Nop, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("Nop_");
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
+    IntOutcome Exec(ScriptRun&) const override { return 0; }
 };
 
 // Ends the script: its failure "STOP" is the interpreter's normal end.
@@ -43,7 +45,7 @@ class Stop final : public KeywordInstruction<Stop> {
     static constexpr std::array<std::string_view, 1> kWords{"stop"};
     static constexpr std::string_view kHelpKey = "scrinstop";
     static constexpr std::string_view kText = "Stop";
-    ScriptResult Execute(const ScriptContext& context) const override;
+    IntOutcome Exec(ScriptRun& run) const override;
 };
 
 // The start of an If block's false branch.
@@ -79,5 +81,5 @@ class If final : public ScriptKind<If, ScriptInstruction> {
     }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
-    ScriptResult Execute(const ScriptContext& context) const override;
+    IntOutcome Exec(ScriptRun& run) const override { return condition.Eval(run); }
 };

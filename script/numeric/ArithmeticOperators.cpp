@@ -61,31 +61,23 @@ std::string UnaryOperator::ToText() const {
     return CallName(kUnaryWords, op) + operand.ToText() + ")";
 }
 
-ScriptResult UnaryOperator::Evaluate(const ScriptContext& context) const {
-    ScriptResult r = operand.Evaluate(context);
-    if (r.status) return r;
-    const int32_t v = r.number;
+IntOutcome UnaryOperator::Eval(ScriptRun& run) const {
+    const IntOutcome r = operand.Eval(run);
+    if (!r) return r;
+    const int32_t v = r.value;
     switch (op) {
         case Neg:
-            r.number = WrappingNeg(v);
-            break;
+            return WrappingNeg(v);
         case Sgn:
-            r.number = (v > 0) - (v < 0);
-            break;
+            return (v > 0) - (v < 0);
         case Abs:
-            r.number = v < 0 ? WrappingNeg(v) : v;
-            break;
+            return v < 0 ? WrappingNeg(v) : v;
         case Rnd:
-            if (v <= 0) {
-                return ScriptResult("Rnd: argument must be greater than zero (was " +
-                                    std::to_string(v) + ")");
-            }
-            r.number = NextRandom() % v + 1;
-            break;
+            if (v <= 0) return run.Fail("Rnd: argument must be greater than zero (was ", v, ")");
+            return int32_t(NextRandom() % v + 1);
         default:
-            break;
+            return v;
     }
-    return r;
 }
 
 ScriptResult BinaryOperator::Parse(std::string_view text, ScriptKindFlags flags) {
@@ -99,31 +91,25 @@ std::string BinaryOperator::ToText() const {
     return CallName(kBinaryWords, op) + left.ToText() + "," + right.ToText() + ")";
 }
 
-ScriptResult BinaryOperator::Evaluate(const ScriptContext& context) const {
-    ScriptResult a = left.Evaluate(context);
-    if (a.status) return a;
-    const ScriptResult b = right.Evaluate(context);
-    if (b.status) return b;
+IntOutcome BinaryOperator::Eval(ScriptRun& run) const {
+    const IntOutcome a = left.Eval(run);
+    if (!a) return a;
+    const IntOutcome b = right.Eval(run);
+    if (!b) return b;
     switch (op) {
         case Add:
-            a.number = WrappingAdd(a.number, b.number);
-            break;
+            return WrappingAdd(a.value, b.value);
         case Sub:
-            a.number = WrappingSub(a.number, b.number);
-            break;
+            return WrappingSub(a.value, b.value);
         case Mul:
-            a.number = WrappingMul(a.number, b.number);
-            break;
+            return WrappingMul(a.value, b.value);
         case Div:
-            if (b.number == 0) return ScriptResult(std::string("Division by zero"));
-            a.number = WrappingDiv(a.number, b.number);
-            break;
+            if (b.value == 0) return run.Fail("Division by zero");
+            return WrappingDiv(a.value, b.value);
         case Mod:
-            if (b.number == 0) return ScriptResult(std::string("Modulo zero"));
-            a.number = WrappingMod(a.number, b.number);
-            break;
+            if (b.value == 0) return run.Fail("Modulo zero");
+            return WrappingMod(a.value, b.value);
         default:
-            break;
+            return a.value;
     }
-    return a;
 }

@@ -27,7 +27,7 @@ class UnaryOperator final : public ScriptKind<UnaryOperator, Value> {
 
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
-    ScriptResult Evaluate(const ScriptContext& context) const override;
+    IntOutcome Eval(ScriptRun& run) const override;
 };
 
 // Kind 5. Record "BiOp": operator, left, right.
@@ -49,7 +49,7 @@ class BinaryOperator final : public ScriptKind<BinaryOperator, Value> {
 
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
-    ScriptResult Evaluate(const ScriptContext& context) const override;
+    IntOutcome Eval(ScriptRun& run) const override;
 };
 
 // 32-bit arithmetic that wraps instead of overflowing (INT_MIN / -1 is INT_MIN, remainder 0).

@@ -23,5 +23,6 @@ class IntValue final : public ScriptKind<IntValue, Value> {
 
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override { return std::to_string(value); }
-    ScriptResult Evaluate(const ScriptContext&) const override { return ScriptResult(value); }
+    IntOutcome Eval(ScriptRun&) const override { return value; }
+    const void* Fixed() const override { return &value; }
 };

@@ -19,11 +19,10 @@ int32_t Val::Measure(std::string_view s) {
     return int32_t(negative ? -magnitude : magnitude);
 }
 
-ScriptResult InStr::Evaluate(const ScriptContext& context) const {
-    const ScriptResult haystack = text.Evaluate(context);
-    if (haystack.status) return haystack;
-    const ScriptResult needle = pattern.Evaluate(context);
-    if (needle.status) return needle;
-    const size_t at = haystack.text.find(needle.text);
-    return MakeNumberResult(at == std::string::npos ? 0 : int32_t(at + 1));
+IntOutcome InStr::Eval(ScriptRun& run) const {
+    ScratchText s;
+    std::string_view haystack, needle;
+    if (!ViewBoth(run, s, text, pattern, haystack, needle)) return ScriptFailure();
+    const size_t at = haystack.find(needle);
+    return at == std::string_view::npos ? 0 : int32_t(at + 1);
 }

@@ -16,8 +16,11 @@
 template <class Derived>
 class StringMeasure : public OneOperandCall<Derived, Value, StringFunction> {
   public:
-    static ScriptResult Apply(const ScriptResult& s) {
-        return MakeNumberResult(Derived::Measure(s.text));
+    IntOutcome Eval(ScriptRun& run) const override {
+        ScratchText s;
+        std::string_view value;
+        if (!this->operand.View(run, s, value)) return ScriptFailure();
+        return Derived::Measure(value);
     }
 };
 
@@ -75,5 +78,5 @@ class InStr final : public CallKind<InStr, Value> {
     }
 
     // Bytes compared exactly; an empty pattern is found at 1, even in an empty text.
-    ScriptResult Evaluate(const ScriptContext& context) const override;
+    IntOutcome Eval(ScriptRun& run) const override;
 };

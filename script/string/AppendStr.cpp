@@ -27,14 +27,8 @@ std::string AppendStr::ToText() const {
     return text + ")";
 }
 
-ScriptResult AppendStr::Evaluate(const ScriptContext& context) const {
-    std::string joined;
-    for (const StringFunction& operand : operands) {
-        ScriptResult part = operand.Evaluate(context);
-        if (part.status) return part;
-        // Once past the limit the string is too long whatever follows; only the failures of
-        // later operands still count.
-        if (joined.size() <= kMaxScriptStringLength) joined += part.text;
-    }
-    return MakeStringResult(0, std::move(joined));
+bool AppendStr::Append(ScriptRun& run, std::string& out) const {
+    for (const StringFunction& operand : operands)
+        if (!operand.Append(run, out)) return false;
+    return true;
 }

@@ -32,5 +32,5 @@ class AppendStr final : public ScriptKind<AppendStr, StringValue> {
     std::string ToText() const override;
     // The operands left to right, the first failure returned; "String too long" when the
     // joined string would reach 1000 bytes.
-    ScriptResult Evaluate(const ScriptContext& context) const override;
+    bool Append(ScriptRun& run, std::string& out) const override;
 };

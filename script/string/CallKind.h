@@ -58,8 +58,8 @@ class CallKind : public ScriptKind<Derived, Base> {
     Derived& Self() { return static_cast<Derived&>(*this); }
 };
 
-// A call of one operand, evaluated first (its failure is the answer); Derived::Apply makes the
-// result from the operand's success.
+// A call of one operand; the shape above it evaluates the operand first (its failure is the
+// answer) and makes the result from its value.
 template <class Derived, class Base, class Operand>
 class OneOperandCall : public CallKind<Derived, Base> {
   public:
@@ -69,11 +69,5 @@ class OneOperandCall : public CallKind<Derived, Base> {
     template <class F>
     void Fields(F& f) {
         f.Member(operand);
-    }
-
-    ScriptResult Evaluate(const ScriptContext& context) const override {
-        ScriptResult r = operand.Evaluate(context);
-        if (r.status) return r;
-        return Derived::Apply(r);
     }
 };

@@ -8,12 +8,13 @@
 #include "script/numeric/Function.h"
 #include "script/string/CallKind.h"
 
-// What the two share: one numeric operand; Derived::FromNumber makes the string.
+// What the two share: one numeric operand; Derived::Write appends the string of its value.
 template <class Derived>
 class NumberConversion : public OneOperandCall<Derived, StringValue, Function> {
   public:
-    static ScriptResult Apply(const ScriptResult& number) {
-        return Derived::FromNumber(number.number);
+    bool Append(ScriptRun& run, std::string& out) const override {
+        const IntOutcome n = this->operand.Eval(run);
+        return n && Derived::Write(run, n.value, out);
     }
 };
 
@@ -25,7 +26,10 @@ class IntStr final : public NumberConversion<IntStr> {
     static constexpr const char* kPrinted = "Str$(";
     static constexpr const char* kHelpKey = "strstr";
 
-    static ScriptResult FromNumber(int32_t n) { return MakeStringResult(0, std::to_string(n)); }
+    static bool Write(ScriptRun&, int32_t n, std::string& out) {
+        ScriptRun::Put(out, n);
+        return true;
+    }
 };
 
 class ChrStr final : public NumberConversion<ChrStr> {
@@ -36,10 +40,9 @@ class ChrStr final : public NumberConversion<ChrStr> {
     static constexpr const char* kPrinted = "Chr$(";
     static constexpr const char* kHelpKey = "strchr";
 
-    static ScriptResult FromNumber(int32_t n) {
-        if (n < 0 || n > 255)
-            return ScriptResult("Chr$: Value must be from 0 to 255 (was " + std::to_string(n) +
-                                ")");
-        return MakeStringResult(0, std::string(1, char(uint8_t(n))));
+    static bool Write(ScriptRun& run, int32_t n, std::string& out) {
+        if (n < 0 || n > 255) return run.Fail("Chr$: Value must be from 0 to 255 (was ", n, ")");
+        out += char(uint8_t(n));
+        return true;
     }
 };

@@ -5,6 +5,7 @@
 // travels in the text of the result that Evaluate gives, at most 999 bytes long.
 
 #include <string>
+#include <string_view>
 
 #include "base/records/RecordStream.h"
 #include "script/core/ScriptHolder.h"
@@ -29,3 +30,15 @@ class StringFunction final : public ScriptHolder<StringFunction, StringValue> {
     // A string literal made by code.
     static StringFunction Literal(std::string value);
 };
+
+// The values of two strings, first then second, as views: literals where they lie, the others
+// evaluated into `scratch`. False on the first failure.
+inline bool ViewBoth(ScriptRun& run, ScratchText& scratch, const StringFunction& first,
+                     const StringFunction& second, std::string_view& a, std::string_view& b) {
+    const size_t start = scratch.Size();
+    if (!first.View(run, scratch, a)) return false;
+    const bool evaluated = scratch.Size() != start;
+    if (!second.View(run, scratch, b)) return false;
+    if (evaluated) a = scratch.View(start, a.size());  // the buffer may have moved since
+    return true;
+}

@@ -17,7 +17,7 @@ ScriptResult StringLiteral::Parse(std::string_view text, ScriptKindFlags) {
         return result;
     }
     value = std::string(text.substr(open + 1, close - open - 1));
-    keptText = ToLower(text.substr(close + 1));
+    keptText.Keep(text, close + 1);
     result.number = int32_t(close + 1);
     return result;
 }

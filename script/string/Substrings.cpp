@@ -2,46 +2,46 @@
 
 #include <string>
 
+// The source is appended to `out` and then cut down to the piece in place.
 template <class Derived>
-ScriptResult EndPiece<Derived>::Evaluate(const ScriptContext& context) const {
-    ScriptResult s = source.Evaluate(context);
-    if (s.status) return s;
-    const ScriptResult n = count.Evaluate(context);
-    if (n.status) return n;
-    const size_t length = s.text.size();
-    if (uint32_t(n.number) > length) {
-        return ScriptResult(std::string(Derived::kFunctionName) +
-                            ": Asked for more characters than the length of the string (string "
-                            "length " +
-                            std::to_string(length) + ", asked for " + std::to_string(n.number) +
-                            ")");
+bool EndPiece<Derived>::Append(ScriptRun& run, std::string& out) const {
+    const size_t start = out.size();
+    if (!source.Append(run, out)) return false;
+    const IntOutcome n = count.Eval(run);
+    if (!n) return false;
+    const size_t length = out.size() - start;
+    if (uint32_t(n.value) > length) {
+        return run.Fail(Derived::kFunctionName,
+                        ": Asked for more characters than the length of the string (string "
+                        "length ",
+                        length, ", asked for ", n.value, ")");
     }
-    return MakeStringResult(0, std::string(Derived::Cut(s.text, uint32_t(n.number))));
+    Derived::Cut(out, start, uint32_t(n.value));
+    return true;
 }
 
 template class EndPiece<LeftStr>;
 template class EndPiece<RightStr>;
 
-ScriptResult MidStr::Evaluate(const ScriptContext& context) const {
-    ScriptResult s = source.Evaluate(context);
-    if (s.status) return s;
-    const ScriptResult p = start.Evaluate(context);
-    if (p.status) return p;
-    const ScriptResult n = count.Evaluate(context);
-    if (n.status) return n;
-    const size_t length = s.text.size();
+bool MidStr::Append(ScriptRun& run, std::string& out) const {
+    const size_t begin = out.size();
+    if (!source.Append(run, out)) return false;
+    const IntOutcome p = start.Eval(run);
+    if (!p) return false;
+    const IntOutcome n = count.Eval(run);
+    if (!n) return false;
+    const size_t length = out.size() - begin;
     // The start is tested first, so an empty source always fails here.
-    if (p.number < 1 || size_t(p.number) > length) {
-        return ScriptResult("Mid$: Starting index must be within the string length (range 1-" +
-                            std::to_string(length) + ")");
+    if (p.value < 1 || size_t(p.value) > length) {
+        return run.Fail("Mid$: Starting index must be within the string length (range 1-", length,
+                        ")");
     }
-    const size_t from = size_t(p.number) - 1;
-    if (uint32_t(n.number) > length - from) {
-        return ScriptResult(
-            "Mid$: Asked for more characters than available at that position "
-            "(pos " +
-            std::to_string(p.number) + ", length " + std::to_string(n.number) + ", string length " +
-            std::to_string(length) + ")");
+    const size_t from = size_t(p.value) - 1;
+    if (uint32_t(n.value) > length - from) {
+        return run.Fail("Mid$: Asked for more characters than available at that position (pos ",
+                        p.value, ", length ", n.value, ", string length ", length, ")");
     }
-    return MakeStringResult(0, s.text.substr(from, uint32_t(n.number)));
+    out.resize(begin + from + uint32_t(n.value));
+    out.erase(begin, from);
+    return true;
 }

@@ -6,7 +6,6 @@
 // stores its count before its start: "Mid$" record: source, count, start.
 
 #include <string>
-#include <string_view>
 #include <tuple>
 
 #include "script/numeric/Function.h"
@@ -26,7 +25,7 @@ class EndPiece : public CallKind<Derived, StringValue> {
         f.Member(source).Member(count);
     }
 
-    ScriptResult Evaluate(const ScriptContext& context) const override;
+    bool Append(ScriptRun& run, std::string& out) const override;
 };
 
 class LeftStr final : public EndPiece<LeftStr> {
@@ -38,7 +37,8 @@ class LeftStr final : public EndPiece<LeftStr> {
     static constexpr const char* kHelpKey = "strleft";
     static constexpr const char* kFunctionName = "Left$";
 
-    static std::string_view Cut(std::string_view s, size_t n) { return s.substr(0, n); }
+    // Keeps the first n bytes of what `out` holds from `start`.
+    static void Cut(std::string& out, size_t start, size_t n) { out.resize(start + n); }
 };
 
 class RightStr final : public EndPiece<RightStr> {
@@ -50,7 +50,10 @@ class RightStr final : public EndPiece<RightStr> {
     static constexpr const char* kHelpKey = "strright";
     static constexpr const char* kFunctionName = "Right$";
 
-    static std::string_view Cut(std::string_view s, size_t n) { return s.substr(s.size() - n); }
+    // Keeps the last n bytes of what `out` holds from `start`.
+    static void Cut(std::string& out, size_t start, size_t n) {
+        out.erase(start, out.size() - start - n);
+    }
 };
 
 class MidStr final : public CallKind<MidStr, StringValue> {
@@ -71,5 +74,5 @@ class MidStr final : public CallKind<MidStr, StringValue> {
         f.Member(source).Member(count).Member(start);
     }
 
-    ScriptResult Evaluate(const ScriptContext& context) const override;
+    bool Append(ScriptRun& run, std::string& out) const override;
 };

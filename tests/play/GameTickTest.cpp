@@ -325,7 +325,7 @@ TEST_F(DestroyTest, MoreThanAHundredMonstersAreCut) {
         Monster m;
         m.type = 1;
         m.cell = Point(5 + i % 15, 2 + i / 15);
-        m.name = "N" + std::to_string(i);
+        m.name = std::string("N").append(std::to_string(i));
         level.monsters.push_back(m);
     }
     ASSERT_TRUE(Start());

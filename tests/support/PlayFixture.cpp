@@ -82,14 +82,17 @@ Level& PlayTest::Build(const std::vector<std::string>& rows) {
                 Object o;
                 o.type = kind->object;
                 o.cell = Point(x, y);
-                o.name = std::string(1, c) + std::to_string(x) + "_" + std::to_string(y);
+                o.name = std::string(1, c)
+                             .append(std::to_string(x))
+                             .append("_")
+                             .append(std::to_string(y));
                 level->objects.push_back(o);
             }
             if (c == 'M') {
                 Monster m;
                 m.type = 1;
                 m.cell = Point(x, y);
-                m.name = "M" + std::to_string(++monsters);
+                m.name = std::string("M").append(std::to_string(++monsters));
                 level->monsters.push_back(m);
             }
         }

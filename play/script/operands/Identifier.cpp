@@ -24,7 +24,7 @@ bool HoldsObject(int32_t index) {
 
 Identifier::Identifier() : IdentifierOperand(kObjectRules) {}
 
-int32_t Identifier::IndexByName(const std::string& wanted) const {
+int32_t Identifier::IndexByName(std::string_view wanted) const {
     return ObjectByName(wanted, LiveObjects, true);
 }
 
@@ -38,29 +38,25 @@ int32_t Identifier::OwnerIndex(const ScriptContext& context) const {
 
 // In a monster's Hit script: what the monster ran into; in an object's script: what the object
 // struck in flight.
-ScriptResult Identifier::FindHit(const ScriptContext& context) const {
+IntOutcome Identifier::FindHit(ScriptRun& run) const {
+    const ScriptContext& context = run.context;
     if (context.monsterIndex != -1) {
         const Monster* monster = ConstLiveMonster(context.monsterIndex);
         const int32_t hit = monster ? monster->hitObject : -1;
-        if (!HoldsObject(hit))
-            return ScriptResult(std::string("Hit: Monster had not hit any object"));
-        return ScriptResult(hit);
+        if (!HoldsObject(hit)) return run.Fail("Hit: Monster had not hit any object");
+        return hit;
     }
-    if (context.objectIndex == -1)
-        return ScriptResult(std::string("Hit: Not allowed in this script type"));
+    if (context.objectIndex == -1) return run.Fail("Hit: Not allowed in this script type");
     const Object* owner = ConstLiveObject(context.objectIndex);
     const int32_t hit = owner ? owner->hitObject : -1;
-    if (!HoldsObject(hit))
-        return ScriptResult(std::string("Hit: Object had not hit any other object"));
-    return ScriptResult(hit);
+    if (!HoldsObject(hit)) return run.Fail("Hit: Object had not hit any other object");
+    return hit;
 }
 
-ScriptResult Identifier::FindInPocket(int32_t pocket) const {
+IntOutcome Identifier::FindInPocket(ScriptRun& run, int32_t pocket) const {
     if (pocket < 1 || pocket > kPockets)
-        return ScriptResult("Inv: Inventory position must be from 1-" + std::to_string(kPockets) +
-                            " (was " + std::to_string(pocket) + ")");
+        return run.Fail("Inv: Inventory position must be from 1-", kPockets, " (was ", pocket, ")");
     const int32_t held = ThePlayer.pockets.Slot(pocket - 1);
-    if (!HoldsObject(held))
-        return ScriptResult("Inv: Inventory position " + std::to_string(pocket) + " is empty");
-    return ScriptResult(held);
+    if (!HoldsObject(held)) return run.Fail("Inv: Inventory position ", pocket, " is empty");
+    return held;
 }

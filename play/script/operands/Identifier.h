@@ -16,9 +16,9 @@ class Identifier final : public IdentifierOperand {
     Identifier& operator=(const Identifier&) = default;
 
   protected:
-    int32_t IndexByName(const std::string& wanted) const override;
+    int32_t IndexByName(std::string_view wanted) const override;
     int32_t IndexAtCell(const Point& cell) const override;
     int32_t OwnerIndex(const ScriptContext& context) const override;
-    ScriptResult FindHit(const ScriptContext& context) const override;
-    ScriptResult FindInPocket(int32_t pocket) const override;
+    IntOutcome FindHit(ScriptRun& run) const override;
+    IntOutcome FindInPocket(ScriptRun& run, int32_t pocket) const override;
 };

@@ -25,17 +25,16 @@ int32_t CellOf(int32_t oneBased) {
 }
 }  // namespace
 
-ScriptResult IdentifierOperand::FindOwner(const ScriptContext& context) const {
-    const int32_t index = OwnerIndex(context);
-    if (index == -1) return ScriptResult("This: " + std::string(rules_->notOwnerScript));
-    return ScriptResult(index);
+IntOutcome IdentifierOperand::FindOwner(ScriptRun& run) const {
+    const int32_t index = OwnerIndex(run.context);
+    if (index == -1) return run.Fail("This: ", rules_->notOwnerScript);
+    return index;
 }
 
-ScriptResult IdentifierOperand::FindByName(const std::string& wanted) const {
+IntOutcome IdentifierOperand::FindByName(ScriptRun& run, std::string_view wanted) const {
     const int32_t index = IndexByName(wanted);
-    if (index < 0)
-        return ScriptResult(std::string(rules_->thing) + " \"" + wanted + "\" not found");
-    return ScriptResult(index);
+    if (index < 0) return run.Fail(rules_->thing, " \"", wanted, "\" not found");
+    return index;
 }
 
 bool IdentifierOperand::Form(IdentifierForm& form) const {
@@ -154,50 +153,52 @@ std::string IdentifierOperand::ToText() const {
     return kUnknownIdentifierText;
 }
 
-ScriptResult IdentifierOperand::Evaluate(const ScriptContext& context) const {
+IntOutcome IdentifierOperand::Eval(ScriptRun& run) const {
     IdentifierForm form = IdentifierForm::BareName;
-    if (!Form(form))
-        return ScriptResult(std::string(rules_->className) + ": unknown kind " +
-                            std::to_string(kind));
+    if (!Form(form)) return run.Fail(rules_->className, ": unknown kind ", kind);
     switch (form) {
         case IdentifierForm::BareName:
-            return FindByName(name);
+            return FindByName(run, name);
         case IdentifierForm::This:
-            return FindOwner(context);
+            return FindOwner(run);
         case IdentifierForm::From:
-            return EvaluateFrom(context);
+            return EvaluateFrom(run);
         case IdentifierForm::Inv: {
-            ScriptResult pocket = location.x.Evaluate(context);
-            if (pocket.status) return pocket;
-            return FindInPocket(pocket.number);
+            const IntOutcome pocket = location.x.Eval(run);
+            if (!pocket) return pocket;
+            return FindInPocket(run, pocket.value);
         }
         case IdentifierForm::Name: {
-            ScriptResult wanted = nameExpression.Evaluate(context);
-            if (wanted.status) return wanted;
-            return FindByName(wanted.text);
+            ScratchText s;
+            std::string_view wanted;
+            if (!nameExpression.View(run, s, wanted)) return ScriptFailure();
+            return FindByName(run, wanted);
         }
         case IdentifierForm::Hit:
-            return FindHit(context);
+            return FindHit(run);
     }
-    return ScriptResult(std::string(kUnknownIdentifierText));
+    return run.Fail(kUnknownIdentifierText);
 }
 
-ScriptResult IdentifierOperand::EvaluateFrom(const ScriptContext& context) const {
-    ScriptResult x = location.x.Evaluate(context);
-    if (x.status) return x;
-    ScriptResult y = location.y.Evaluate(context);
-    if (y.status) return y;
-    const Point cell(CellOf(x.number), CellOf(y.number));
+ScriptResult IdentifierOperand::Evaluate(const ScriptContext& context) const {
+    ScriptRun run(context);
+    return run.ResultOf(Eval(run));
+}
+
+IntOutcome IdentifierOperand::EvaluateFrom(ScriptRun& run) const {
+    const IntOutcome x = location.x.Eval(run);
+    if (!x) return x;
+    const IntOutcome y = location.y.Eval(run);
+    if (!y) return y;
+    const Point cell(CellOf(x.value), CellOf(y.value));
     if (!LiveMap.Contains(cell))
-        return ScriptResult("From: Tile must be on map (was " + std::to_string(x.number) + "," +
-                            std::to_string(y.number) + ")");
+        return run.Fail("From: Tile must be on map (was ", x.value, ",", y.value, ")");
     const int32_t index = IndexAtCell(cell);
     if (index < 0)
-        return ScriptResult("From: No " + ToLower(rules_->thing) + " found at " +
-                            std::to_string(x.number) + "," + std::to_string(y.number));
-    return ScriptResult(index);
+        return run.Fail("From: No ", ToLower(rules_->thing), " found at ", x.value, ",", y.value);
+    return index;
 }
 
-ScriptResult IdentifierOperand::FindInPocket(int32_t) const {
-    return ScriptResult(std::string(kUnknownIdentifierText));
+IntOutcome IdentifierOperand::FindInPocket(ScriptRun& run, int32_t) const {
+    return run.Fail(kUnknownIdentifierText);
 }

@@ -56,7 +56,9 @@ class IdentifierOperand : public ScriptNode {
     bool Save(std::ostream& out) const override;
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
-    // Success: the index in the live list, in `number`.
+    // The index in the live list.
+    IntOutcome Eval(ScriptRun& run) const;
+    // The same as a whole result: the index in `number`.
     ScriptResult Evaluate(const ScriptContext& context) const;
     ScriptResult Execute(const ScriptContext& context) const override { return Evaluate(context); }
 
@@ -75,19 +77,19 @@ class IdentifierOperand : public ScriptNode {
 
     // The look-ups in the operand's own list: an index, or -1 when there is none; and the
     // forms that give an index or a failure.
-    virtual int32_t IndexByName(const std::string& wanted) const = 0;
+    virtual int32_t IndexByName(std::string_view wanted) const = 0;
     virtual int32_t IndexAtCell(const Point& cell) const = 0;
     // The owner of the running script that the context names (-1: none).
     virtual int32_t OwnerIndex(const ScriptContext& context) const = 0;
-    virtual ScriptResult FindHit(const ScriptContext& context) const = 0;
-    virtual ScriptResult FindInPocket(int32_t pocket) const;
+    virtual IntOutcome FindHit(ScriptRun& run) const = 0;
+    virtual IntOutcome FindInPocket(ScriptRun& run, int32_t pocket) const;
 
   private:
     bool ParseKeyword(std::string_view text, ScriptKindFlags flags, ScriptResult& result);
     ScriptResult ParseBareName(std::string_view text);
-    ScriptResult EvaluateFrom(const ScriptContext& context) const;
-    ScriptResult FindByName(const std::string& wanted) const;
-    ScriptResult FindOwner(const ScriptContext& context) const;
+    IntOutcome EvaluateFrom(ScriptRun& run) const;
+    IntOutcome FindByName(ScriptRun& run, std::string_view wanted) const;
+    IntOutcome FindOwner(ScriptRun& run) const;
 
     const IdentifierRules* rules_;
 };

@@ -25,7 +25,7 @@ const IdentifierRules kMonsterRules = {
 
 MonsterIdentifier::MonsterIdentifier() : IdentifierOperand(kMonsterRules) {}
 
-int32_t MonsterIdentifier::IndexByName(const std::string& wanted) const {
+int32_t MonsterIdentifier::IndexByName(std::string_view wanted) const {
     return MonsterByName(wanted, LiveMonsters, true);
 }
 
@@ -38,12 +38,11 @@ int32_t MonsterIdentifier::OwnerIndex(const ScriptContext& context) const {
 }
 
 // The monster that the object owning the script struck in flight.
-ScriptResult MonsterIdentifier::FindHit(const ScriptContext& context) const {
-    const int32_t o = context.objectIndex;
-    if (o == -1) return ScriptResult(std::string("Hit: Not allowed in this script type"));
+IntOutcome MonsterIdentifier::FindHit(ScriptRun& run) const {
+    const int32_t o = run.context.objectIndex;
+    if (o == -1) return run.Fail("Hit: Not allowed in this script type");
     const Object* owner = ConstLiveObject(o);
     const int32_t hit = owner ? owner->hitMonster : -1;
-    if (!ConstLiveMonster(hit))
-        return ScriptResult(std::string("Hit: Object had not hit any monster"));
-    return ScriptResult(hit);
+    if (!ConstLiveMonster(hit)) return run.Fail("Hit: Object had not hit any monster");
+    return hit;
 }

@@ -15,8 +15,8 @@ class MonsterIdentifier final : public IdentifierOperand {
     MonsterIdentifier& operator=(const MonsterIdentifier&) = default;
 
   protected:
-    int32_t IndexByName(const std::string& wanted) const override;
+    int32_t IndexByName(std::string_view wanted) const override;
     int32_t IndexAtCell(const Point& cell) const override;
     int32_t OwnerIndex(const ScriptContext& context) const override;
-    ScriptResult FindHit(const ScriptContext& context) const override;
+    IntOutcome FindHit(ScriptRun& run) const override;
 };
