@@ -61,11 +61,8 @@ TEST_F(DialogEntriesTest, EntriesAddedInsideAListenerCallLeaveHeldEntriesValid) 
     GrowingDialog dialog;
     Button button(&dialog, &dialog);
     dialog.AddEntry(ControlEntry(&button, 0, Rect(0, 0, 99, 99)));
-    MouseAt(1, 10, 10);
-    MouseAt(2, 10, 10, 1);
-    MouseAt(3, 10, 10, 0);
-    MouseAt(4, 10, 10, 1);
-    MouseAt(5, 10, 10, 0);
+    ClickAt(1, 10, 10);
+    ClickAt(3, 10, 10);
     CloseAt(5, dialog);
     dialog.Run();
     EXPECT_TRUE(dialog.sameEntry);
@@ -87,9 +84,7 @@ TEST_F(DialogEntriesTest, EntriesDroppedInsideAnUpdateGoWhenItEnds) {
     DroppingDialog dialog;
     Button button(&dialog, &dialog);
     dialog.AddEntry(ControlEntry(&button, 0, Rect(0, 0, 99, 99)));
-    MouseAt(1, 10, 10);
-    MouseAt(2, 10, 10, 1);
-    MouseAt(3, 10, 10, 0);
+    ClickAt(1, 10, 10);
     CloseAt(4, dialog);
     dialog.Run();
     EXPECT_EQ(dialog.Joined(), "Pressed 0, Released 0");

@@ -26,9 +26,7 @@ class RoutingTest : public GuiTest {
 }  // namespace
 
 TEST_F(RoutingTest, TheEarlierOfTwoOverlappingEntriesGetsHoverAndPress) {
-    MouseAt(1, 50, 50);
-    MouseAt(2, 50, 50, 1);
-    MouseAt(3, 50, 50, 0);
+    ClickAt(1, 50, 50);
     CloseAt(3, dialog);
     dialog.Run();
     // Presses and releases come before the move of the same update.
@@ -84,9 +82,7 @@ TEST_F(RoutingTest, ADisabledEntryIsPassedOverAndTheOneBelowGetsThePress) {
     dialog.AddEntry(ControlEntry(&third, 2, Rect(0, 0, 639, 479)));
     dialog.EnableControl(0, false);
     dialog.EnableControl(1, false);
-    MouseAt(1, 50, 50);
-    MouseAt(2, 50, 50, 1);
-    MouseAt(3, 50, 50, 0);
+    ClickAt(1, 50, 50);
     CloseAt(3, dialog);
     dialog.Run();
     EXPECT_EQ(ProbeControl::Clicks(dialog), "L+ 2, L- 3");

@@ -35,6 +35,12 @@ void GuiTest::MouseAt(int n, int x, int y, int buttons) {
     });
 }
 
+void GuiTest::ClickAt(int n, int x, int y) {
+    MouseAt(n, x, y);
+    MouseAt(n + 1, x, y, 1);
+    MouseAt(n + 2, x, y, 0);
+}
+
 void GuiTest::KeyAt(int n, int scancode, int character) {
     BeforeUpdate(n, [this, scancode, character] { dev.keyboard.Press(scancode, character); });
     BeforeUpdate(n + 1, [this, scancode] { dev.keyboard.Release(scancode); });

@@ -8,6 +8,7 @@
 #include <allegro.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,13 @@
 #include "gui/HelpHook.h"
 #include "support/LoopFixture.h"
 #include "support/SoundRecorder.h"
+
+inline void PrintTo(const Rect& r, std::ostream* os) {
+    *os << "(" << r.Left() << "," << r.Top() << ")-(" << r.Right() << "," << r.Bottom() << ")";
+}
+inline void PrintTo(const Point& p, std::ostream* os) {
+    *os << "(" << p.x << "," << p.y << ")";
+}
 
 class KeyRecordingHelp : public gui::HelpViewer {
   public:
@@ -38,6 +46,8 @@ class GuiTest : public LoopTest {
     void NextRun();
     // Mouse at (x, y) with `buttons` from update n on.
     void MouseAt(int n, int x, int y, int buttons = 0);
+    // The mouse moved to (x, y) before update n, pressed in update n + 1 and released in n + 2.
+    void ClickAt(int n, int x, int y);
     // A key delivered to update n and released before update n + 1.
     void KeyAt(int n, int scancode, int character = 0);
     // Closes `dialog` in update n.
