@@ -38,6 +38,7 @@ struct MessageLine {
     std::string text;
     bool large;
     int top;
+    bool operator==(const MessageLine&) const = default;
 };
 
 // The message's text cut at each '\n': a line of more than one character that starts with '*'
