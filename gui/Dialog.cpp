@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "base/records/GameDatafiles.h"
 #include "gui/HelpHook.h"
 #include "platform/Devices.h"
+#include "system/DialogPatterns.h"
 
 namespace gui {
 

@@ -4,9 +4,9 @@
 
 #include <span>
 
-#include "base/records/GameDatafiles.h"
 #include "gui/HelpHook.h"
 #include "gui/Picture.h"
+#include "system/DialogPatterns.h"
 
 namespace gui {
 

@@ -6,10 +6,6 @@
 
 namespace gui {
 
-void BitmapDeleter::operator()(BITMAP* bitmap) const {
-    if (bitmap != nullptr) destroy_bitmap(bitmap);
-}
-
 OwnedBitmap MakeScreenBitmap(const BITMAP* image, const RGB* palette) {
     if (image == nullptr) return nullptr;
     BITMAP* source = const_cast<BITMAP*>(image);

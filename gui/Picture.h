@@ -7,17 +7,13 @@
 #include <memory>
 
 #include "base/Geometry.h"
+#include "platform/OwnedBitmap.h"
 
 struct BITMAP;
 struct RGB;
 struct FONT;
 
 namespace gui {
-
-struct BitmapDeleter {
-    void operator()(BITMAP* bitmap) const;
-};
-using OwnedBitmap = std::unique_ptr<BITMAP, BitmapDeleter>;
 
 // A 16-bit copy of `image` in the colours of `palette` (256 entries); an 8-bit image's mask
 // index keeps the mask colour, so masked drawing works on the copy. Null without an image.

@@ -1,8 +1,8 @@
 #include "GuiFixture.h"
 
 #include "base/Timing.h"
-#include "base/records/GameDatafiles.h"
 #include "settings/Profile.h"
+#include "system/DialogPatterns.h"
 #include "system/GameSpeed.h"
 
 void GuiTest::SetUp() {
@@ -12,13 +12,13 @@ void GuiTest::SetUp() {
     CreatePatternBitmap();
     CurrentProfile = Profile();
     gui::ResetHelpKey();
-    previousSounds_ = UseSounds(&clicks);
-    helpScope_ = new gui::HelpViewerScope(help);
+    sounds_.emplace(clicks);
+    helpScope_.emplace(help);
 }
 
 void GuiTest::TearDown() {
-    delete helpScope_;
-    UseSounds(previousSounds_);
+    helpScope_.reset();
+    sounds_.reset();
     LoopTest::TearDown();
 }
 

@@ -8,6 +8,7 @@
 #include <allegro.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -58,8 +59,8 @@ class GuiTest : public LoopTest {
 
   private:
     int origin_ = 0;
-    SoundOutput* previousSounds_ = nullptr;
-    gui::HelpViewerScope* helpScope_ = nullptr;
+    std::optional<ScopedSounds> sounds_;
+    std::optional<gui::HelpViewerScope> helpScope_;
 };
 
 // A dialog with no pictures that logs what its controls report, as "Pressed 2", "Released 2",

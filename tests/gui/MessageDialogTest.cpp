@@ -7,6 +7,7 @@
 #include "base/records/GameDatafiles.h"
 #include "gui/Picture.h"
 #include "screens/ScreenLayout.h"
+#include "system/DialogPatterns.h"
 
 using gui::MessageLine;
 

@@ -6,12 +6,14 @@
 
 #include <cstdio>
 
+#include "app/ShutDown.h"
 #include "base/Fatal.h"
 #include "base/Timing.h"
 #include "base/records/GameDatafiles.h"
 #include "gui/MessageDialogs.h"
 #include "platform/Devices.h"
 #include "platform/GameFolder.h"
+#include "system/DialogPatterns.h"
 #include "system/DisplayModes.h"
 #include "system/DisplayPages.h"
 #include "system/GameSpeed.h"
