@@ -56,6 +56,9 @@ int AllegroMouse::Buttons() const {
 void AllegroMouse::ShowPointer(BITMAP* bitmap) {
     if (mouse_driver != nullptr) show_mouse(bitmap);
 }
+void AllegroMouse::SetRange(int left, int top, int right, int bottom) {
+    if (mouse_driver != nullptr) set_mouse_range(left, top, right, bottom);
+}
 
 bool AllegroJoystick::Install() {
     installed_ = install_joystick(JOY_TYPE_AUTODETECT) == 0;

@@ -36,6 +36,7 @@ class AllegroMouse : public Mouse {
     int Y() const override;
     int Buttons() const override;
     void ShowPointer(BITMAP* bitmap) override;
+    void SetRange(int left, int top, int right, int bottom) override;
 };
 
 class AllegroJoystick : public Joystick {

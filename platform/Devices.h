@@ -59,6 +59,8 @@ class Mouse {
     virtual int Buttons() const = 0;
     // Draws the pointer on `bitmap`; nullptr hides it.
     virtual void ShowPointer(BITMAP* bitmap) = 0;
+    // Keeps the mouse position within (left, top)-(right, bottom), corners included.
+    virtual void SetRange(int left, int top, int right, int bottom) = 0;
 };
 
 enum class StickDirection { Left, Right, Up, Down };

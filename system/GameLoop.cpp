@@ -2,22 +2,49 @@
 
 #include <allegro.h>
 
+#include <algorithm>
+
 #include "audio/Music.h"
 #include "base/Timing.h"
 #include "platform/Devices.h"
 #include "system/DisplayModes.h"
 #include "system/Hotkeys.h"
 
+namespace {
+std::vector<LoopBody*> openLoops;
+
+// Keeps a body among the open loops for as long as it runs, also when it leaves by a fatal path.
+class OpenLoop {
+  public:
+    explicit OpenLoop(LoopBody& body) : body_(body) { openLoops.push_back(&body); }
+    ~OpenLoop() { std::erase(openLoops, &body_); }
+    OpenLoop(const OpenLoop&) = delete;
+    OpenLoop& operator=(const OpenLoop&) = delete;
+
+  private:
+    LoopBody& body_;
+};
+
+void ResetGraphicsOfOpenLoops(LoopBody& body) {
+    std::vector<LoopBody*> loops = openLoops;
+    if (std::find(loops.begin(), loops.end(), &body) == loops.end()) loops.push_back(&body);
+    for (auto it = loops.rbegin(); it != loops.rend(); ++it) (*it)->ReleaseGraphics();
+    ResetGraphicsMode();
+    for (LoopBody* loop : loops) loop->RestoreGraphics();
+}
+}  // namespace
+
+const std::vector<LoopBody*>& OpenLoops() {
+    return openLoops;
+}
+
 void UpdateCommon(LoopBody& body) {
-    if (HandleHotkeys()) {
-        body.ReleaseGraphics();
-        ResetGraphicsMode();
-        body.RestoreGraphics();
-    }
+    if (HandleHotkeys()) ResetGraphicsOfOpenLoops(body);
     UpdateMusicVolume();
 }
 
 void RunLoop(LoopBody& body) {
+    const OpenLoop open(body);
     bool running = true;
     while (running) {
         while (running && TickCounter.load() > 0) {

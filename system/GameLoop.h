@@ -4,6 +4,8 @@
 // pending tick (hot keys first, then the music volume, then the loop's own update), and one
 // frame whenever no tick is pending. Frames wait for the retrace when they flip.
 
+#include <vector>
+
 class LoopBody {
   public:
     virtual ~LoopBody() = default;
@@ -17,12 +19,18 @@ class LoopBody {
 };
 
 // Runs `body` until its Update returns false. Pending ticks are all worked off (no cut); the
-// frame after the last update is still drawn.
+// frame after the last update is still drawn. While it runs, the body is one of the open loops.
 void RunLoop(LoopBody& body);
 
-// One update of any loop: the hot keys (re-setting the graphics mode around the body's release
-// and restore when they ask for it) and the music volume.
+// One update of any loop: the hot keys and the music volume. When the hot keys ask for the
+// graphics mode to be set again, every open loop gives up its graphics (the innermost first,
+// `body` among them), the mode is set, and all rebuild theirs (the outermost first): a help
+// screen opened inside a dialog inside play leaves none of the three with lost bitmaps.
 void UpdateCommon(LoopBody& body);
+
+// The loops running now, the outermost first: play, a dialog opened from it, help opened from
+// that dialog...
+const std::vector<LoopBody*>& OpenLoops();
 
 // Returns when the key buffer is empty and Space, Enter, M, the left mouse button and the first
 // joystick's first button are all up.

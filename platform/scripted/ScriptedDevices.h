@@ -9,6 +9,7 @@
 //
 // Time passes only at retrace waits (a frame lasts one tick) or by ticks.Tick(n).
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -78,8 +79,12 @@ class ScriptedMouse : public Mouse {
     int Y() const override { return y; }
     int Buttons() const override { return buttons; }
     void ShowPointer(BITMAP* bitmap) override { pointerOn = bitmap; }
+    void SetRange(int left, int top, int right, int bottom) override {
+        range = {left, top, right, bottom};
+    }
 
     int x = 0, y = 0, buttons = 0, polls = 0;
+    std::array<int, 4> range{0, 0, 0, 0};  // left, top, right, bottom of the last SetRange
     BITMAP* pointerOn = nullptr;
 };
 

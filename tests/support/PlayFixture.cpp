@@ -30,11 +30,6 @@ const CellKind kKinds[] = {
 };
 }  // namespace
 
-int SoundRecorder::Count(int32_t sample) const {
-    return int(std::count_if(played.begin(), played.end(),
-                             [sample](const PlayedSound& s) { return s.sample == sample; }));
-}
-
 Point PixelsOf(const Point& cell) {
     return cell.Scale(kCellPixels);
 }

@@ -17,20 +17,8 @@
 #include "audio/SoundEffects.h"
 #include "platform/scripted/ScriptedDevices.h"
 #include "play/PlayScreens.h"
+#include "support/SoundRecorder.h"
 #include "world/Level.h"
-
-struct PlayedSound {
-    int32_t sample, volume, pan, frequency;
-};
-
-class SoundRecorder : public SoundOutput {
-  public:
-    void Play(int32_t sample, int32_t volume, int32_t pan, int32_t frequency) override {
-        played.push_back({sample, volume, pan, frequency});
-    }
-    int Count(int32_t sample) const;
-    std::vector<PlayedSound> played;
-};
 
 // Headless screens that remember the messages they were asked to show.
 class RecordingScreens : public PlayScreens {

@@ -1,0 +1,253 @@
+#include "gui/Dialog.h"
+
+#include <allegro.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "gui/HelpHook.h"
+#include "platform/Devices.h"
+#include "system/DialogPatterns.h"
+
+namespace gui {
+
+namespace {
+std::deque<ControlEntry> PlaceById(const std::vector<ControlEntry>& entries) {
+    std::deque<ControlEntry> placed;
+    std::vector<bool> taken;
+    for (const ControlEntry& e : entries) {
+        if (e.id < 0 || (e.id < static_cast<int>(taken.size()) && taken[e.id])) {
+            std::fprintf(stderr, "A dialog was given two entries with the id %d\n", e.id);
+            std::abort();
+        }
+        if (e.id >= static_cast<int>(placed.size())) {
+            placed.resize(e.id + 1);
+            taken.resize(e.id + 1, false);
+        }
+        for (int i = 0; i < static_cast<int>(placed.size()); ++i) placed[i].id = i;
+        placed[e.id] = e;
+        taken[e.id] = true;
+    }
+    return placed;
+}
+
+bool JoystickAtRest() {
+    const Joystick& j = *Devices().joystick;
+    return !j.ButtonDown(0, 0) && !j.ButtonDown(0, 1) && !j.Pointing(0, StickDirection::Left) &&
+           !j.Pointing(0, StickDirection::Right) && !j.Pointing(0, StickDirection::Up) &&
+           !j.Pointing(0, StickDirection::Down);
+}
+
+int Scancode(int key) {
+    return (key >> 8) & 0xFF;
+}
+
+void DoubleFrame(BITMAP* page, const Rect& r, int colour) {
+    rect(page, r.Left(), r.Top(), r.Right(), r.Bottom(), colour);
+    rect(page, r.Left() + 1, r.Top() + 1, r.Right() - 1, r.Bottom() - 1, colour);
+}
+}  // namespace
+
+Dialog::Dialog(const BITMAP* backgroundImage, const RGB* backgroundPalette,
+               const BITMAP* pointerImage, const RGB* pointerPalette,
+               const std::vector<ControlEntry>& entries, const Rect& bounds, std::string helpKey)
+    : Screen(backgroundImage, backgroundPalette, pointerImage, pointerPalette, bounds),
+      font(::font),
+      entries_(PlaceById(entries)),
+      helpKey_(std::move(helpKey)) {}
+
+int32_t Dialog::Run() {
+    savedHelpKey_ = CurrentHelpKey;
+    CurrentHelpKey = helpKey_;
+    closeRequested_ = false;
+    leftHeld_ = rightHeld_ = false;
+    lastPointer_ = Point(0, 0);
+    tooltipIdle_ = 0;
+    hover_ = focus_ = -1;
+    const int32_t result = Screen::Run();
+    CurrentHelpKey = savedHelpKey_;
+    return result;
+}
+
+int Dialog::AddEntry(const ControlEntry& entry) {
+    entries_.push_back(entry);
+    entries_.back().id = EntryCount() - 1;
+    return entries_.back().id;
+}
+
+void Dialog::TruncateEntries(int count) {
+    keepEntries_ = std::clamp(count, 0, EntryCount());
+    if (!updating_) ApplyTruncation();
+}
+
+void Dialog::ApplyTruncation() {
+    if (keepEntries_ < 0) return;
+    if (focus_ >= keepEntries_) focus_ = -1;
+    if (hover_ >= keepEntries_) hover_ = -1;
+    entries_.resize(keepEntries_);
+    keepEntries_ = -1;
+}
+
+void Dialog::SetFocus(int index) {
+    if (index < 0 || index >= EntryCount()) return;
+    const int old = focus_;
+    focus_ = index;
+    if (old != -1 && old < EntryCount() && entries_[old].control != nullptr)
+        entries_[old].control->FocusLost();
+    if (entries_[index].control != nullptr) entries_[index].control->FocusGained();
+}
+
+void Dialog::ClearFocus() {
+    const int old = focus_;
+    focus_ = -1;
+    if (old != -1 && old < EntryCount() && entries_[old].control != nullptr)
+        entries_[old].control->FocusLost();
+}
+
+void Dialog::EnableControl(int index, bool enabled) {
+    if (index < 0 || index >= EntryCount()) return;
+    entries_[index].enabled = enabled;
+    if (enabled) return;
+    if (hover_ == index) hover_ = -1;
+    if (focus_ == index) ClearFocus();
+}
+
+void Dialog::ShowHelp() {
+    ReleaseGraphics();
+    ShowHelpPage();
+    RestoreGraphics();
+}
+
+int Dialog::HitTest(Point pointer) const {
+    for (int i = 0; i < EntryCount(); ++i) {
+        const ControlEntry& e = entries_[i];
+        if (e.control != nullptr && e.enabled && e.hit.Contains(pointer)) return i;
+    }
+    return -1;
+}
+
+Control* Dialog::HoveredControl() {
+    return hover_ != -1 && hover_ < EntryCount() ? entries_[hover_].control : nullptr;
+}
+
+// One mouse button's press or release: to the hovered control, or, over empty space, a press
+// that only takes the focus away.
+void Dialog::RouteButton(bool active, bool& held, bool hovered, bool left) {
+    const Point pointer = PointerPosition();
+    if (active && !held) {
+        held = true;
+        if (!hovered) {
+            ClearFocus();
+        } else if (Control* c = HoveredControl()) {
+            left ? c->LeftPress(pointer) : c->RightPress(pointer);
+        }
+    }
+    if (active) {
+        tooltipIdle_ = 0;
+    } else if (held) {
+        held = false;
+        if (!hovered) return;
+        if (Control* c = HoveredControl())
+            left ? c->LeftRelease(pointer) : c->RightRelease(pointer);
+    }
+}
+
+void Dialog::Update() {
+    updating_ = true;
+    const DeviceSet& d = Devices();
+    if (ignoreJoystickButtons_ && JoystickAtRest()) ignoreJoystickButtons_ = false;
+    if (swallowKeys_) {
+        if (key_ != 0)
+            key_ = 0;
+        else
+            swallowKeys_ = false;
+    }
+    const Point pointer = PointerPosition();
+    if (!leftHeld_ && !rightHeld_) hover_ = HitTest(pointer);
+    if (focus_ != -1 && key_ != 0 && entries_[focus_].control != nullptr &&
+        entries_[focus_].control->Key(key_)) {
+        key_ = 0;
+        tooltipIdle_ = 0;
+    }
+    if (Scancode(key_) == KEY_F1 && helpKey_ != savedHelpKey_) ShowHelp();
+    const bool joystick = !ignoreJoystickButtons_;
+    const bool left = (joystick && d.joystick->ButtonDown(0, 0)) || Scancode(key_) == KEY_ENTER ||
+                      (d.mouse->Buttons() & 1) != 0;
+    const bool right = (joystick && d.joystick->ButtonDown(0, 1)) || Scancode(key_) == KEY_SPACE ||
+                       (d.mouse->Buttons() & 2) != 0;
+    const bool hovered = hover_ != -1;
+    RouteButton(left, leftHeld_, hovered, true);
+    RouteButton(right, rightHeld_, hovered, false);
+    if (!(pointer == lastPointer_)) {
+        lastPointer_ = pointer;
+        if (Control* c = hovered ? HoveredControl() : nullptr)
+            c->MouseMove(pointer, (left ? kLeftActive : 0) | (right ? kRightActive : 0));
+        tooltipIdle_ = 0;
+    } else {
+        ++tooltipIdle_;
+    }
+    if (Scancode(key_) == KEY_ESC) ClearFocus();
+    Poll();
+    running_ = !closeRequested_;
+    updating_ = false;
+    ApplyTruncation();
+}
+
+void Dialog::Draw(BITMAP* page) {
+    PaintBack(page);
+    DrawEntries(page);
+    Paint(page);
+    if (hover_ != -1) DoubleFrame(page, entries_[hover_].hit, kHoverColour);
+    DrawTooltip(page);
+    if (focus_ != -1) DoubleFrame(page, entries_[focus_].hit, kFocusColour);
+}
+
+void Dialog::DrawEntries(BITMAP* page) {
+    for (const ControlEntry& e : entries_) {
+        if (e.control == nullptr) continue;
+        e.control->Draw(page);
+        if (e.enabled || PatternBitmap == nullptr) continue;
+        drawing_mode(DRAW_MODE_MASKED_PATTERN, PatternBitmap, 0, 0);
+        rectfill(page, e.hit.Left(), e.hit.Top(), e.hit.Right(), e.hit.Bottom(), kBlack);
+        solid_mode();
+    }
+}
+
+std::vector<std::string> TooltipLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+Rect TooltipBox(Point pointer, int width, int lines, int lineHeight) {
+    Rect box(pointer.x + 10, pointer.y + 10, pointer.x + 10 + width + 4,
+             pointer.y + 10 + lines * lineHeight + 4);
+    const int shiftX = box.Right() >= 640 ? box.Right() - 639 : 0;
+    const int shiftY = box.Bottom() >= 480 ? box.Bottom() - 479 : 0;
+    return Rect(box.Left() - shiftX, box.Top() - shiftY, box.Right() - shiftX,
+                box.Bottom() - shiftY);
+}
+
+void Dialog::DrawTooltip(BITMAP* page) {
+    if (hover_ == -1 || tooltipIdle_ <= kTooltipRestUpdates || !entries_[hover_].tooltipOn) return;
+    const std::vector<std::string> lines = TooltipLines(entries_[hover_].tooltip);
+    if (lines.empty()) return;
+    const int h = text_height(font);
+    int w = 0;
+    for (const std::string& line : lines) w = std::max(w, text_length(font, line.c_str()));
+    const Rect box = TooltipBox(PointerPosition(), w, static_cast<int>(lines.size()), h);
+    rectfill(page, box.Left(), box.Top(), box.Right(), box.Bottom(), tooltipFill);
+    rect(page, box.Left(), box.Top(), box.Right(), box.Bottom(), tooltipBorder);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        textout_ex(page, font, lines[i].c_str(), box.Left() + 2,
+                   box.Top() + 2 + static_cast<int>(i) * h, tooltipText, -1);
+    }
+}
+
+}  // namespace gui

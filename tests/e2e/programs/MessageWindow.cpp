@@ -1,0 +1,68 @@
+// A message dialog in a real window, for the window tests: it shows the message twice and
+// prints, each time it closes, where the toolkit's own pointer was ("closed 1 at 320,375").
+// The game folder (KORVASTE_HOME) provides the screen graphics.
+
+#include <allegro.h>
+
+#include <cstdio>
+
+#include "app/ShutDown.h"
+#include "base/Fatal.h"
+#include "base/Timing.h"
+#include "base/records/GameDatafiles.h"
+#include "gui/MessageDialogs.h"
+#include "platform/Devices.h"
+#include "platform/GameFolder.h"
+#include "system/DialogPatterns.h"
+#include "system/DisplayModes.h"
+#include "system/DisplayPages.h"
+#include "system/GameSpeed.h"
+
+namespace {
+// The message, telling where its pointer was when it closed.
+class ReportingMessage : public gui::MessageDialog {
+  public:
+    using MessageDialog::MessageDialog;
+    void Poll() override { last = PointerPosition(); }
+    Point last;
+};
+
+bool StartUp() {
+    const auto folder = GameFolder();
+    if (!folder || !EnterFolder(*folder)) return false;
+    const DeviceSet& d = Devices();
+    d.display->InstallSystem();
+    if (!d.ticks->Install()) return false;
+    d.keyboard->Install();
+    d.mouse->Install();
+    d.joystick->Install();
+    set_color_depth(16);
+    d.display->SetWindowTitle("Korvaste message");
+    if (SetGraphicsMode(true)) return false;
+    set_color_depth(8);
+    GraphicsDatafile = LoadGameDatafile(GameDatafile::Graphics);
+    set_color_depth(16);
+    if (GraphicsDatafile == nullptr) return false;
+    CreatePatternBitmap();
+    FillGreyPalettes();
+    TickCounter = 0;
+    return StartTickTimer(kNormalGameSpeed);
+}
+}  // namespace
+
+int main() {
+    if (!StartUp()) {
+        std::fprintf(stderr, "can't start: %s\n", allegro_error);
+        return 1;
+    }
+    for (int round = 1; round <= 2; ++round) {
+        ReportingMessage message(
+            "Window Test", "Press OK to close this message.\n*Round " + std::to_string(round));
+        message.RunPlain();
+        std::printf("closed %d at %d,%d\n", round, message.last.x, message.last.y);
+        std::fflush(stdout);
+    }
+    StopTickTimer();
+    ReleaseLibraryResources();
+    return 0;
+}
