@@ -162,11 +162,13 @@ void List::DrawRow(BITMAP* page, int i, int32_t row, const Rect& text, const Rec
         std::string shown;
         int colour = textColour;
         if (d != 0) {
-            const std::string expanded = std::string(d - 1, ' ') + item.substr(1);
+            std::string expanded(d - 1, ' ');
+            expanded.append(item, 1);
             if (static_cast<size_t>(left) < expanded.size()) shown = expanded.substr(left, columns);
             colour = DepthColour(d);
         } else if (iconRow) {
-            shown = " " + item.substr(1).substr(std::min<size_t>(left, item.size() - 1), columns);
+            shown = " ";
+            shown.append(item, 1 + std::min<size_t>(left, item.size() - 1), columns);
         } else {
             shown = item.substr(left, columns);
         }

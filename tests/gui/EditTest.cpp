@@ -79,7 +79,7 @@ class EditTest : public GuiTest {
   protected:
     void SetUp() override {
         GuiTest::SetUp();
-        dialog.refused = "q";
+        dialog.refused = 'q';
     }
     Edit& Make(int maxLength, const Rect& hit = Rect(0, 0, 207, 23)) {
         edit = std::make_unique<Edit>(&dialog, &dialog, maxLength);
@@ -99,7 +99,8 @@ TEST_F(EditTest, KeysEditAndMoveAsTheirTableSays) {
         Fill(e, c.text);
         e.SetCaret(c.caret);
         const bool used = e.Key(c.key);
-        const std::string name = std::string(c.text) + " key " + std::to_string(c.key);
+        std::string name = c.text;
+        name.append(" key ").append(std::to_string(c.key));
         EXPECT_EQ(Text(e), c.after) << name;
         EXPECT_EQ(e.Caret(), c.caretAfter) << name;
         EXPECT_EQ(used, c.used) << name;

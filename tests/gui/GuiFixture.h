@@ -89,7 +89,7 @@ class LoggingDialog : public gui::Dialog,
     }
     void TextChanged(gui::Dialog&, gui::ControlEntry& e) override { Log("TextChanged", e); }
     bool AcceptChar(gui::Dialog&, gui::ControlEntry&, int key) override {
-        return refused.find(char(key & 0xFF)) == std::string::npos;
+        return refused == 0 || (key & 0xFF) != refused;
     }
     void CaretMoved(gui::Dialog&, gui::ControlEntry& e, Point now, Point) override {
         Log("Caret", e, now.x);
@@ -115,7 +115,7 @@ class LoggingDialog : public gui::Dialog,
     std::string Joined() const;
 
     std::vector<std::string> log;
-    std::string refused;  // characters AcceptChar refuses
+    int refused = 0;  // a character AcceptChar refuses (0: none)
     int updates = 0;
     int frames = 0;
     std::vector<int> keysSeen;  // the key field after each update
