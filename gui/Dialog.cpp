@@ -14,18 +14,17 @@ namespace gui {
 
 namespace {
 std::deque<ControlEntry> PlaceById(const std::vector<ControlEntry>& entries) {
-    std::deque<ControlEntry> placed;
-    std::vector<bool> taken;
+    int count = 0;
+    for (const ControlEntry& e : entries) count = std::max(count, e.id + 1);
+    std::deque<ControlEntry> placed(count);
+    std::vector<bool> taken(count, false);
+    for (int i = 0; i < count; ++i) placed[i].id = i;
     for (const ControlEntry& e : entries) {
-        if (e.id < 0 || (e.id < static_cast<int>(taken.size()) && taken[e.id])) {
-            std::fprintf(stderr, "A dialog was given two entries with the id %d\n", e.id);
+        if (e.id < 0 || taken[e.id]) {
+            std::fprintf(stderr, "A dialog was given %s with the id %d\n",
+                         e.id < 0 ? "an entry" : "two entries", e.id);
             std::abort();
         }
-        if (e.id >= static_cast<int>(placed.size())) {
-            placed.resize(e.id + 1);
-            taken.resize(e.id + 1, false);
-        }
-        for (int i = 0; i < static_cast<int>(placed.size()); ++i) placed[i].id = i;
         placed[e.id] = e;
         taken[e.id] = true;
     }

@@ -92,7 +92,7 @@ void MessageDialog::Released(Dialog&, ControlEntry& entry) {
 
 void MessageDialog::Paint(BITMAP* page) {
     // Colour fonts take their shades from the current palette: greys here.
-    set_palette(GreyPalette);
+    set_palette_range(GreyPalette, 0, PAL_SIZE - 1, FALSE);
     FONT* large = GraphicsFont(DialogGraphics::FontLarge);
     FONT* normal = GraphicsFont(DialogGraphics::FontNormal);
     if (large == nullptr) large = ::font;
