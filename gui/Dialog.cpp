@@ -13,20 +13,21 @@
 namespace gui {
 
 namespace {
-std::deque<ControlEntry> PlaceById(const std::vector<ControlEntry>& entries) {
+std::vector<std::unique_ptr<ControlEntry>> PlaceById(const std::vector<ControlEntry>& entries) {
     int count = 0;
     for (const ControlEntry& e : entries) count = std::max(count, e.id + 1);
-    std::deque<ControlEntry> placed(count);
-    std::vector<bool> taken(count, false);
-    for (int i = 0; i < count; ++i) placed[i].id = i;
+    std::vector<std::unique_ptr<ControlEntry>> placed(count);
     for (const ControlEntry& e : entries) {
-        if (e.id < 0 || taken[e.id]) {
+        if (e.id < 0 || placed[e.id] != nullptr) {
             std::fprintf(stderr, "A dialog was given %s with the id %d\n",
                          e.id < 0 ? "an entry" : "two entries", e.id);
             std::abort();
         }
-        placed[e.id] = e;
-        taken[e.id] = true;
+        placed[e.id] = std::make_unique<ControlEntry>(e);
+    }
+    for (int i = 0; i < count; ++i) {
+        if (placed[i] == nullptr)
+            placed[i] = std::make_unique<ControlEntry>(nullptr, i, Rect(0, 0, 0, 0));
     }
     return placed;
 }
@@ -70,43 +71,50 @@ int32_t Dialog::Run() {
 }
 
 int Dialog::AddEntry(const ControlEntry& entry) {
-    entries_.push_back(entry);
-    entries_.back().id = EntryCount() - 1;
-    return entries_.back().id;
+    entries_.push_back(std::make_unique<ControlEntry>(entry));
+    entries_.back()->id = EntryCount() - 1;
+    return entries_.back()->id;
 }
 
 void Dialog::TruncateEntries(int count) {
-    keepEntries_ = std::clamp(count, 0, EntryCount());
-    if (!updating_) ApplyTruncation();
+    count = std::clamp(count, 0, EntryCount());
+    if (focus_ >= count) focus_ = -1;
+    if (hover_ >= count) hover_ = -1;
+    for (auto it = entries_.begin() + count; it != entries_.end(); ++it)
+        droppedEntries_.push_back(std::move(*it));
+    entries_.resize(count);
+    if (!updating_) EmptyBins();
 }
 
-void Dialog::ApplyTruncation() {
-    if (keepEntries_ < 0) return;
-    if (focus_ >= keepEntries_) focus_ = -1;
-    if (hover_ >= keepEntries_) hover_ = -1;
-    entries_.resize(keepEntries_);
-    keepEntries_ = -1;
+void Dialog::RetireControl(std::unique_ptr<Control> control) {
+    retiredControls_.push_back(std::move(control));
+    if (!updating_) EmptyBins();
+}
+
+void Dialog::EmptyBins() {
+    droppedEntries_.clear();
+    retiredControls_.clear();
 }
 
 void Dialog::SetFocus(int index) {
     if (index < 0 || index >= EntryCount()) return;
     const int old = focus_;
     focus_ = index;
-    if (old != -1 && old < EntryCount() && entries_[old].control != nullptr)
-        entries_[old].control->FocusLost();
-    if (entries_[index].control != nullptr) entries_[index].control->FocusGained();
+    if (old != -1 && old < EntryCount() && entries_[old]->control != nullptr)
+        entries_[old]->control->FocusLost();
+    if (entries_[index]->control != nullptr) entries_[index]->control->FocusGained();
 }
 
 void Dialog::ClearFocus() {
     const int old = focus_;
     focus_ = -1;
-    if (old != -1 && old < EntryCount() && entries_[old].control != nullptr)
-        entries_[old].control->FocusLost();
+    if (old != -1 && old < EntryCount() && entries_[old]->control != nullptr)
+        entries_[old]->control->FocusLost();
 }
 
 void Dialog::EnableControl(int index, bool enabled) {
     if (index < 0 || index >= EntryCount()) return;
-    entries_[index].enabled = enabled;
+    entries_[index]->enabled = enabled;
     if (enabled) return;
     if (hover_ == index) hover_ = -1;
     if (focus_ == index) ClearFocus();
@@ -120,14 +128,14 @@ void Dialog::ShowHelp() {
 
 int Dialog::HitTest(Point pointer) const {
     for (int i = 0; i < EntryCount(); ++i) {
-        const ControlEntry& e = entries_[i];
+        const ControlEntry& e = *entries_[i];
         if (e.control != nullptr && e.enabled && e.hit.Contains(pointer)) return i;
     }
     return -1;
 }
 
 Control* Dialog::HoveredControl() {
-    return hover_ != -1 && hover_ < EntryCount() ? entries_[hover_].control : nullptr;
+    return hover_ != -1 && hover_ < EntryCount() ? entries_[hover_]->control : nullptr;
 }
 
 // One mouse button's press or release: to the hovered control, or, over empty space, a press
@@ -164,8 +172,8 @@ void Dialog::Update() {
     }
     const Point pointer = PointerPosition();
     if (!leftHeld_ && !rightHeld_) hover_ = HitTest(pointer);
-    if (focus_ != -1 && key_ != 0 && entries_[focus_].control != nullptr &&
-        entries_[focus_].control->Key(key_)) {
+    if (focus_ != -1 && key_ != 0 && entries_[focus_]->control != nullptr &&
+        entries_[focus_]->control->Key(key_)) {
         key_ = 0;
         tooltipIdle_ = 0;
     }
@@ -190,20 +198,21 @@ void Dialog::Update() {
     Poll();
     running_ = !closeRequested_;
     updating_ = false;
-    ApplyTruncation();
+    EmptyBins();
 }
 
 void Dialog::Draw(BITMAP* page) {
     PaintBack(page);
     DrawEntries(page);
     Paint(page);
-    if (hover_ != -1) DoubleFrame(page, entries_[hover_].hit, kHoverColour);
+    if (hover_ != -1) DoubleFrame(page, entries_[hover_]->hit, kHoverColour);
     DrawTooltip(page);
-    if (focus_ != -1) DoubleFrame(page, entries_[focus_].hit, kFocusColour);
+    if (focus_ != -1) DoubleFrame(page, entries_[focus_]->hit, kFocusColour);
 }
 
 void Dialog::DrawEntries(BITMAP* page) {
-    for (const ControlEntry& e : entries_) {
+    for (const auto& entry : entries_) {
+        const ControlEntry& e = *entry;
         if (e.control == nullptr) continue;
         e.control->Draw(page);
         if (e.enabled || PatternBitmap == nullptr) continue;
@@ -234,8 +243,8 @@ Rect TooltipBox(Point pointer, int width, int lines, int lineHeight) {
 }
 
 void Dialog::DrawTooltip(BITMAP* page) {
-    if (hover_ == -1 || tooltipIdle_ <= kTooltipRestUpdates || !entries_[hover_].tooltipOn) return;
-    const std::vector<std::string> lines = TooltipLines(entries_[hover_].tooltip);
+    if (hover_ == -1 || tooltipIdle_ <= kTooltipRestUpdates || !entries_[hover_]->tooltipOn) return;
+    const std::vector<std::string> lines = TooltipLines(entries_[hover_]->tooltip);
     if (lines.empty()) return;
     const int h = text_height(font);
     int w = 0;

@@ -12,7 +12,7 @@
 // Poll, ShowHelp, ReleaseGraphics/RestoreGraphics and its listener operations. A handler ends
 // the run with RequestClose().
 
-#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,12 +57,15 @@ class Dialog : public Screen {
     // Appends an entry (help links grow a page's list while a listener runs): its id becomes
     // its index, which is returned. Entries already held stay where they are.
     int AddEntry(const ControlEntry& entry);
-    // Drops the entries from `count` on (a help page leaving its links behind). Inside an
-    // update this happens when the update ends, so that an entry still on the call stack (the
-    // link that was clicked) outlives the listener call that dropped it.
+    // Drops the entries from `count` on (a help page leaving its links behind); entries added
+    // next take their places. An entry dropped inside an update lives on until the update ends,
+    // so that the one on the call stack (the link that was clicked) outlives its listener call.
     void TruncateEntries(int count);
+    // Deletes a control the screen no longer shows, at the end of the update when one is
+    // running, so that a control whose own listener call retires it returns to a live object.
+    void RetireControl(std::unique_ptr<Control> control);
     int EntryCount() const { return static_cast<int>(entries_.size()); }
-    ControlEntry& EntryAt(int index) { return entries_[index]; }
+    ControlEntry& EntryAt(int index) { return *entries_[index]; }
     int Hover() const { return hover_; }
     int Focus() const { return focus_; }
     const std::string& HelpKey() const { return helpKey_; }
@@ -81,10 +84,14 @@ class Dialog : public Screen {
     void RouteButton(bool active, bool& held, bool hovered, bool left);
     void DrawEntries(BITMAP* page);
     void DrawTooltip(BITMAP* page);
-    void ApplyTruncation();
+    void EmptyBins();
 
-    // A deque: appending never moves the entries a control or a caller holds.
-    std::deque<ControlEntry> entries_;
+    // Each entry in a place of its own: growing the list never moves the entries a control or
+    // a caller holds.
+    std::vector<std::unique_ptr<ControlEntry>> entries_;
+    // What was dropped during the running update, kept until it ends.
+    std::vector<std::unique_ptr<ControlEntry>> droppedEntries_;
+    std::vector<std::unique_ptr<Control>> retiredControls_;
     Point lastPointer_;
     int hover_ = -1;
     int focus_ = -1;
@@ -94,7 +101,6 @@ class Dialog : public Screen {
     bool ignoreJoystickButtons_ = true;
     int tooltipIdle_ = 0;
     bool updating_ = false;
-    int keepEntries_ = -1;  // a truncation waiting for the update to end; -1 for none
     std::string savedHelpKey_;
     std::string helpKey_;
 };

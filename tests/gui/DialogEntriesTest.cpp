@@ -92,6 +92,46 @@ TEST_F(DialogEntriesTest, EntriesDroppedInsideAnUpdateGoWhenItEnds) {
     EXPECT_EQ(dialog.Hover(), -1);
 }
 
+// A help page's link leads to another page: the links are dropped, deleted and made anew from
+// within the clicked link's own listener call, while the pointer moves on in the same update.
+TEST_F(DialogEntriesTest, ALinkMayReplaceEveryLinkFromItsOwnListenerCall) {
+    class PageDialog : public LoggingDialog {
+      public:
+        void NewPage(int links) {
+            TruncateEntries(1);
+            for (Button* link : links_) RetireControl(std::unique_ptr<gui::Control>(link));
+            links_.clear();
+            for (int i = 0; i < links; ++i) {
+                links_.push_back(new Button(this, this));
+                AddEntry(ControlEntry(links_.back(), 0, Rect(0, 100 + 20 * i, 99, 119 + 20 * i)));
+            }
+        }
+        void Released(gui::Dialog&, ControlEntry& e) override {
+            const bool link = e.id > 0;
+            if (link) NewPage(3);
+            Log("Released", e);  // the entry outlives the page it was on
+        }
+        ~PageDialog() override {
+            for (Button* link : links_) delete link;
+        }
+        std::vector<Button*> links_;
+    };
+    PageDialog dialog;
+    Button back(&dialog, &dialog);
+    dialog.AddEntry(ControlEntry(&back, 0, Rect(600, 0, 639, 39)));
+    dialog.NewPage(2);
+    MouseAt(1, 10, 125);
+    MouseAt(2, 10, 125, 1);
+    MouseAt(3, 11, 126, 0);  // released while moving
+    ClickAt(4, 10, 145);     // a link of the new page
+    CloseAt(7, dialog);
+    dialog.Run();
+    EXPECT_EQ(dialog.Joined(), "Pressed 2, Released 2, Pressed 3, Released 3");
+    EXPECT_EQ(dialog.EntryCount(), 4);
+    EXPECT_EQ(dialog.EntryAt(3).id, 3);
+    EXPECT_EQ(dialog.links_[2]->Entry(), &dialog.EntryAt(3));
+}
+
 TEST_F(DialogEntriesTest, F1OpensTheOwnHelpPageOnlyWhenItDiffersFromTheOneBefore) {
     struct Case {
         std::string before, own;
