@@ -1,3 +1,9 @@
+#include "play/script/instructions/Calls.h"
+#include "play/script/instructions/Effects.h"
+#include "play/script/instructions/ObjectHandling.h"
+#include "play/script/instructions/PlayerCounters.h"
+#include "play/script/instructions/PlayerSwitches.h"
+#include "play/script/instructions/Teleport.h"
 #include "script/core/Command.h"
 #include "script/flow/FlowControl.h"
 
@@ -14,38 +20,38 @@ constexpr Row kRows[] = {
     {0, "Nop", "Nop_", "", Make<Nop>},
     {1, "Stop", "Stop", "scrinstop", Make<Stop>},
     {2, "Slide", "Slid", "scrinslide", nullptr},
-    {3, "Teleport", "Tele", "scrinteleport", nullptr},
+    {3, "Teleport", "Tele", "scrinteleport", Make<Teleport>},
     {4, "ObjectVisibility", "ObVi", "scrinvisibility", nullptr},
-    {5, "GameSpeed", "GaSp", "scringamespeed", nullptr},
-    {6, "Controls", "Cont", "scrincontrols", nullptr},
-    {7, "Time", "Time", "scrintime", nullptr},
-    {8, "KillPlayer", "KiPl", "scrinkillplayer", nullptr},
-    {9, "VideoEffect", "VFXD", "scrinvideo", nullptr},
-    {10, "SoundEffect", "SFXD", "scrinsoundeffect", nullptr},
+    {5, "GameSpeed", "GaSp", "scringamespeed", Make<GameSpeed>},
+    {6, "Controls", "Cont", "scrincontrols", Make<Controls>},
+    {7, "Time", "Time", "scrintime", Make<Time>},
+    {8, "KillPlayer", "KiPl", "scrinkillplayer", Make<KillPlayer>},
+    {9, "VideoEffect", "VFXD", "scrinvideo", Make<VideoEffect>},
+    {10, "SoundEffect", "SFXD", "scrinsoundeffect", Make<SoundEffect>},
     {11, "If", "IfD2", "scrinif", Make<If>},
     {12, "Else", "Else", "scrinif", Make<Else>},
     {13, "EndIf", "EnIf", "scrinif", Make<EndIf>},
-    {14, "StrengthData", "Stre", "scrinstrength", nullptr},
-    {15, "Treasure", "Trea", "scringetsulphur", nullptr},
-    {16, "Obtain", "Obta", "scrinobtain", nullptr},
-    {17, "Drop", "Drop", "scrindrop", nullptr},
+    {14, "StrengthData", "Stre", "scrinstrength", Make<StrengthData>},
+    {15, "Treasure", "Trea", "scringetsulphur", Make<Treasure>},
+    {16, "Obtain", "Obta", "scrinobtain", Make<Obtain>},
+    {17, "Drop", "Drop", "scrindrop", Make<Drop>},
     {18, "SetObjectVariable", "SObV", "scrinov", nullptr},
     {19, "SetGlobalVariable", "SGlV", "scringv", nullptr},
     {20, "Rem", "RemC", "scrincomment", nullptr},
     {21, "Display", "Disp", "scrindisplay", nullptr},
-    {22, "ChangeType", "ChTz", "scrinchangeo", nullptr},
+    {22, "ChangeType", "ChTz", "scrinchangeo", Make<ChangeType>},
     {23, "Explode", "Expl", "scrinexplode", nullptr},
     // 24, 25 and 26 are not assigned.
     {27, "Map", "MapD", "scrinmap", nullptr},
-    {28, "Autocontrols", "AuCo", "scrinautocontrols", nullptr},
+    {28, "Autocontrols", "AuCo", "scrinautocontrols", Make<Autocontrols>},
     // 29 is not assigned.
-    {30, "CallTile", "CaTi", "scrincalltile", nullptr},
-    {31, "CallObject", "CaOb", "scrincallobject", nullptr},
-    {32, "CallMonster", "CaMo", "scrincallmonster", nullptr},
-    {33, "CallGlobal", "CaGl", "scrincallglobal", nullptr},
+    {30, "CallTile", "CaTi", "scrincalltile", Make<CallTile>},
+    {31, "CallObject", "CaOb", "scrincallobject", Make<CallObject>},
+    {32, "CallMonster", "CaMo", "scrincallmonster", Make<CallMonster>},
+    {33, "CallGlobal", "CaGl", "scrincallglobal", Make<CallGlobal>},
     {34, "SetObjectVariableStr", "SOb$", "scrinovstr", nullptr},
     {35, "SetGlobalVariableStr", "SGl$", "scringvstr", nullptr},
-    {36, "Score", "Scor", "scrinscore", nullptr},
+    {36, "Score", "Scor", "scrinscore", Make<Score>},
     {37, "SetMonsterVariable", "SMoV", "scrinmv", nullptr},
     {38, "SetMonsterVariableStr", "SMo$", "scrinmvstr", nullptr},
     {39, "CreateMonster", "CrMD", "scrincreatemonster", nullptr},
@@ -58,7 +64,7 @@ constexpr Row kRows[] = {
     {46, "SetMonsterVisible", "SMVD", "scrinmonstervisibility", nullptr},
     {47, "SetMonsterSpeed", "SMSD", "scrinmonsterspeed", nullptr},
     {48, "ChangeMonsterType", "ChMo", "scrinchangem", nullptr},
-    {49, "Automapping", "AuMa", "scrinautomapping", nullptr},
+    {49, "Automapping", "AuMa", "scrinautomapping", Make<Automapping>},
     {50, "Throw", "Thro", "scrinthrow", nullptr},
     {51, "Unblock", "Unbl", "scrinunblock", nullptr},
 };
