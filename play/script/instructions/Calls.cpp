@@ -7,8 +7,7 @@
 #include "script/core/Script.h"
 #include "world/Adventure.h"
 #include "world/LevelMap.h"
-#include "world/LiveMonsters.h"
-#include "world/LiveObjects.h"
+#include "world/LiveWorld.h"
 
 namespace {
 
@@ -123,7 +122,7 @@ IntOutcome CallObject::Exec(ScriptRun& run) const {
     if (!RoomForAnotherCall(run)) return ScriptFailure();
     const IntOutcome o = object.Eval(run);
     if (!o) return o;
-    const Object& called = LiveObjects[size_t(o.value)];
+    const Object& called = *ConstLiveObject(o.value);
     if (!called.Type().usesScripts)
         return run.Fail("Call Object: Object ", called.name, " does not use scripts");
     if (!InTable(kObjectTexts, scriptKind)) return 0;
@@ -150,7 +149,7 @@ IntOutcome CallMonster::Exec(ScriptRun& run) const {
     const IntOutcome m = monster.Eval(run);
     if (!m) return m;
     if (!InTable(kMonsterTexts, scriptKind)) return 0;
-    const Monster& called = LiveMonsters[size_t(m.value)];
+    const Monster& called = *ConstLiveMonster(m.value);
     const int32_t entry = CalledMonsterEntry(run, called);
     if (entry < 0) return ScriptFailure();
     const MonsterScriptEntry& scripts = LiveMonsterScriptTable.entries[size_t(entry)];

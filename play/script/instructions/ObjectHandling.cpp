@@ -9,7 +9,7 @@
 #include "play/script/operands/SettingWords.h"
 #include "script/core/Script.h"
 #include "world/Adventure.h"
-#include "world/LiveObjects.h"
+#include "world/LiveWorld.h"
 #include "world/Player.h"
 #include "world/TypeTables.h"
 
@@ -26,15 +26,9 @@ constexpr int32_t kRobotTimeLeft = 10;
 constexpr int32_t kRobotSoundVolume = 100;
 constexpr int32_t kRobotSoundFrequency = 1000;
 
-// The live records these instructions change, reached through a few small functions.
-Object& LiveObject(int32_t index) {
-    return LiveObjects[size_t(index)];
-}
-
-void MoveObjectToCell(int32_t index, const Point& cell) {
-    RemoveObjectFromCell(index, LiveObjects);
-    LiveObject(index).cell = cell;
-    AddObjectToCell(index, LiveObjects);
+// The live object an operand named (its index is one of the list's).
+Object& Named(int32_t index) {
+    return *LiveObject(index);
 }
 
 bool IsSulphurDrum(int32_t type) {
@@ -111,18 +105,18 @@ IntOutcome Drop::Exec(ScriptRun& run) const {
     Point cell;
     if (!EvalDestination(run, cell) || !RequireOnLiveMap(run, OffMapMessage::Drop, cell))
         return ScriptFailure();
-    Object& dropped = LiveObject(o.value);
+    Object& dropped = Named(o.value);
     const ObjectType& type = dropped.Type();
     if ((type.pickUp || type.walkOverCollect || type.blocksPlayer) && cell == PlayerCell())
         return run.Fail(
             "Drop: Cannot drop collectable or blocking object onto same tile as player");
-    if (ObjectAtCell(cell, LiveObjects, true) >= 0)
+    if (LiveObjectAt(cell, CellQuery::InPlay) >= 0)
         return run.Fail("Drop: Destination is blocked by another object");
     if (dropped.carried) {
         const int32_t pocket = ThePlayer.pockets.PocketOf(o.value);
         if (pocket >= 0) ThePlayer.pockets.DropSlot(pocket);
     }
-    MoveObjectToCell(o.value, cell);
+    MoveLiveObject(o.value, cell);
     if (dropped.type != kObjectPlayerStart) dropped.visible = 1;
     dropped.thrown = 0;
     return 0;
@@ -141,7 +135,7 @@ std::string Obtain::ToText() const {
 IntOutcome Obtain::Exec(ScriptRun& run) const {
     const IntOutcome o = object.Eval(run);
     if (!o) return o;
-    Object& obtained = LiveObject(o.value);
+    Object& obtained = Named(o.value);
     if (obtained.carried) return run.Fail("Obtain: Player is already holding object");
     if (IsSulphurDrum(obtained.type)) {
         ThePlayer.sulphur = WrappingAdd(ThePlayer.sulphur, 1);
@@ -178,7 +172,7 @@ IntOutcome ChangeType::Exec(ScriptRun& run) const {
     const std::string_view name = wanted.View();
     const int32_t type = ObjectTypeNamed(name);
     if (type < 0) return run.Fail("Change Object...Into: Unknown type \"", name, "\"");
-    Object& changed = LiveObject(o.value);
+    Object& changed = Named(o.value);
     const ObjectType& from = changed.Type();
     if (changed.carried && !ObjectTypes[size_t(type)].pickUp)
         return run.Fail("Change Object...Into: Can't change type of held object from ", from.name,

@@ -5,7 +5,7 @@
 #include "play/script/operands/MapPlaces.h"
 #include "play/script/operands/SettingWords.h"
 #include "world/LevelMap.h"
-#include "world/LiveObjects.h"
+#include "world/LiveWorld.h"
 #include "world/Player.h"
 #include "world/TypeTables.h"
 
@@ -22,7 +22,7 @@ bool DestinationFree(ScriptRun& run, const Point& cell) {
     const FloorType& floor = FloorTypes[tile.floor];
     if (floor.blocksPlayer)
         return run.Fail("Teleport: Cannot teleport onto ", floor.name, " floor");
-    if (ObjectAtCell(cell, LiveObjects, true) >= 0)
+    if (LiveObjectAt(cell, CellQuery::InPlay) >= 0)
         return run.Fail("Teleport: Cannot teleport onto a visible object");
     return true;
 }

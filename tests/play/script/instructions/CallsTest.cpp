@@ -7,8 +7,7 @@
 #include "support/ScriptWorldFixture.h"
 #include "world/Adventure.h"
 #include "world/LevelMap.h"
-#include "world/LiveMonsters.h"
-#include "world/LiveObjects.h"
+#include "world/LiveWorld.h"
 #include "world/Player.h"
 
 using testing_support::Bytes;
@@ -95,14 +94,14 @@ TEST_F(CallRun, AStopEndsOnlyTheCalledScript) {
 
 TEST_F(CallRun, TheCalledScriptRunsForItsOwner) {
     const int32_t spanner = Named("k2_0");
-    LiveObjects[size_t(spanner)].useScript = ScriptOf("Obtain This", ObjectScriptFlag);
+    LiveObject(spanner)->useScript = ScriptOf("Obtain This", ObjectScriptFlag);
     ASSERT_EQ(RunLine("Call Object k2_0 Use").status, 0);
     EXPECT_EQ(ThePlayer.pockets.Slot(0), spanner);
 }
 
 TEST_F(CallRun, FailuresSayWhereTheCalledScriptLives) {
     const int32_t spanner = Named("k2_0");
-    LiveObjects[size_t(spanner)].clockScript = ScriptOf("Score 1\nGet Sulphur -1");
+    LiveObject(spanner)->clockScript = ScriptOf("Score 1\nGet Sulphur -1");
     LiveMap.At(2, 1).enterScript = ScriptOf("Get Sulphur -5");
     LiveMonsterScriptTable.entries[0].hitScript = ScriptOf("Score 1\nScore 2\nStop\nElse");
     LiveMonsterScriptTable.entries[0].destroyScript = ScriptOf("Else");
@@ -131,7 +130,7 @@ TEST_F(CallRun, FailuresSayWhereTheCalledScriptLives) {
 }
 
 TEST_F(CallRun, NothingRunsWhenTheCallCannotStart) {
-    LiveMonsters[0].scriptName = "Guard";
+    LiveMonster(0)->scriptName = "Guard";
     const struct {
         const char* line;
         const char* message;
@@ -151,7 +150,7 @@ TEST_F(CallRun, NothingRunsWhenTheCallCannotStart) {
         EXPECT_EQ(CallNestingDepth, 3);
     }
     // With no entries at all the monster's call fails the same way, reading nothing.
-    LiveMonsters[0].scriptName = "Empty";
+    LiveMonster(0)->scriptName = "Empty";
     LiveMonsterScriptTable.entries.clear();
     EXPECT_EQ(RunLine("Call Monster M1 Hit").message,
               "Call Monster: Monster \"M1\" couldn't find script \"Empty\" in table");

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "InstructionCases.h"
 #include "play/ActionQueue.h"
 #include "support/CaseName.h"
 #include "support/ScriptWorldFixture.h"
 #include "system/MessageLine.h"
 #include "world/Adventure.h"
-#include "world/LiveObjects.h"
+#include "world/LiveWorld.h"
 #include "world/Player.h"
 
 using testing_support::Bytes;
@@ -65,7 +67,7 @@ class ObjectRun : public ScriptWorldTest {
         drum = Named("o2_1");
         robot = Named("R4_1");
     }
-    static Object& Live(int32_t index) { return LiveObjects[size_t(index)]; }
+    static Object& Live(int32_t index) { return *LiveObject(index); }
 
     int32_t spanner = -1, crate = -1, drum = -1, robot = -1;
 };
@@ -84,7 +86,7 @@ TEST_F(ObjectRun, DropPutsTheObjectOnItsCell) {
         SCOPED_TRACE(c.line);
         ASSERT_EQ(RunLine(c.line).message, "");
         EXPECT_EQ(Live(spanner).cell, c.cell);
-        EXPECT_EQ(ObjectAtCell(c.cell, LiveObjects, true), spanner);
+        EXPECT_EQ(LiveObjectAt(c.cell, CellQuery::InPlay), spanner);
         ASSERT_EQ(RunLine("Drop k2_0 At 3,1").status, 0);  // back home
     }
 }
@@ -240,7 +242,7 @@ TEST_F(ObjectRun, ChangeTypeKeepsTheDrumLimit) {
         Object extra;
         extra.type = kObjectFirstSulphurDrum + i % 3;
         extra.cell = Point(0, 2);
-        LiveObjects.push_back(extra);
+        ASSERT_GE(AppendLiveObject(extra), 0);
     }
     EXPECT_EQ(RunLine("Change Object C4_0 Into \"Sulphur Drum 2\"").message,
               "Change Object...Into: Cannot make another object of type \"Sulphur Drum 2\"");
@@ -248,7 +250,9 @@ TEST_F(ObjectRun, ChangeTypeKeepsTheDrumLimit) {
     // A drum may become another drum: the count stays.
     ASSERT_EQ(RunLine("Change Object o2_1 Into \"Sulphur Drum 3\"").status, 0);
     EXPECT_EQ(Live(drum).type, 20);
-    LiveObjects.resize(5);
+    std::vector<int32_t> extras;
+    for (size_t i = 5; i < LiveObjects.size(); ++i) extras.push_back(int32_t(i));
+    RemoveLiveObjects(extras, {});
     ASSERT_EQ(RunLine("Change Object C4_0 Into \"Sulphur Drum 2\"").status, 0);
 }
 

@@ -5,7 +5,7 @@
 #include "support/CaseName.h"
 #include "support/ScriptWorldFixture.h"
 #include "world/LevelMap.h"
-#include "world/LiveObjects.h"
+#include "world/LiveWorld.h"
 #include "world/Player.h"
 #include "world/TypeTables.h"
 
@@ -91,7 +91,7 @@ TEST_F(TeleportRun, ChecksComeInTheirOrderAndTheFirstFailureMovesNothing) {
 }
 
 TEST_F(TeleportRun, ObjectsOutOfPlayDoNotBlock) {
-    Object& spanner = LiveObjects[size_t(Named("k2_1"))];
+    Object& spanner = *LiveObject(Named("k2_1"));
     const struct { uint8_t visible, carried, thrown; } cases[] = {{0, 0, 0}, {1, 1, 0}, {1, 0, 1}};
     for (const auto& c : cases) {
         spanner.visible = c.visible;
