@@ -3,20 +3,20 @@
 #include "play/GameTick.h"
 #include "world/Player.h"
 
-void Controls::ApplySwitch(bool known, SwitchAction action) const {
+void Controls::ApplySwitch(const SwitchAction* action) const {
     if (ThePlayer.autocontrols) {
         ControlsReversedFlag = 0;
-    } else if (known) {
-        ControlsReversedFlag = SwitchedFlag(action, ControlsReversedFlag);
+    } else if (action) {
+        ControlsReversedFlag = SwitchedFlag(*action, ControlsReversedFlag);
     }
 }
 
-void Autocontrols::ApplySwitch(bool known, SwitchAction action) const {
-    if (known) ThePlayer.autocontrols = SwitchedFlag(action, ThePlayer.autocontrols);
+void Autocontrols::ApplySwitch(const SwitchAction* action) const {
+    if (action) ThePlayer.autocontrols = SwitchedFlag(*action, ThePlayer.autocontrols);
 }
 
-void Automapping::ApplySwitch(bool known, SwitchAction action) const {
-    if (known) ThePlayer.automapping = SwitchedFlag(action, ThePlayer.automapping);
+void Automapping::ApplySwitch(const SwitchAction* action) const {
+    if (action) ThePlayer.automapping = SwitchedFlag(*action, ThePlayer.automapping);
 }
 
 ScriptResult StrengthData::Parse(std::string_view text, ScriptKindFlags flags) {
@@ -36,9 +36,9 @@ std::string StrengthData::ToText() const {
     return text;
 }
 
-void StrengthData::ApplySwitch(bool known, SwitchAction action) const {
-    if (!known) return;
-    ThePlayer.strong = SwitchedFlag(action, ThePlayer.strong);
+void StrengthData::ApplySwitch(const SwitchAction* action) const {
+    if (!action) return;
+    ThePlayer.strong = SwitchedFlag(*action, ThePlayer.strong);
     ThePlayer.cratePushes = -1;
 }
 

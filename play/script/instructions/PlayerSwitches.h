@@ -41,7 +41,8 @@ inline constexpr SwitchAction kOnOffActions[] = {SwitchAction::On, SwitchAction:
                                                  SwitchAction::Toggle};
 
 // A switch: `Derived` names the keyword, the setting words and their actions by mode, the texts
-// by mode and the error text, the default mode, and the flag it flips (ApplySwitch).
+// by mode and the error text, the default mode, and the flag it flips (ApplySwitch, given the
+// action of the mode or null for a mode no word has).
 template <class Derived>
 class PlayerSwitch : public ScriptKind<Derived, ScriptInstruction> {
   public:
@@ -63,8 +64,7 @@ class PlayerSwitch : public ScriptKind<Derived, ScriptInstruction> {
     IntOutcome Exec(ScriptRun&) const override {
         const std::span<const SwitchAction> actions = Derived::kActions;
         const bool known = mode >= 0 && size_t(mode) < actions.size();
-        static_cast<const Derived&>(*this).ApplySwitch(
-            known, known ? actions[size_t(mode)] : SwitchAction::Toggle);
+        static_cast<const Derived&>(*this).ApplySwitch(known ? &actions[size_t(mode)] : nullptr);
         return 0;
     }
 };
@@ -86,7 +86,7 @@ class Controls final : public PlayerSwitch<Controls> {
         "Controls Normal", "Controls Reversed", "Controls Toggle"};
     static constexpr std::string_view kErrorText = "!!!!ControlsData error";
 
-    void ApplySwitch(bool known, SwitchAction action) const;
+    void ApplySwitch(const SwitchAction* action) const;
 };
 
 // "Autocontrols On", "Autocontrols Off", "Autocontrols Toggle".
@@ -104,7 +104,7 @@ class Autocontrols final : public PlayerSwitch<Autocontrols> {
         "Autocontrols On", "Autocontrols Off", "Autocontrols Toggle"};
     static constexpr std::string_view kErrorText = "!!!!Autocontrols error";
 
-    void ApplySwitch(bool known, SwitchAction action) const;
+    void ApplySwitch(const SwitchAction* action) const;
 };
 
 // "Automapping On", "Automapping Off", "Automapping Toggle".
@@ -122,7 +122,7 @@ class Automapping final : public PlayerSwitch<Automapping> {
                                                                "Automapping Toggle"};
     static constexpr std::string_view kErrorText = "!!!!Automapping error";
 
-    void ApplySwitch(bool known, SwitchAction action) const;
+    void ApplySwitch(const SwitchAction* action) const;
 };
 
 // "Strength On", "Strength On <pushes>", "Strength Off", "Strength Toggle". Stored as version
@@ -156,5 +156,5 @@ class StrengthData final : public PlayerSwitch<StrengthData> {
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Exec(ScriptRun& run) const override;
-    void ApplySwitch(bool known, SwitchAction action) const;
+    void ApplySwitch(const SwitchAction* action) const;
 };
