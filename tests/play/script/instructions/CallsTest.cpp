@@ -97,6 +97,14 @@ TEST_F(CallRun, TheCalledScriptRunsForItsOwner) {
     LiveObject(spanner)->useScript = ScriptOf("Obtain This", ObjectScriptFlag);
     ASSERT_EQ(RunLine("Call Object k2_0 Use").status, 0);
     EXPECT_EQ(ThePlayer.pockets.Slot(0), spanner);
+    // A monster's script names its own monster as This.
+    LiveMonsterScriptTable.entries[0].moveScript =
+        ScriptOf("Call Monster This Destroy", MonsterScriptFlag);
+    LiveMonsterScriptTable.entries[0].destroyScript = ScriptOf("Score 5");
+    ThePlayer.score = 0;
+    ASSERT_EQ(RunLine("Call Monster M1 Move").status, 0);
+    EXPECT_EQ(ThePlayer.score, 5);
+    EXPECT_EQ(CallNestingDepth, 0);
 }
 
 TEST_F(CallRun, FailuresSayWhereTheCalledScriptLives) {
