@@ -32,7 +32,10 @@ ScriptResult StrengthData::Parse(std::string_view text, ScriptKindFlags flags) {
 
 std::string StrengthData::ToText() const {
     std::string text(PrintedSetting(kTexts, mode, kErrorText));
-    if (mode == kOn && hasCount) text += " " + count.ToText();
+    if (mode == kOn && hasCount) {
+        text += ' ';
+        text += count.ToText();
+    }
     return text;
 }
 
