@@ -3,8 +3,8 @@
 #include <string>
 
 #include "InstructionCases.h"
+#include "PlayerWorld.h"
 #include "support/CaseName.h"
-#include "support/ScriptWorldFixture.h"
 #include "world/Adventure.h"
 #include "world/LevelMap.h"
 #include "world/LiveWorld.h"
@@ -64,10 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "scrincallmonster", ""}}),
     testing_support::CaseName());
 
-class CallRun : public ScriptWorldTest {
+class CallRun : public PlayerWorldTest {
   protected:
     void SetUp() override {
-        ScriptWorldTest::SetUp();
+        PlayerWorldTest::SetUp();
         StartWorld({"S.k.C", "..M.R"});
     }
 };

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "InstructionCases.h"
+#include "PlayerWorld.h"
 #include "play/ActionQueue.h"
 #include "support/CaseName.h"
-#include "support/ScriptWorldFixture.h"
 
 using testing_support::Bytes;
 
@@ -54,10 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
         KindParseCase{kVideoEffect, {"Video 1,2,3", 0, 1, 0, "Not VideoEffect", "scrinvideo", ""}}),
     testing_support::CaseName());
 
-class EffectRun : public ScriptWorldTest {
+class EffectRun : public PlayerWorldTest {
   protected:
     void SetUp() override {
-        ScriptWorldTest::SetUp();
+        PlayerWorldTest::SetUp();
         StartWorld({"S..R"});
         ClearActionQueue();
     }

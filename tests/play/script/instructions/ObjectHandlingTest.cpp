@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "InstructionCases.h"
+#include "PlayerWorld.h"
 #include "play/ActionQueue.h"
 #include "support/CaseName.h"
-#include "support/ScriptWorldFixture.h"
 #include "system/MessageLine.h"
 #include "world/Adventure.h"
 #include "world/LiveWorld.h"
@@ -55,10 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
             {"Change Object Crate1 To \"Crate\"", 0, 1, 21, "Missing 'into'", "scrinchangeo", ""}}),
     testing_support::CaseName());
 
-class ObjectRun : public ScriptWorldTest {
+class ObjectRun : public PlayerWorldTest {
   protected:
     void SetUp() override {
-        ScriptWorldTest::SetUp();
+        PlayerWorldTest::SetUp();
         StartWorld({"S.k.C", "..o.R", "....."});
         ClearActionQueue();
         PlacePlayer(Point(0, 0), kFacingRight);

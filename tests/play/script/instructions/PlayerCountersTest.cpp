@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "InstructionCases.h"
+#include "PlayerWorld.h"
 #include "base/Timing.h"
 #include "support/CaseName.h"
-#include "support/ScriptWorldFixture.h"
 #include "world/Player.h"
 
 using testing_support::Bytes;
@@ -60,10 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Game Pace 1%", 0, 1, 0, "Not GameSpeed", "scringamespeed", ""}}),
     testing_support::CaseName());
 
-class CounterRun : public ScriptWorldTest {
+class CounterRun : public PlayerWorldTest {
   protected:
     void SetUp() override {
-        ScriptWorldTest::SetUp();
+        PlayerWorldTest::SetUp();
         StartWorld({"S..R"});
     }
 };

@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "InstructionCases.h"
+#include "PlayerWorld.h"
 #include "play/GameTick.h"
 #include "support/CaseName.h"
-#include "support/ScriptWorldFixture.h"
 #include "world/Player.h"
 
 using testing_support::Bytes;
@@ -58,10 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
             {"Automapping x", 0, 1, 12, "Unknown Automapping setting", "scrinautomapping", ""}}),
     testing_support::CaseName());
 
-class SwitchRun : public ScriptWorldTest {
+class SwitchRun : public PlayerWorldTest {
   protected:
     void SetUp() override {
-        ScriptWorldTest::SetUp();
+        PlayerWorldTest::SetUp();
         StartWorld({"S..R"});
     }
 };

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "PlayerWorld.h"
 #include "play/ActionQueue.h"
 #include "script/core/Command.h"
 #include "script/corpus/Robustness.h"
 #include "script/corpus/RoundTrip.h"
 #include "support/Bytes.h"
-#include "support/ScriptWorldFixture.h"
 
 namespace {
 
@@ -95,10 +95,10 @@ TEST(PlayerInstructionTexts, RandomLinesParseConsistently) {
     EXPECT_GT(successes, 300);
 }
 
-class PlayerInstructionRecords : public ScriptWorldTest {
+class PlayerInstructionRecords : public PlayerWorldTest {
   protected:
     void SetUp() override {
-        ScriptWorldTest::SetUp();
+        PlayerWorldTest::SetUp();
         StartWorld({"S.k.C", "..o.R"});
     }
 };

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "InstructionCases.h"
+#include "PlayerWorld.h"
 #include "play/ActionQueue.h"
 #include "support/CaseName.h"
-#include "support/ScriptWorldFixture.h"
 #include "world/LevelMap.h"
 #include "world/LiveWorld.h"
 #include "world/Player.h"
@@ -45,10 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
         KindParseCase{kTeleport, {"Teleprompt Jump To 1,1", 0, 1, 0, "Not Teleport", kKey, ""}}),
     testing_support::CaseName());
 
-class TeleportRun : public ScriptWorldTest {
+class TeleportRun : public PlayerWorldTest {
   protected:
     void SetUp() override {
-        ScriptWorldTest::SetUp();
+        PlayerWorldTest::SetUp();
         StartWorld({"S..#.", ".~k.C", "....R"});
         ClearActionQueue();
         FloorTypes[1].blocksPlayer = 1;  // no floor blocks the player in the game's table

@@ -1,9 +1,10 @@
 #pragma once
 
-// A small level in play for the tests of script words that read or change the world: the
-// level is drawn as text rows (PlayFixture's legend) and started as RunGame starts it, so the
-// live lists, the cell and name indices, the player and the action queue are those of a game.
-// Lines and scripts are parsed through the script line holder and run with a context.
+// A small level in play for the tests of the player, effect, call, teleport and object
+// instructions: the level is drawn as text rows (PlayFixture's legend) and started as RunGame
+// starts it, so the live lists, the cell and name tables, the player and the action queue are
+// those of a game. Lines and scripts are parsed through the script line holder and run with a
+// context.
 
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@
 #include "script/core/Script.h"
 #include "support/PlayFixture.h"
 
-class ScriptWorldTest : public PlayTest {
+class PlayerWorldTest : public PlayTest {
   protected:
     // Builds and starts the level of `rows`; the player stands on the 'S' cell.
     void StartWorld(const std::vector<std::string>& rows);

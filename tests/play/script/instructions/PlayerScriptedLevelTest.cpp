@@ -36,9 +36,9 @@ const Object& Live(const std::string& name) {
     return *ConstLiveObject(ObjectByName(name, LiveObjects, false));
 }
 
-class ScriptedLevelTest : public PlayTest {};
+class PlayerScriptedLevel : public PlayTest {};
 
-TEST_F(ScriptedLevelTest, ScriptsDriveTheLevelToItsEscape) {
+TEST_F(PlayerScriptedLevel, ScriptsDriveTheLevelToItsEscape) {
     Level& level = Build({
         "S.o.........",
         "....D......#",
