@@ -8,8 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -17,13 +17,15 @@
 
 #include "audio/SoundEffects.h"
 #include "base/records/GameDatafiles.h"
+#include "bench/BenchSupport.h"
 #include "graphics/LevelGraphics.h"
-#include "platform/ScriptedDevices.h"
+#include "platform/scripted/ScriptedDevices.h"
 #include "play/ActionQueue.h"
 #include "play/GameTick.h"
 #include "play/GameTickState.h"
 #include "play/RunGame.h"
 #include "screens/PlayScreen.h"
+#include "system/DialogPatterns.h"
 #include "system/DisplayModes.h"
 #include "world/Adventure.h"
 #include "world/LiveMonsters.h"
@@ -38,18 +40,6 @@ constexpr int32_t kWidth = 50;
 constexpr int32_t kHeight = 32;
 constexpr int kBlitRuns = 200;
 
-class Silence : public SoundOutput {
-  public:
-    void Play(int32_t, int32_t, int32_t, int32_t) override {}
-};
-
-// A letter and a number (built in a buffer: GCC 12 warns falsely about string joins at -O3).
-std::string Numbered(char letter, size_t n) {
-    char buffer[24];
-    std::snprintf(buffer, sizeof buffer, "%c%zu", letter, n);
-    return buffer;
-}
-
 fs::path GameFolder() {
     if (const char* home = std::getenv("KORVASTE_HOME")) return home;
     return fs::canonical("/proc/self/exe").parent_path().parent_path() / "game";
@@ -57,35 +47,17 @@ fs::path GameFolder() {
 
 // Objects on every cell but the player's corridor (row 15), monsters along it.
 void BuildPackedLevel() {
-    auto level = std::make_unique<Level>();
-    level->map.Resize(kWidth, kHeight);
-    level->timeLimit = 1000;
-    level->sulphurNeeded = 10;
-    level->monsterScripts.entries.emplace_back("Empty");
-    auto add = [&](int32_t type, Point cell) {
-        Object o;
-        o.type = type;
-        o.cell = cell;
-        o.name = Numbered('O', level->objects.size());
-        level->objects.push_back(o);
-    };
-    add(kObjectPlayerStart, Point(25, 15));
-    add(kObjectControlRobot, Point(0, 0));
+    BenchLevel level(Point(kWidth, kHeight), 1000, 10);
+    level.AddObject(kObjectPlayerStart, Point(25, 15));
+    level.AddObject(kObjectControlRobot, Point(0, 0));
     const int32_t kinds[] = {18, 25, 8, 27, 19, 26, 12, 3};
-    for (int32_t i = 0; level->objects.size() < kMaxObjects; ++i) {
+    for (int32_t i = 0; level.Objects() < kMaxObjects; ++i) {
         const Point cell(i % kWidth, 1 + i / kWidth);
-        if (cell.y == 15) continue;
-        add(kinds[i % 8], cell);
+        if (cell.y != 15) level.AddObject(kinds[i % 8], cell);
     }
-    for (int32_t i = 0; i < int32_t(kMaxMonsters); ++i) {
-        Monster m;
-        m.type = 1 + i % 4;
-        m.cell = Point(i % kWidth, 14 + 2 * (i / kWidth));
-        m.name = Numbered('M', size_t(i));
-        level->monsters.push_back(m);
-    }
-    CurrentLevels[0] = std::move(level);
-    CurrentLevelIndex = 0;
+    for (int32_t i = 0; i < int32_t(kMaxMonsters); ++i)
+        level.AddMonster(1 + i % 4, Point(i % kWidth, 14 + 2 * (i / kWidth)));
+    level.Install();
 }
 
 double MeanMilliseconds(const std::chrono::steady_clock::time_point& start, int runs) {

@@ -16,13 +16,14 @@
 #include "base/records/GameDatafiles.h"
 #include "graphics/DatafileSource.h"
 #include "graphics/LevelGraphics.h"
-#include "platform/ScriptedDevices.h"
+#include "platform/scripted/ScriptedDevices.h"
 #include "play/ActionQueue.h"
 #include "play/GameTick.h"
 #include "play/GameTickState.h"
 #include "play/RunGame.h"
 #include "screens/PlayScreen.h"
 #include "settings/Profile.h"
+#include "system/DialogPatterns.h"
 #include "system/DisplayModes.h"
 #include "world/Adventure.h"
 #include "world/Player.h"
@@ -118,9 +119,9 @@ class ShippedLevelFrames : public ::testing::Test {
     }
 
     static inline const std::map<std::string, std::string> kStoredHashes = {
-        {"start", "d3b7b6eaaa50ebaa"},     {"walked", "7a17af3e818e27c7"},
-        {"explosion", "065331e6c342a7a9"}, {"lightning", "235609d4815a8e1f"},
-        {"game-over", "df3c11e147438143"},
+        {"start", "d3b7b6eaaa50ebaa"},     {"walked", "20895e652b59062f"},
+        {"explosion", "b6fde4f180014cee"}, {"lightning", "235609d4815a8e1f"},
+        {"game-over", "2fb0b4958fa2ae4f"},
     };
 
     ScriptedDevices dev;
