@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "GraphicsFixtures.h"
+#include "graphics/GameScreen.h"
 #include "graphics/LevelGraphics.h"
 #include "system/DisplayModes.h"
 #include "world/LevelMap.h"
@@ -266,6 +267,17 @@ TEST_F(LevelViewTest, DrawingWithoutATileSetOrCharacterDrawsNothing) {
     view().DrawFloorTile(page, 1, Point(0, 0), nullptr, 0);
     view().DrawPlayerImage(page, 0, Point(0, 0), kWholePicture);
     EXPECT_EQ(Fields(page, 5, 5), Fields(page, 639, 479));
+}
+
+TEST_F(LevelViewTest, AWholeFrameWithoutTileSetOrArtDrawsWithoutThem) {
+    view().FreeTileSet();
+    view().FreeCharacter();
+    AddObject(8, Point(0, 0));
+    ThePlayer.pockets.Take(0);
+    ThePlayer.dying = ThePlayer.fireDeath = 1;
+    ThePlayer.deathTicks = 20;
+    DrawGameFrame(page, GameScreenArt{});
+    EXPECT_EQ(Fields(page, 470, 380), Fields(page, 639, 0));  // no pocket picture
 }
 
 TEST_F(LevelViewTest, ReleasedAndRestoredBitmapsKeepTheScaledSizeAndHue) {

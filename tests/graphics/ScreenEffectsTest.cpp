@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Areas, Explosions,
                                            ExplosionCase{"Reversed", Rect(2, 1, 0, 0), 60, 10},
                                            ExplosionCase{"OneCell", Rect(1, 1, 1, 1), 6, 5},
                                            ExplosionCase{"NotStarted", Rect(1, 2, 0, 1), 300, -1},
-                                           ExplosionCase{"LastTick", Rect(0, 0, 0, 0), 300, 299},
+                                           ExplosionCase{"LastTickRowsReversed", Rect(0, 1, 0, 0),
+                                                         300, 299},
                                            ExplosionCase{"NoDuration", Rect(0, 0, 1, 1), 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
