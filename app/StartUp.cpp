@@ -170,6 +170,8 @@ int RunProgram() {
     OpenDisplay();
     LoadRunData();
     UsePlayScreens(&TheGamePlayScreens());
+    static DialogLoaderNotices loaderNotices;
+    static UseLoaderServices loaderServices(nullptr, &loaderNotices);
     StartTimer();
     HoldLoadingScreen();
     FreeLoadingScreen();

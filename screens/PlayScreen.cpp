@@ -7,8 +7,8 @@
 #include "audio/Music.h"
 #include "base/records/GameDatafiles.h"
 #include "graphics/LevelGraphics.h"
+#include "gui/MessageDialogs.h"
 #include "platform/Devices.h"
-#include "platform/MessageBox.h"
 #include "screens/ScreenLayout.h"
 #include "system/DialogPatterns.h"
 #include "system/DisplayPages.h"
@@ -137,7 +137,11 @@ void GamePlayScreens::FreeEffectSprites() {
 }
 
 void GamePlayScreens::Message(const std::string& title, const std::string& text) {
-    ShowMessageBox(title, text);
+    gui::MessageDialog(title, text).RunPlain();
+}
+
+void DialogLoaderNotices::Missing(const std::string& title, const std::string& text) {
+    gui::MessageDialog(title, text).RunPlain();
 }
 
 GamePlayScreens& TheGamePlayScreens() {

@@ -1,13 +1,14 @@
 #pragma once
 
 // The play screen as the game shows it: the panel and overlay pictures of the screen-graphics
-// datafile, the level view's tile set and character, the tinted lightning frames, and a frame
-// of the game screen drawn on the display pages after the ticks. The in-game map, help and
-// options screens are not here yet: their keys open nothing.
+// datafile, the level view's tile set and character, the tinted lightning frames, a frame of
+// the game screen drawn on the display pages after the ticks, and the message dialogs of play.
+// The in-game map, help and options screens are not here yet: their keys open nothing.
 
 #include <array>
 #include <memory>
 
+#include "graphics/DatafileSource.h"
 #include "graphics/GameScreen.h"
 #include "graphics/TileBitmap.h"
 #include "play/PlayScreens.h"
@@ -42,3 +43,9 @@ class GamePlayScreens : public PlayScreens {
 
 // The play screens the game runs with, put in use at start-up.
 GamePlayScreens& TheGamePlayScreens();
+
+// A tile set or character replaced by the standard one is told in the game's message dialog.
+class DialogLoaderNotices : public LoaderNotices {
+  public:
+    void Missing(const std::string& title, const std::string& text) override;
+};

@@ -25,6 +25,8 @@
 #include "settings/Profile.h"
 #include "system/DialogPatterns.h"
 #include "system/DisplayModes.h"
+#include "system/DisplayPages.h"
+#include "system/GameSpeed.h"
 #include "world/Adventure.h"
 #include "world/Player.h"
 #include "world/TypeTables.h"
@@ -174,5 +176,40 @@ TEST_F(ShippedLevelFrames, PlayIsDrawnFrameByFrame) {
     EXPECT_EQ(frames.size(), 5u);
     EXPECT_EQ(ThePlayer.lives, -1);
     EXPECT_EQ(TheLevelGraphics.Character(), nullptr);  // given back when play ends
+}
+// Tells of the replaced file in the message dialog, and notes the title.
+class NotingDialogs : public DialogLoaderNotices {
+  public:
+    void Missing(const std::string& title, const std::string& text) override {
+        titles.push_back(title);
+        DialogLoaderNotices::Missing(title, text);
+    }
+    std::vector<std::string> titles;
+};
+
+TEST_F(ShippedLevelFrames, AMissingTileSetIsToldInADialogAndTheLevelPlaysWithTheStandardSet) {
+    ASSERT_FALSE(SetGraphicsMode(true));
+    ASSERT_TRUE(StartTickTimer(kNormalGameSpeed));
+    CurrentLevels[0]->tileSetName = "NoSuchTileSet";
+    NotingDialogs dialogs;
+    UseLoaderServices withDialogs(nullptr, &dialogs);
+    dev.At(1, [this] {  // over the dialog's OK button, then Enter
+        dev.mouse.x = 300;
+        dev.mouse.y = 370;
+    });
+    dev.At(3, [this] { dev.keyboard.Press(KEY_ENTER, 13); });
+    dev.At(5, [this] { dev.keyboard.Release(KEY_ENTER); });
+    dev.At(60, [this] {
+        EXPECT_EQ(TheLevelGraphics.Tiles()->CellSize(), Point(48, 48));
+        EXPECT_TRUE(TheLevelGraphics.Tiles()->Loaded());
+        dev.keyboard.Press(KEY_LSHIFT);
+        dev.keyboard.Press(KEY_ESC);
+    });
+    dev.At(62, [this] { dev.keyboard.ReleaseAll(); });
+    dev.At(3000, [] { TimeLimitOverruns = kMaxTimeLimitOverruns + 1; });  // a watchdog
+    RunGame();
+    EXPECT_EQ(dialogs.titles, (std::vector<std::string>{"Tile Set Missing"}));
+    EXPECT_EQ(ThePlayer.lives, -1);
+    TheDisplay.reset();
 }
 }  // namespace
