@@ -5,8 +5,8 @@
 // built game as the working folder.
 
 #include <functional>
-#include <ostream>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
