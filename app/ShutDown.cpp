@@ -2,12 +2,14 @@
 
 #include "audio/Music.h"
 #include "base/records/GameDatafiles.h"
+#include "graphics/LevelGraphics.h"
 #include "screens/LoadingScreen.h"
 #include "system/DialogPatterns.h"
 #include "system/DisplayPages.h"
 #include "world/Adventure.h"
 
 void ReleaseScreenResources() {
+    ResetLevelGraphics();  // the tile set and character before the display they were made for
     FreeMusic();
     TheDisplay.reset();
     UnloadGameDatafile(GraphicsDatafile);

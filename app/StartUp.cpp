@@ -15,7 +15,10 @@
 #include "platform/Devices.h"
 #include "platform/GameFolder.h"
 #include "platform/Splash.h"
+#include "play/PlayScreens.h"
+#include "play/RunGame.h"
 #include "screens/LoadingScreen.h"
+#include "screens/PlayScreen.h"
 #include "settings/AudioConfig.h"
 #include "settings/Profile.h"
 #include "system/DialogPatterns.h"
@@ -137,6 +140,18 @@ void LoadStartProfile() {
     // The profile menu comes with the front end; until then the game goes on with the defaults.
 }
 
+// For developers until the menus come: KORVASTE_PLAY_LEVEL=1 to 4 plays that level of the
+// default adventure straight after start-up.
+void PlayLevelFromEnvironment() {
+    const char* level = std::getenv("KORVASTE_PLAY_LEVEL");
+    if (level == nullptr) return;
+    const int n = std::atoi(level);
+    if (n < 1 || n > kLevelsPerAdventure) return;
+    CurrentLevelIndex = n - 1;
+    RunGame();
+    SetGameSpeed(kNormalGameSpeed);
+}
+
 int Quit() {
     ReleaseScreenResources();
     FreeAdventure();
@@ -154,6 +169,9 @@ int RunProgram() {
     atexit(SaveAudioConfigAtExit);
     OpenDisplay();
     LoadRunData();
+    UsePlayScreens(&TheGamePlayScreens());
+    static DialogLoaderNotices loaderNotices;
+    static UseLoaderServices loaderServices(nullptr, &loaderNotices);
     StartTimer();
     HoldLoadingScreen();
     FreeLoadingScreen();
@@ -163,6 +181,7 @@ int RunProgram() {
     LoadStartProfile();
     atexit(SaveProfileAtExit);
     StartMusic();
+    PlayLevelFromEnvironment();
     // The main menu comes with the front end; until then the run ends here, orderly.
     return Quit();
 }

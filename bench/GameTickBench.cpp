@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "audio/SoundEffects.h"
+#include "bench/BenchSupport.h"
 #include "platform/scripted/ScriptedDevices.h"
 #include "play/ActionQueue.h"
 #include "play/GameTick.h"
@@ -29,46 +30,17 @@ constexpr int32_t kWidth = 60;
 constexpr int32_t kHeight = 40;
 constexpr int kWalkTicks = 300;
 
-class Silence : public SoundOutput {
-  public:
-    void Play(int32_t, int32_t, int32_t, int32_t) override {}
-};
-
-// A letter and a number (built in a buffer: GCC 12 warns falsely about string joins at -O3).
-std::string Numbered(char letter, size_t n) {
-    char buffer[24];
-    std::snprintf(buffer, sizeof buffer, "%c%zu", letter, n);
-    return buffer;
-}
-
 // Row 0 is the player's corridor; objects and monsters fill the rows below.
 void BuildFullLevel() {
-    auto level = std::make_unique<Level>();
-    level->map.Resize(kWidth, kHeight);
-    level->timeLimit = 1000000;
-    level->sulphurNeeded = 1;
-    level->monsterScripts.entries.emplace_back("Empty");
-    auto add = [&](int32_t type, Point cell) {
-        Object o;
-        o.type = type;
-        o.cell = cell;
-        o.name = Numbered('O', level->objects.size());
-        level->objects.push_back(o);
-    };
-    add(kObjectPlayerStart, Point(0, 0));
-    add(kObjectControlRobot, Point(0, 1));
+    BenchLevel level(Point(kWidth, kHeight), 1000000, 1);
+    level.AddObject(kObjectPlayerStart, Point(0, 0));
+    level.AddObject(kObjectControlRobot, Point(0, 1));
     const int32_t kinds[] = {18, 25, 8, 27, 19, 26, 12};
     for (int32_t i = 2; i < int32_t(kMaxObjects); ++i)
-        add(kinds[i % 7], Point(1 + i % (kWidth - 1), 1 + i / (kWidth - 1)));
-    for (int32_t i = 0; i < int32_t(kMaxMonsters); ++i) {
-        Monster m;
-        m.type = 1;
-        m.cell = Point(i % kWidth, kHeight - 1 - i / kWidth);
-        m.name = Numbered('M', size_t(i));
-        level->monsters.push_back(m);
-    }
-    CurrentLevels[0] = std::move(level);
-    CurrentLevelIndex = 0;
+        level.AddObject(kinds[i % 7], Point(1 + i % (kWidth - 1), 1 + i / (kWidth - 1)));
+    for (int32_t i = 0; i < int32_t(kMaxMonsters); ++i)
+        level.AddMonster(1, Point(i % kWidth, kHeight - 1 - i / kWidth));
+    level.Install();
 }
 
 void BM_GameTickFullLevel(benchmark::State& state) {

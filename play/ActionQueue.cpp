@@ -5,6 +5,7 @@
 
 #include "audio/SoundEffects.h"
 #include "play/ObjectMotion.h"
+#include "play/PlayScreens.h"
 #include "settings/Profile.h"
 #include "world/LiveWorld.h"
 #include "world/Player.h"
@@ -19,13 +20,19 @@ constexpr int32_t kLightningTicks = 120;
 
 bool AdvanceVideoEffect(Action& a, int32_t& p) {
     if (p == -1) {
-        p = a.effectType == int32_t(VideoEffectType::Lightning) ? kLightningTicks : kStripesTicks;
+        const bool lightning = a.effectType == int32_t(VideoEffectType::Lightning);
+        p = lightning ? kLightningTicks : kStripesTicks;
+        if (lightning) {
+            CurrentPlayScreens().FreeEffectSprites();
+            CurrentPlayScreens().MakeEffectSprites(a.red, a.green, a.blue);
+        }
         return false;
     }
     if (p > 0) {
         --p;
         return false;
     }
+    CurrentPlayScreens().FreeEffectSprites();
     return true;
 }
 

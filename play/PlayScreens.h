@@ -4,6 +4,7 @@
 // three in-game screens, the tile animation and the dialogs that end a level. The base class is
 // the headless form: it draws nothing, opens nothing and lets each frame last one retrace.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/ScopedService.h"
@@ -29,6 +30,9 @@ class PlayScreens {
     // One frame of the game screen; the headless frame waits for the retrace.
     virtual void Draw();
     virtual void AdvanceAnimation() {}
+    // The lightning effect's four frames, tinted when it starts and given back when it ends.
+    virtual void MakeEffectSprites(int32_t /*red*/, int32_t /*green*/, int32_t /*blue*/) {}
+    virtual void FreeEffectSprites() {}
 
     // F1, F2 and M in play.
     virtual void Help() {}

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "base/Geometry.h"
+#include "graphics/GamePanelLayout.h"
 
 // Entry numbers of the screen-graphics datafile ("kvdemo.dat"). An image entry is followed by its
 // palette entry, except for the profile menu's pictures, whose palettes pair crosswise.
@@ -104,16 +105,3 @@ struct LevelScrollerParts {
     Rect view, horizontalBar, verticalBar;
 };
 LevelScrollerParts SplitLevelScroller(const Rect& area, int barHeight, int barWidth);
-
-// The play screen's panel: the play area and where the status items are drawn.
-namespace GamePanelLayout {
-inline constexpr int PlayLeft = 32, PlayTop = 32, PlayRight = 415, PlayBottom = 415;
-inline constexpr int ScoreX = 535, ScoreY = 85;
-inline constexpr int SulphurX = 535, SulphurY = 110;
-inline constexpr int ClockMinutesX = 535, ClockSecondsX = 585, ClockY = 138;
-inline constexpr int LivesX = 456, LivesY = 216, LivesStep = 32;
-inline constexpr int PocketX = 448, PocketY = 368, PocketStep = 64, PocketSize = 48;
-inline constexpr int PocketNameCentreX = 472, PocketNameY = 418;
-inline constexpr int ObjectiveCentreX = 569, ObjectiveY = 237, ObjectiveLineStep = 10;
-inline constexpr int NoticeCentreX = 224;
-}  // namespace GamePanelLayout

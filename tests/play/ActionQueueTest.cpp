@@ -39,6 +39,19 @@ TEST_F(ActionQueueTest, APlayerSlideOfTenTicksTakesTwelve) {
     EXPECT_EQ(xs, (std::vector<int32_t>{0, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
 }
 
+TEST_F(ActionQueueTest, LightningTintsItsFramesWhenItStartsAndGivesThemBackAtItsEnd) {
+    ActionQueue.push_back(Action::VideoEffect(VideoEffectType::Lightning, 255, 0, 40));
+    Step();
+    EXPECT_EQ(screens.sprites, (std::vector<std::string>{"free", "make 255,0,40"}));
+    int ticks = 1;
+    while (!ActionQueue.empty()) {
+        Step();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 122);
+    EXPECT_EQ(screens.sprites, (std::vector<std::string>{"free", "make 255,0,40", "free"}));
+}
+
 TEST_F(ActionQueueTest, WipesCountTheirPercentInTheirDirection) {
     struct Case {
         uint8_t visibleBefore;

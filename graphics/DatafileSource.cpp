@@ -1,0 +1,80 @@
+#include "graphics/DatafileSource.h"
+
+#include <allegro.h>
+
+#include <optional>
+#include <sstream>
+
+#include "base/Fatal.h"
+#include "base/FileNames.h"
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+
+namespace {
+DatafileSource gameFolder;
+LoaderNotices messageBox;
+DatafileSource* currentSource = nullptr;
+LoaderNotices* currentNotices = nullptr;
+
+// The path of the file whose every part matches `path` ignoring case.
+std::optional<std::string> ResolveNoCase(const std::string& path) {
+    std::string folder = ".";
+    std::istringstream parts(path);
+    std::string part;
+    while (std::getline(parts, part, '/')) {
+        const auto found = FindFileNoCase(folder, part);
+        if (!found) return std::nullopt;
+        folder = *found;
+    }
+    return folder;
+}
+}  // namespace
+
+DATAFILE* DatafileSource::Load(const std::string& path, const char* password) {
+    if (!StaysInGameFolder(path)) return nullptr;
+    const auto resolved = ResolveNoCase(path);
+    if (!resolved) return nullptr;
+    packfile_password(password);
+    DATAFILE* data = load_datafile(resolved->c_str());
+    packfile_password(nullptr);
+    return data;
+}
+
+void LoaderNotices::Missing(const std::string& title, const std::string& text) {
+    ShowMessageBox(title, text);
+}
+
+void LoaderNotices::Fatal(const std::string& text) {
+    FatalExit(text, kExitFatalRunTime);
+}
+
+DatafileSource& CurrentDatafileSource() {
+    return currentSource != nullptr ? *currentSource : gameFolder;
+}
+
+LoaderNotices& CurrentLoaderNotices() {
+    return currentNotices != nullptr ? *currentNotices : messageBox;
+}
+
+UseLoaderServices::UseLoaderServices(DatafileSource* source, LoaderNotices* notices)
+    : previousSource_(currentSource), previousNotices_(currentNotices) {
+    currentSource = source;
+    currentNotices = notices;
+}
+
+UseLoaderServices::~UseLoaderServices() {
+    currentSource = previousSource_;
+    currentNotices = previousNotices_;
+}
+
+bool StaysInGameFolder(const std::string& path) {
+    if (path.empty()) return false;
+    std::istringstream parts(path);
+    std::string part;
+    int count = 0;
+    while (std::getline(parts, part, '/')) {
+        if (!IsPlainFileName(part)) return false;
+        ++count;
+    }
+    return count > 0 && path.back() != '/';
+}

@@ -1,0 +1,150 @@
+#include "screens/PlayScreen.h"
+
+#include <allegro.h>
+
+#include <optional>
+
+#include "audio/Music.h"
+#include "base/records/GameDatafiles.h"
+#include "graphics/LevelGraphics.h"
+#include "gui/MessageDialogs.h"
+#include "platform/Devices.h"
+#include "screens/ScreenLayout.h"
+#include "system/DialogPatterns.h"
+#include "system/DisplayPages.h"
+#include "world/Level.h"
+
+namespace {
+// What entry `entry` of the screen-graphics datafile holds, when it is of `type`.
+const void* GraphicsEntryOf(int entry, int type) {
+    if (GraphicsDatafile == nullptr) return nullptr;
+    for (int i = 0; i <= entry; ++i)
+        if (GraphicsDatafile[i].type == DAT_END) return nullptr;
+    return GraphicsDatafile[entry].type == type ? GraphicsDatafile[entry].dat : nullptr;
+}
+
+std::optional<Palette256> PaletteAt(int entry) {
+    const void* palette = GraphicsEntryOf(entry, DAT_PALETTE);
+    if (palette == nullptr) return std::nullopt;
+    return ToPalette(static_cast<const RGB*>(palette));
+}
+
+// The picture at `entry` of the screen-graphics datafile through `palette`, or nothing when
+// either is missing.
+std::unique_ptr<TileBitmap> GraphicsPicture(int entry, const std::optional<Palette256>& palette,
+                                            bool masked, bool preferVideo) {
+    const void* image = GraphicsEntryOf(entry, DAT_BITMAP);
+    if (image == nullptr || !palette) return nullptr;
+    return std::make_unique<TileBitmap>(static_cast<const BITMAP*>(image), *palette, masked,
+                                        preferVideo, 0);
+}
+
+const FONT* FontAt(int entry) {
+    return static_cast<const FONT*>(GraphicsEntryOf(entry, DAT_FONT));
+}
+}  // namespace
+
+void GamePlayScreens::CreatePanelBitmaps() {
+    using namespace GraphicsEntry;
+    panel_ = GraphicsPicture(GamePanel, PaletteAt(GamePanel + 1), false, false);
+    overlay_ = GraphicsPicture(Overlay, PaletteAt(Overlay + 1), true, true);
+}
+
+void GamePlayScreens::DestroyPanelBitmaps() {
+    panel_.reset();
+    overlay_.reset();
+}
+
+void GamePlayScreens::Open() {
+    CreatePanelBitmaps();
+}
+
+void GamePlayScreens::Close() {
+    DestroyPanelBitmaps();
+    TheLevelGraphics.ReleaseBitmaps();
+    FreeEffectSprites();
+    TheLevelGraphics.FreeCharacter();
+}
+
+void GamePlayScreens::ReleaseGraphics() {
+    DestroyPanelBitmaps();
+    TheLevelGraphics.ReleaseBitmaps();
+}
+
+void GamePlayScreens::RestoreGraphics() {
+    CreatePanelBitmaps();
+    TheLevelGraphics.RestoreBitmaps();
+}
+
+void GamePlayScreens::LoadLevelGraphics(const Level& level, const Point& cellSize) {
+    UpdateMusicVolume();
+    TheLevelGraphics.LoadScaledTileSet(level.tileSetName, cellSize, level.colourScheme);
+    UpdateMusicVolume();
+    TheLevelGraphics.LoadCharacter(kStandardCharacter);
+}
+
+void GamePlayScreens::StartView() {
+    LevelGraphics& view = TheLevelGraphics;
+    view.animationTick = 0;
+    view.viewRect = Rect(GamePanelLayout::PlayLeft, GamePanelLayout::PlayTop,
+                         GamePanelLayout::PlayRight, GamePanelLayout::PlayBottom);
+    view.UpdateViewport();
+}
+
+GameScreenArt GamePlayScreens::Art() const {
+    GameScreenArt art;
+    art.panel = panel_.get();
+    art.overlay = overlay_.get();
+    for (size_t i = 0; i < effectSprites_.size(); ++i) art.lightning[i] = effectSprites_[i].get();
+    art.smallFont = FontAt(GraphicsEntry::FontSmall);
+    art.messageFont = FontAt(GraphicsEntry::FontMessage);
+    art.objectiveFont = FontAt(GraphicsEntry::FontObjective);
+    art.largeFont = FontAt(GraphicsEntry::FontLarge);
+    art.normalFont = FontAt(GraphicsEntry::FontNormal);
+    art.greyPalette = GreyPalette;
+    return art;
+}
+
+void GamePlayScreens::DrawOn(BITMAP* page) const {
+    DrawGameFrame(page, Art());
+}
+
+void GamePlayScreens::Draw() {
+    if (!TheDisplay || TheDisplay->Page() == nullptr) {
+        PlayScreens::Draw();
+        return;
+    }
+    TheDisplay->Acquire();
+    DrawOn(TheDisplay->Page());
+    TheDisplay->Flip();
+}
+
+void GamePlayScreens::AdvanceAnimation() {
+    TheLevelGraphics.AdvanceAnimation();
+}
+
+void GamePlayScreens::MakeEffectSprites(int32_t red, int32_t green, int32_t blue) {
+    for (int f = 0; f < GraphicsEntry::LightningFrames; ++f) {
+        const int entry = GraphicsEntry::LightningFirst + 2 * f;
+        std::optional<Palette256> palette = PaletteAt(entry + 1);
+        if (palette) palette = TintPalette(*palette, red, green, blue);
+        effectSprites_[size_t(f)] = GraphicsPicture(entry, palette, true, false);
+    }
+}
+
+void GamePlayScreens::FreeEffectSprites() {
+    for (auto& sprite : effectSprites_) sprite.reset();
+}
+
+void GamePlayScreens::Message(const std::string& title, const std::string& text) {
+    gui::MessageDialog(title, text).RunPlain();
+}
+
+void DialogLoaderNotices::Missing(const std::string& title, const std::string& text) {
+    gui::MessageDialog(title, text).RunPlain();
+}
+
+GamePlayScreens& TheGamePlayScreens() {
+    static GamePlayScreens screens;
+    return screens;
+}
