@@ -1,0 +1,46 @@
+#pragma once
+
+// The tables the reading tests are written in: a text parsed in a kind of script, or a text
+// evaluated for an owner in the small level of ScriptWorldFixture.
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+
+#include "script/corpus/ParseCase.h"
+#include "support/ScriptWorldFixture.h"
+
+namespace reading_test {
+
+// A text, the owner it runs for, and what it gives: a failure's message, or else the number
+// (numbers and conditions) or the text (strings).
+struct EvalCase {
+    const char* text;
+    ScriptContext context;
+    const char* failure;  // "" for a success
+    int32_t number = 0;
+    const char* value = "";
+};
+
+template <class H>
+void CheckEvaluations(std::span<const EvalCase> cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ScriptResult r = script_world::Evaluated<H>(c.text, c.context);
+        EXPECT_EQ(r.message, c.failure);
+        EXPECT_EQ(r.status, c.failure[0] ? 1 : 0);
+        EXPECT_EQ(r.number, c.failure[0] ? 0 : c.number);
+        EXPECT_EQ(r.text, c.value);
+    }
+}
+
+template <class H>
+void CheckParses(std::span<const ParseCase> cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ExpectHolderParse<H>(c);
+    }
+}
+
+}  // namespace reading_test

@@ -1,0 +1,110 @@
+#include "support/ScriptWorldFixture.h"
+
+#include "base/Timing.h"
+#include "play/GameTick.h"
+#include "settings/Profile.h"
+#include "system/DisplayModes.h"
+#include "system/MessageLine.h"
+#include "world/Adventure.h"
+#include "world/LevelMap.h"
+#include "world/LiveMonsters.h"
+#include "world/LiveObjects.h"
+#include "world/Player.h"
+#include "world/TypeTables.h"
+
+namespace script_world {
+
+int32_t ScriptWorldTest::AddObject(const char* name, int32_t type, const Point& cell) {
+    Object o;
+    o.type = type;
+    o.name = name;
+    o.cell = cell;
+    LiveObjects.push_back(o);
+    const auto index = int32_t(LiveObjects.size() - 1);
+    AddObjectToCell(index, LiveObjects);
+    AddObjectName(index, LiveObjects);
+    return index;
+}
+
+int32_t ScriptWorldTest::AddMonster(const char* name, int32_t type, const Point& pixel) {
+    Monster m;
+    m.type = type;
+    m.name = name;
+    m.pixelPosition = pixel;
+    m.cell = pixel.Divide(Point(kCellPixels, kCellPixels));
+    LiveMonsters.push_back(m);
+    const auto index = int32_t(LiveMonsters.size() - 1);
+    LiveMonsters.back().ownIndex = index;
+    AddMonsterName(index, LiveMonsters);
+    return index;
+}
+
+void ScriptWorldTest::SetUp() {
+    InitTypeTables();
+    ClearLiveState();
+    ReserveLiveLists();
+    ResetGameTickGlobals();
+    ThePlayer = Player();
+    InGame = true;
+    ScriptErrorMessage.clear();
+    LiveMap.Resize(12, 10);
+    ObjectCellIndex.Reset(LiveMap.Size());
+    LiveMap.At(11, 0).surface = 1;
+
+    AddObject("Crate1", kObjectCrate, {3, 9});
+    LiveObjects[kCrate1].numberVariables[7] = 88;
+    LiveObjects[kCrate1].stringVariables[1] = "crate note";
+    AddObject("Key", 8, {0, 0});
+    RemoveObjectFromCell(kKey, LiveObjects);
+    LiveObjects[kKey].carried = 1;
+    LiveObjects[kKey].visible = 0;
+    ThePlayer.pockets.slots[2] = kKey;
+    AddObject("Drum", kObjectFirstSulphurDrum, {5, 5});
+    AddObject("Ghost", kObjectCrate, {6, 6});
+    LiveObjects[kGhost].visible = 0;
+    AddObject("Ball", 7, {7, 7});
+    Object& ball = LiveObjects[kBall];
+    ball.thrown = 1;
+    ball.hitObject = kCrate1;
+    ball.hitMonster = kGuard;
+    ball.hitTile = Point(10, 2);
+
+    AddMonster("Guard", 1, {100, 96});
+    Monster& guard = LiveMonsters[kGuard];
+    guard.velocity = Point(4, 0);
+    guard.pattern = 4;
+    guard.priorities = {3, 2, 1, 0};
+    guard.scriptName = "Patrol";
+    guard.numberVariables[7] = 77;
+    guard.stringVariables[0] = "guard note";
+    guard.hitObject = kCrate1;
+    AddMonster("Shade", 2, {48, 48});
+    LiveMonsters[kShade].visible = 0;
+    LiveMonsters[kShade].velocity = Point(0, 0);
+    LiveMonsters[kShade].dyingTicks = 3;
+
+    ThePlayer.position = Point(2 * kCellPixels, 2 * kCellPixels);
+    ThePlayer.facing = kFacingLeft;
+    ThePlayer.sulphur = 7;
+    ThePlayer.score = 1234;
+    ThePlayer.lives = 2;
+    ThePlayer.timeLeft = 95;
+
+    ScriptNumberVariables[0] = 11;
+    ScriptNumberVariables[199] = 22;
+    ScriptStringVariables[0] = "first";
+    ScriptStringVariables[49] = "last";
+}
+
+void ScriptWorldTest::TearDown() {
+    InGame = false;
+    ThePlayer = Player();
+    ScriptErrorMessage.clear();
+    ResetGameTickGlobals();
+    ClearLiveState();
+    ClearTypeTables();
+    TicksPerSecond = 60;
+    CurrentProfile = Profile();
+}
+
+}  // namespace script_world
