@@ -3,12 +3,10 @@
 #include "base/Timing.h"
 #include "play/GameTick.h"
 #include "settings/Profile.h"
-#include "system/DisplayModes.h"
 #include "system/MessageLine.h"
 #include "world/Adventure.h"
 #include "world/LevelMap.h"
-#include "world/LiveMonsters.h"
-#include "world/LiveObjects.h"
+#include "world/LiveWorld.h"
 #include "world/Player.h"
 #include "world/TypeTables.h"
 
@@ -19,11 +17,7 @@ int32_t ScriptWorldTest::AddObject(const char* name, int32_t type, const Point& 
     o.type = type;
     o.name = name;
     o.cell = cell;
-    LiveObjects.push_back(o);
-    const auto index = int32_t(LiveObjects.size() - 1);
-    AddObjectToCell(index, LiveObjects);
-    AddObjectName(index, LiveObjects);
-    return index;
+    return AppendLiveObject(o);
 }
 
 int32_t ScriptWorldTest::AddMonster(const char* name, int32_t type, const Point& pixel) {
@@ -32,10 +26,8 @@ int32_t ScriptWorldTest::AddMonster(const char* name, int32_t type, const Point&
     m.name = name;
     m.pixelPosition = pixel;
     m.cell = pixel.Divide(Point(kCellPixels, kCellPixels));
-    LiveMonsters.push_back(m);
-    const auto index = int32_t(LiveMonsters.size() - 1);
-    LiveMonsters.back().ownIndex = index;
-    AddMonsterName(index, LiveMonsters);
+    const int32_t index = AppendLiveMonster(m);
+    LiveMonster(index)->ownIndex = index;
     return index;
 }
 
@@ -45,17 +37,15 @@ void ScriptWorldTest::SetUp() {
     ReserveLiveLists();
     ResetGameTickGlobals();
     ThePlayer = Player();
-    InGame = true;
     ScriptErrorMessage.clear();
     LiveMap.Resize(12, 10);
-    ObjectCellIndex.Reset(LiveMap.Size());
+    RebuildLiveTables();
     LiveMap.At(11, 0).surface = 1;
 
     AddObject("Crate1", kObjectCrate, {3, 9});
     LiveObjects[kCrate1].numberVariables[7] = 88;
     LiveObjects[kCrate1].stringVariables[1] = "crate note";
     AddObject("Key", 8, {0, 0});
-    RemoveObjectFromCell(kKey, LiveObjects);
     LiveObjects[kKey].carried = 1;
     LiveObjects[kKey].visible = 0;
     ThePlayer.pockets.slots[2] = kKey;
@@ -97,7 +87,6 @@ void ScriptWorldTest::SetUp() {
 }
 
 void ScriptWorldTest::TearDown() {
-    InGame = false;
     ThePlayer = Player();
     ScriptErrorMessage.clear();
     ResetGameTickGlobals();

@@ -1,27 +1,22 @@
 #include "play/script/operands/LiveLookups.h"
 
 #include "world/LevelMap.h"
-#include "world/LiveMonsters.h"
-#include "world/LiveObjects.h"
+#include "world/LiveWorld.h"
 #include "world/TypeTables.h"
 
 namespace {
 template <class T>
-T* Checked(std::vector<T>& list, int32_t index) {
+const T* Checked(const std::vector<T>& list, int32_t index) {
     return index >= 0 && size_t(index) < list.size() ? &list[size_t(index)] : nullptr;
 }
 }  // namespace
 
-const Object* LiveObjectAt(int32_t index) {
-    return Checked(LiveObjects, index);
-}
-
-Monster* LiveMonsterAt(int32_t index) {
-    return Checked(LiveMonsters, index);
-}
-
 const MapCell* LiveCellAt(const Point& cell) {
     return LiveMap.Contains(cell) ? &LiveMap.At(cell) : nullptr;
+}
+
+bool OnLiveMap(const Point& cell) {
+    return LiveMap.Contains(cell);
 }
 
 const ObjectType* ObjectTypeOf(int32_t type) {
@@ -40,16 +35,12 @@ const SurfaceType* SurfaceTypeOf(int32_t type) {
     return Checked(SurfaceTypes, type);
 }
 
-std::string UnknownTypeMessage(std::string_view who, std::string_view table, int32_t type) {
-    return std::string(who) + ": Unknown " + std::string(table) + " type " + std::to_string(type);
-}
-
 int32_t ObjectInPlayAt(const Point& cell) {
-    return ObjectAtCell(cell, LiveObjects, true);
+    return LiveObjectAt(cell, CellQuery::InPlay);
 }
 
 int32_t ShownMonsterAt(const Point& cell) {
-    return MonsterAtCell(cell, LiveMonsters);
+    return LiveMonsterAt(cell, CellQuery::InPlay);
 }
 
 int32_t LiveObjectNamed(std::string_view name) {
@@ -70,8 +61,4 @@ bool AnyLiveMonster(const std::function<bool(const Monster&)>& test) {
     for (const Monster& m : LiveMonsters)
         if (test(m)) return true;
     return false;
-}
-
-bool OnLiveMap(const Point& cell) {
-    return LiveMap.Contains(cell);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-// The few questions the script readings ask of the running level, each in one place: the live
-// object or monster at an index (null when there is none), the type record of a stored type
-// number (null when the number is outside its table), and the look-ups by cell and by name.
-// A number that came from an adventure file never indexes a table without passing here.
+// The few questions the script readings ask of the running level beside the live world's own
+// accessors (world/LiveWorld.h), each in one place: the map cell at a cell (null off the map),
+// the type record of a stored type number (null when the number is outside its table), the
+// look-ups by cell and by name as play sees them, and a walk over the live lists. A number
+// that came from an adventure file never indexes a table without passing here.
 
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <string_view>
 
 #include "base/Geometry.h"
@@ -20,18 +20,14 @@ class MonsterType;
 class FloorType;
 class SurfaceType;
 
-const Object* LiveObjectAt(int32_t index);
-Monster* LiveMonsterAt(int32_t index);
 // The cell of the live map, or null when it lies off the map.
 const MapCell* LiveCellAt(const Point& cell);
+bool OnLiveMap(const Point& cell);
 
 const ObjectType* ObjectTypeOf(int32_t type);
 const MonsterType* MonsterTypeOf(int32_t type);
 const FloorType* FloorTypeOf(int32_t type);
 const SurfaceType* SurfaceTypeOf(int32_t type);
-
-// The script error for a type number outside its table: "<who>: Unknown <table> type <n>".
-std::string UnknownTypeMessage(std::string_view who, std::string_view table, int32_t type);
 
 // The object that stands in play on a cell (shown, not carried, not flying), or -1.
 int32_t ObjectInPlayAt(const Point& cell);
@@ -44,6 +40,3 @@ int32_t LiveMonsterNamed(std::string_view name);
 // the first that does).
 bool AnyLiveObject(const std::function<bool(const Object&)>& test);
 bool AnyLiveMonster(const std::function<bool(const Monster&)>& test);
-
-// Whether the cell lies on the live map.
-bool OnLiveMap(const Point& cell);

@@ -2,17 +2,16 @@
 
 #include "play/script/operands/LiveLookups.h"
 #include "world/LevelMap.h"
-#include "world/Monster.h"
-#include "world/Object.h"
+#include "world/LiveWorld.h"
 #include "world/Player.h"
 
 namespace {
-ScriptResult Truth(bool value) {
-    return MakeNumberResult(value ? 1 : 0);
+IntOutcome Truth(bool value) {
+    return value ? 1 : 0;
 }
 
-ScriptResult NoMonster(const char* who) {
-    return ScriptResult(std::string(who) + ": Not a monster script");
+IntOutcome NoMonster(ScriptRun& run, const char* who) {
+    return run.Fail(who, ": Not a monster script");
 }
 
 // The pattern words in code order, with their printed spellings. (The monster setting
@@ -93,7 +92,7 @@ bool ObjectWouldBeHit(const Point& target) {
     const SurfaceType* surface = SurfaceTypeOf(cell->surface);
     const FloorType* floor = FloorTypeOf(cell->floor);
     if (!surface || !floor || surface->blocksMonsters || floor->blocksMonsters) return false;
-    const Object* o = LiveObjectAt(ObjectInPlayAt(target));
+    const Object* o = ConstLiveObject(ObjectInPlayAt(target));
     const ObjectType* type = o ? ObjectTypeOf(o->type) : nullptr;
     return type && type->blocksMonsters;
 }
@@ -101,18 +100,18 @@ bool ObjectWouldBeHit(const Point& target) {
 
 namespace monster_conditions {
 
-ScriptResult Exists(const ScriptResult& name) {
-    return Truth(LiveMonsterNamed(name.text) >= 0);
+IntOutcome Exists(ScriptRun&, std::string_view name) {
+    return Truth(LiveMonsterNamed(name) >= 0);
 }
 
-ScriptResult Visible(const ScriptResult& monster) {
-    const Monster* m = LiveMonsterAt(monster.number);
-    return m ? Truth(m->visible) : NoMonster("MonsterVisible");
+IntOutcome Visible(ScriptRun& run, int32_t monster) {
+    const Monster* m = ConstLiveMonster(monster);
+    return m ? Truth(m->visible) : NoMonster(run, "MonsterVisible");
 }
 
-ScriptResult Dying(const ScriptResult& monster) {
-    const Monster* m = LiveMonsterAt(monster.number);
-    return m ? Truth(m->dyingTicks > 0) : NoMonster("MonsterDying");
+IntOutcome Dying(ScriptRun& run, int32_t monster) {
+    const Monster* m = ConstLiveMonster(monster);
+    return m ? Truth(m->dyingTicks > 0) : NoMonster(run, "MonsterDying");
 }
 
 }  // namespace monster_conditions
@@ -133,13 +132,13 @@ std::string MonsterPattern::ToText() const {
            (known ? kPatternNames[size_t(pattern)] : "!!!ERROR!!!") + ")";
 }
 
-ScriptResult MonsterPattern::Evaluate(const ScriptContext& context) const {
-    const ScriptResult which = monster.Evaluate(context);
-    if (which.status) return which;
-    const Monster* m = LiveMonsterAt(which.number);
-    if (!m) return NoMonster("MonsterPattern");
+IntOutcome MonsterPattern::Eval(ScriptRun& run) const {
+    const IntOutcome which = monster.Eval(run);
+    if (!which) return which;
+    const Monster* m = ConstLiveMonster(which.value);
+    if (!m) return NoMonster(run, "MonsterPattern");
     if (pattern < 0 || pattern >= int32_t(kPatternNames.size()))
-        return ScriptResult(std::string("MonsterPattern: Internal error: unknown pattern"));
+        return run.Fail("MonsterPattern: Internal error: unknown pattern");
     return Truth(m->pattern == pattern);
 }
 
@@ -172,20 +171,19 @@ std::string IsMonsterBlocked::ToText() const {
            (known ? kDirectionNames[size_t(direction)] : "!!ERROR!!!") + (hit ? ",Hit" : "") + ")";
 }
 
-ScriptResult IsMonsterBlocked::Evaluate(const ScriptContext& context) const {
-    Monster* m = context.monsterIndex == -1 ? nullptr : LiveMonsterAt(context.monsterIndex);
-    if (!m) return NoMonster(kBlockedName);
+IntOutcome IsMonsterBlocked::Eval(ScriptRun& run) const {
+    Monster* m = LiveMonster(run.context.monsterIndex);
+    if (!m) return NoMonster(run, kBlockedName);
     if (direction < 0 || direction >= kCount)
-        return ScriptResult(std::string("IsMonsterBlocked: Internal Error: Unknown direction"));
+        return run.Fail("IsMonsterBlocked: Internal Error: Unknown direction");
     Point step;
     if (!StepOf(direction, m->velocity, step))
-        return ScriptResult(
-            std::string("IsMonsterBlocked: Can't use this direction when monster is static"));
+        return run.Fail("IsMonsterBlocked: Can't use this direction when monster is static");
     const Point cell = MonsterStepCell(m->pixelPosition, m->velocity);
     const Point sign = step.Sign();
     // A Hit script that asks again, with Hit, about the object it is running for would start
     // itself over and over: one Hit script a monster at a time.
     if (hit && m->runningHitScript && ObjectWouldBeHit(cell + sign))
-        return ScriptResult(std::string("IsMonsterBlocked: Hit scripts nested too deeply"));
+        return run.Fail("IsMonsterBlocked: Hit scripts nested too deeply");
     return Truth(m->IsBlocked(cell, sign, hit != 0));
 }

@@ -9,20 +9,23 @@
 #include <array>
 
 #include "play/script/readings/ReadingShapes.h"
-#include "script/string/StringFunction.h"
 
 namespace monster_conditions {
-ScriptResult Exists(const ScriptResult& name);
-ScriptResult Visible(const ScriptResult& monster);
-ScriptResult Dying(const ScriptResult& monster);
+using NameRead = IntOutcome (*)(ScriptRun& run, std::string_view name);
 
-inline constexpr OperandRow kMonsterExists{{MakeTag("MEx%"), "MonsterExists", "monsterexists(",
-                                            "MonsterExists(", "condmonsterexists", true},
-                                           Exists};
-inline constexpr OperandRow kMonsterVisible{{MakeTag("MoV%"), "MonsterVisible", "monstervisible(",
-                                             "MonsterVisible(", "condmonstervisible", true},
-                                            Visible};
-inline constexpr OperandRow kMonsterDying{
+IntOutcome Exists(ScriptRun& run, std::string_view name);
+IntOutcome Visible(ScriptRun& run, int32_t monster);
+IntOutcome Dying(ScriptRun& run, int32_t monster);
+
+inline constexpr ReadingRow<NameRead> kMonsterExists{
+    {MakeTag("MEx%"), "MonsterExists", "monsterexists(", "MonsterExists(", "condmonsterexists",
+     true},
+    Exists};
+inline constexpr ReadingRow<IndexRead> kMonsterVisible{
+    {MakeTag("MoV%"), "MonsterVisible", "monstervisible(", "MonsterVisible(", "condmonstervisible",
+     true},
+    Visible};
+inline constexpr ReadingRow<IndexRead> kMonsterDying{
     {MakeTag("MDy%"), "MonsterDying", "monsterdying(", "MonsterDying(", "condmonsterdying", true},
     Dying};
 }  // namespace monster_conditions
@@ -52,7 +55,7 @@ class MonsterPattern final : public ScriptKind<MonsterPattern, BoolValue> {
     }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
-    ScriptResult Evaluate(const ScriptContext& context) const override;
+    IntOutcome Eval(ScriptRun& run) const override;
 };
 
 }  // namespace readings
@@ -73,7 +76,7 @@ class IsMonsterBlocked final : public ScriptKind<IsMonsterBlocked, BoolValue> {
     }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
-    ScriptResult Evaluate(const ScriptContext& context) const override;
+    IntOutcome Eval(ScriptRun& run) const override;
 };
 
 // The cell a monster is taken to stand in for a step: its pixel position divided by 48 (floor

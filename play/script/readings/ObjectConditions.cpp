@@ -1,33 +1,37 @@
 #include "play/script/readings/ObjectConditions.h"
 
 #include "play/script/operands/LiveLookups.h"
-#include "world/Object.h"
+#include "world/LiveWorld.h"
 #include "world/TypeTables.h"
 
 namespace {
-ScriptResult Truth(bool value) {
-    return MakeNumberResult(value ? 1 : 0);
+IntOutcome Truth(bool value) {
+    return value ? 1 : 0;
 }
 
-ScriptResult NoObject(const char* who) {
-    return ScriptResult(std::string(who) + ": Not an object script");
+const Object* ObjectFor(ScriptRun& run, int32_t index, const char* who) {
+    const Object* o = ConstLiveObject(index);
+    if (!o) run.Fail(who, ": Not an object script");
+    return o;
 }
 }  // namespace
 
 namespace object_conditions {
 
-ScriptResult Visible(const ScriptResult& object) {
-    const Object* o = LiveObjectAt(object.number);
-    return o ? Truth(o->visible) : NoObject("ObjectVisible");
+IntOutcome Visible(ScriptRun& run, int32_t object) {
+    const Object* o = ObjectFor(run, object, "ObjectVisible");
+    if (!o) return ScriptFailure();
+    return Truth(o->visible);
 }
 
-ScriptResult Thrown(const ScriptResult& object) {
-    const Object* o = LiveObjectAt(object.number);
-    return o ? Truth(o->thrown) : NoObject("ObjectThrown");
+IntOutcome Thrown(ScriptRun& run, int32_t object) {
+    const Object* o = ObjectFor(run, object, "ObjectThrown");
+    if (!o) return ScriptFailure();
+    return Truth(o->thrown);
 }
 
-ScriptResult Exists(const ScriptResult& name) {
-    return Truth(LiveObjectNamed(name.text) >= 0);
+IntOutcome Exists(ScriptRun&, std::string_view name) {
+    return Truth(LiveObjectNamed(name) >= 0);
 }
 
 }  // namespace object_conditions
@@ -47,12 +51,12 @@ std::string Collectable::ToText() const {
            ")";
 }
 
-ScriptResult Collectable::Evaluate(const ScriptContext& context) const {
-    const ScriptResult which = object.Evaluate(context);
-    if (which.status) return which;
-    const Object* o = LiveObjectAt(which.number);
-    if (!o) return NoObject("Collectable");
+IntOutcome Collectable::Eval(ScriptRun& run) const {
+    const IntOutcome which = object.Eval(run);
+    if (!which) return which;
+    const Object* o = ObjectFor(run, which.value, "Collectable");
+    if (!o) return ScriptFailure();
     const ObjectType* type = ObjectTypeOf(o->type);
-    if (!type) return ScriptResult(UnknownTypeMessage("Collectable", "object", o->type));
+    if (!type) return run.Fail("Collectable: Unknown object type ", o->type);
     return Truth((walk && type->walkOverCollect) || (pickUp && type->pickUp));
 }

@@ -5,20 +5,22 @@
 // given name exists at all (letter case counts; hidden, carried and flying ones too).
 
 #include "play/script/readings/ReadingShapes.h"
-#include "script/string/StringFunction.h"
 
 namespace object_conditions {
-ScriptResult Visible(const ScriptResult& object);
-ScriptResult Thrown(const ScriptResult& object);
-ScriptResult Exists(const ScriptResult& name);
+using NameRead = IntOutcome (*)(ScriptRun& run, std::string_view name);
 
-inline constexpr OperandRow kObjectVisible{{MakeTag("ObV%"), "ObjectVisible", "objectvisible(",
-                                            "ObjectVisible(", "condobjectvisible", true},
-                                           Visible};
-inline constexpr OperandRow kObjectThrown{
+IntOutcome Visible(ScriptRun& run, int32_t object);
+IntOutcome Thrown(ScriptRun& run, int32_t object);
+IntOutcome Exists(ScriptRun& run, std::string_view name);
+
+inline constexpr ReadingRow<IndexRead> kObjectVisible{
+    {MakeTag("ObV%"), "ObjectVisible", "objectvisible(", "ObjectVisible(", "condobjectvisible",
+     true},
+    Visible};
+inline constexpr ReadingRow<IndexRead> kObjectThrown{
     {MakeTag("ObT%"), "ObjectThrown", "objectthrown(", "ObjectThrown(", "condobjectthrown", true},
     Thrown};
-inline constexpr OperandRow kObjectExists{
+inline constexpr ReadingRow<NameRead> kObjectExists{
     {MakeTag("OEx%"), "ObjectExists", "objectexists(", "ObjectExists(", "condobjectexists", true},
     Exists};
 }  // namespace object_conditions
@@ -44,5 +46,5 @@ class Collectable final : public ScriptKind<Collectable, BoolValue> {
     }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
-    ScriptResult Evaluate(const ScriptContext& context) const override;
+    IntOutcome Eval(ScriptRun& run) const override;
 };

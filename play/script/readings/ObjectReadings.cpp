@@ -1,58 +1,68 @@
 #include "play/script/readings/ObjectReadings.h"
 
-#include "play/script/operands/LiveLookups.h"
-#include "world/Monster.h"
-#include "world/Object.h"
+#include "world/LiveWorld.h"
 #include "world/Player.h"
 
 namespace {
 // The 1-based column or row nearest to a pixel position: half a cell or more counts as the
 // next one (the division truncates toward zero, as it always has).
-ScriptResult NearestCell(int32_t pixel) {
-    return ScriptResult(int32_t((int64_t(pixel) + kHalfCell) / kCellPixels + 1));
+IntOutcome NearestCell(int32_t pixel) {
+    return int32_t((int64_t(pixel) + kHalfCell) / kCellPixels + 1);
+}
+
+IntOutcome OneBased(int32_t cell) {
+    return int32_t(uint32_t(cell) + 1u);
+}
+
+// The shape has found the index live; these only read.
+const Object& TheObject(int32_t index) {
+    return *ConstLiveObject(index);
+}
+const Monster& TheMonster(int32_t index) {
+    return *ConstLiveMonster(index);
 }
 }  // namespace
 
 namespace object_readings {
 
-ScriptResult ObjectX(int32_t object) {
-    return ScriptResult(int32_t(uint32_t(LiveObjectAt(object)->cell.x) + 1u));
+IntOutcome ObjectX(ScriptRun&, int32_t object) {
+    return OneBased(TheObject(object).cell.x);
 }
 
-ScriptResult ObjectY(int32_t object) {
-    return ScriptResult(int32_t(uint32_t(LiveObjectAt(object)->cell.y) + 1u));
+IntOutcome ObjectY(ScriptRun&, int32_t object) {
+    return OneBased(TheObject(object).cell.y);
 }
 
-ScriptResult InvPosition(int32_t object) {
+IntOutcome InvPosition(ScriptRun& run, int32_t object) {
     const int32_t pocket = ThePlayer.pockets.PocketOf(object);
     if (pocket < 0)
-        return ScriptResult("InvPosition: Object \"" + LiveObjectAt(object)->name +
-                            "\" is not currently held");
-    return ScriptResult(pocket + 1);
+        return run.Fail("InvPosition: Object \"", TheObject(object).name,
+                        "\" is not currently held");
+    return pocket + 1;
 }
 
-ScriptResult MonsterX(int32_t monster) {
-    return NearestCell(LiveMonsterAt(monster)->pixelPosition.x);
+IntOutcome MonsterX(ScriptRun&, int32_t monster) {
+    return NearestCell(TheMonster(monster).pixelPosition.x);
 }
 
-ScriptResult MonsterY(int32_t monster) {
-    return NearestCell(LiveMonsterAt(monster)->pixelPosition.y);
+IntOutcome MonsterY(ScriptRun&, int32_t monster) {
+    return NearestCell(TheMonster(monster).pixelPosition.y);
 }
 
-ScriptResult MonsterVelX(int32_t monster) {
-    return ScriptResult(LiveMonsterAt(monster)->velocity.x);
+IntOutcome MonsterVelX(ScriptRun&, int32_t monster) {
+    return TheMonster(monster).velocity.x;
 }
 
-ScriptResult MonsterVelY(int32_t monster) {
-    return ScriptResult(LiveMonsterAt(monster)->velocity.y);
+IntOutcome MonsterVelY(ScriptRun&, int32_t monster) {
+    return TheMonster(monster).velocity.y;
 }
 
-ScriptResult ScheduledVelX(int32_t monster) {
-    return ScriptResult(LiveMonsterAt(monster)->nextDirection.x);
+IntOutcome ScheduledVelX(ScriptRun&, int32_t monster) {
+    return TheMonster(monster).nextDirection.x;
 }
 
-ScriptResult ScheduledVelY(int32_t monster) {
-    return ScriptResult(LiveMonsterAt(monster)->nextDirection.y);
+IntOutcome ScheduledVelY(ScriptRun&, int32_t monster) {
+    return TheMonster(monster).nextDirection.y;
 }
 
 }  // namespace object_readings

@@ -8,36 +8,38 @@
 #include "play/script/readings/ReadingShapes.h"
 
 namespace object_readings {
-ScriptResult ObjectX(int32_t object);
-ScriptResult ObjectY(int32_t object);
-ScriptResult InvPosition(int32_t object);
-ScriptResult MonsterX(int32_t monster);
-ScriptResult MonsterY(int32_t monster);
-ScriptResult MonsterVelX(int32_t monster);
-ScriptResult MonsterVelY(int32_t monster);
-ScriptResult ScheduledVelX(int32_t monster);
-ScriptResult ScheduledVelY(int32_t monster);
+IntOutcome ObjectX(ScriptRun& run, int32_t object);
+IntOutcome ObjectY(ScriptRun& run, int32_t object);
+IntOutcome InvPosition(ScriptRun& run, int32_t object);
+IntOutcome MonsterX(ScriptRun& run, int32_t monster);
+IntOutcome MonsterY(ScriptRun& run, int32_t monster);
+IntOutcome MonsterVelX(ScriptRun& run, int32_t monster);
+IntOutcome MonsterVelY(ScriptRun& run, int32_t monster);
+IntOutcome ScheduledVelX(ScriptRun& run, int32_t monster);
+IntOutcome ScheduledVelY(ScriptRun& run, int32_t monster);
 
-inline constexpr OwnedRow kObjectX{{MakeTag("ObjX"), "ObjectX", "objectx", "ObjectX", "valobjectx"},
-                                   ObjectX};
-inline constexpr OwnedRow kObjectY{{MakeTag("ObjY"), "ObjectY", "objecty", "ObjectY", "valobjecty"},
-                                   ObjectY};
-inline constexpr OwnedRow kInvPosition{
+inline constexpr ReadingRow<IndexRead> kObjectX{
+    {MakeTag("ObjX"), "ObjectX", "objectx", "ObjectX", "valobjectx"}, ObjectX};
+inline constexpr ReadingRow<IndexRead> kObjectY{
+    {MakeTag("ObjY"), "ObjectY", "objecty", "ObjectY", "valobjecty"}, ObjectY};
+inline constexpr ReadingRow<IndexRead> kInvPosition{
     {MakeTag("InvP"), "InvPosition", "invposition", "InvPosition", "valinvposition"}, InvPosition};
-inline constexpr OwnedRow kMonsterX{
+inline constexpr ReadingRow<IndexRead> kMonsterX{
     {MakeTag("MonX"), "MonsterX", "monsterx", "MonsterX", "valmonsterx"}, MonsterX};
-inline constexpr OwnedRow kMonsterY{
+inline constexpr ReadingRow<IndexRead> kMonsterY{
     {MakeTag("MonY"), "MonsterY", "monstery", "MonsterY", "valmonstery"}, MonsterY};
-inline constexpr OwnedRow kMonsterVelX{
+inline constexpr ReadingRow<IndexRead> kMonsterVelX{
     {MakeTag("MoVX"), "MonsterVelX", "monstervelx", "MonsterVelX", "valmonstervelx"}, MonsterVelX};
-inline constexpr OwnedRow kMonsterVelY{
+inline constexpr ReadingRow<IndexRead> kMonsterVelY{
     {MakeTag("MoVY"), "MonsterVelY", "monstervely", "MonsterVelY", "valmonstervely"}, MonsterVelY};
-inline constexpr OwnedRow kScheduledVelX{{MakeTag("MSVX"), "ScheduledVelX", "monsterscheduledvelx",
-                                          "MonsterScheduledVelX", "valmonsterscheduledvelx"},
-                                         ScheduledVelX};
-inline constexpr OwnedRow kScheduledVelY{{MakeTag("MSVY"), "ScheduledVelY", "monsterscheduledvely",
-                                          "MonsterScheduledVelY", "valmonsterscheduledvely"},
-                                         ScheduledVelY};
+inline constexpr ReadingRow<IndexRead> kScheduledVelX{
+    {MakeTag("MSVX"), "ScheduledVelX", "monsterscheduledvelx", "MonsterScheduledVelX",
+     "valmonsterscheduledvelx"},
+    ScheduledVelX};
+inline constexpr ReadingRow<IndexRead> kScheduledVelY{
+    {MakeTag("MSVY"), "ScheduledVelY", "monsterscheduledvely", "MonsterScheduledVelY",
+     "valmonsterscheduledvely"},
+    ScheduledVelY};
 }  // namespace object_readings
 
 using ObjectX = OwnedReading<ObjectOwner, object_readings::kObjectX>;

@@ -4,13 +4,12 @@
 
 #include "play/script/operands/LiveLookups.h"
 #include "world/LevelMap.h"
-#include "world/Monster.h"
-#include "world/Object.h"
+#include "world/LiveWorld.h"
 #include "world/Player.h"
 
 namespace {
-ScriptResult Truth(bool value) {
-    return MakeNumberResult(value ? 1 : 0);
+IntOutcome Truth(bool value) {
+    return value ? 1 : 0;
 }
 
 // The 0-based cell of 1-based script coordinates (wrapping at the edge of 32 bits).
@@ -18,13 +17,8 @@ Point CellOf(int32_t x, int32_t y) {
     return Point(int32_t(uint32_t(x) - 1u), int32_t(uint32_t(y) - 1u));
 }
 
-ScriptResult OffMap(const char* who, int32_t x, int32_t y) {
-    return ScriptResult(std::string(who) + ": Tile must be on map (was " + std::to_string(x) + "," +
-                        std::to_string(y) + ")");
-}
-
-ScriptResult RangeOffMap(const char* who) {
-    return ScriptResult(std::string(who) + ": Range must be on map");
+IntOutcome OffMap(ScriptRun& run, const char* who, int32_t x, int32_t y) {
+    return run.Fail(who, ": Tile must be on map (was ", x, ",", y, ")");
 }
 
 bool RangeOnMap(const Rect& cells) {
@@ -34,23 +28,23 @@ bool RangeOnMap(const Rect& cells) {
 // The live index the subject names (or -1 without one), then the cells of the area; the first
 // failure is the answer.
 template <class Subject>
-ScriptResult SubjectAndCells(const Subject& subject, const ScriptArea& area,
-                             const ScriptContext& context, Rect& cells) {
-    ScriptResult found(-1);
-    if constexpr (!std::is_same_v<Subject, NoSubject>) found = subject.Evaluate(context);
-    if (found.status) return found;
-    const ScriptResult r = area.EvaluateRect(context, cells);
-    return r.status ? r : found;
+IntOutcome SubjectAndCells(ScriptRun& run, const Subject& subject, const ScriptArea& area,
+                           Rect& cells) {
+    IntOutcome found = -1;
+    if constexpr (!std::is_same_v<Subject, NoSubject>) found = subject.Eval(run);
+    if (!found) return found;
+    if (!area.EvalRect(run, cells)) return ScriptFailure();
+    return found;
 }
 
 // Whether a cell closes to the player through its own surface or floor; a type number outside
 // its table is a failure that names it.
-ScriptResult CellBlocksPlayer(const MapCell& cell) {
+IntOutcome CellBlocksPlayer(ScriptRun& run, const MapCell& cell) {
     const SurfaceType* surface = SurfaceTypeOf(cell.surface);
-    if (!surface) return ScriptResult(UnknownTypeMessage("Blocked", "surface", cell.surface));
-    if (surface->blocksPlayer) return Truth(true);
+    if (!surface) return run.Fail("Blocked: Unknown surface type ", int32_t(cell.surface));
+    if (surface->blocksPlayer) return 1;
     const FloorType* floor = FloorTypeOf(cell.floor);
-    if (!floor) return ScriptResult(UnknownTypeMessage("Blocked", "floor", cell.floor));
+    if (!floor) return run.Fail("Blocked: Unknown floor type ", int32_t(cell.floor));
     return Truth(floor->blocksPlayer);
 }
 }  // namespace
@@ -72,101 +66,94 @@ bool BoxesOverlap(const PixelBox& a, const PixelBox& b) {
 
 namespace place_conditions {
 
-ScriptResult Blocked(int32_t x, int32_t y) {
+IntOutcome Blocked(ScriptRun& run, int32_t x, int32_t y) {
     const Point cell = CellOf(x, y);
     const MapCell* mapCell = LiveCellAt(cell);
-    if (!mapCell) return OffMap("Blocked", x, y);
-    const ScriptResult closed = CellBlocksPlayer(*mapCell);
-    if (closed.status || closed.number) return closed;
+    if (!mapCell) return OffMap(run, "Blocked", x, y);
+    const IntOutcome closed = CellBlocksPlayer(run, *mapCell);
+    if (!closed || closed.value) return closed;
     return Truth(ObjectInPlayAt(cell) >= 0 || cell == PlayerCell());
 }
 
-ScriptResult OnLevel(int32_t x, int32_t y) {
+IntOutcome OnLevel(ScriptRun&, int32_t x, int32_t y) {
     return Truth(OnLiveMap(CellOf(x, y)));
 }
 
-ScriptResult AnyObjectAt(int32_t x, int32_t y) {
+IntOutcome AnyObjectAt(ScriptRun& run, int32_t x, int32_t y) {
     const Point cell = CellOf(x, y);
-    if (!OnLiveMap(cell)) return OffMap("AnyObjectAt", x, y);
+    if (!OnLiveMap(cell)) return OffMap(run, "AnyObjectAt", x, y);
     return Truth(ObjectInPlayAt(cell) >= 0);
 }
 
-ScriptResult MapRevealed(int32_t x, int32_t y) {
+IntOutcome MapRevealed(ScriptRun& run, int32_t x, int32_t y) {
     const MapCell* cell = LiveCellAt(CellOf(x, y));
-    if (!cell) return OffMap("MapRevealed", x, y);
+    if (!cell) return OffMap(run, "MapRevealed", x, y);
     return Truth(cell->explored);
 }
 
-ScriptResult AnyMonsterAt(int32_t x, int32_t y) {
+IntOutcome AnyMonsterAt(ScriptRun& run, int32_t x, int32_t y) {
     const Point cell = CellOf(x, y);
-    if (!OnLiveMap(cell)) return OffMap("AnyMonsterAt", x, y);
+    if (!OnLiveMap(cell)) return OffMap(run, "AnyMonsterAt", x, y);
     return Truth(ShownMonsterAt(cell) >= 0);
 }
 
-ScriptResult Occupied(const ScriptResult& pocket) {
-    const int32_t n = pocket.number;
-    if (n < 1 || n > kPocketCount)
-        return ScriptResult("Occupied: Inventory position must be 1-" +
-                            std::to_string(kPocketCount) + " (was " + std::to_string(n) + ")");
-    return Truth(ThePlayer.pockets.Slot(n - 1) != -1);
+IntOutcome Occupied(ScriptRun& run, int32_t pocket) {
+    if (pocket < 1 || pocket > kPocketCount)
+        return run.Fail("Occupied: Inventory position must be 1-", kPocketCount, " (was ", pocket,
+                        ")");
+    return Truth(ThePlayer.pockets.Slot(pocket - 1) != -1);
 }
 
-ScriptResult PlayerWithin(const NoSubject& none, const ScriptArea& area,
-                          const ScriptContext& context) {
+IntOutcome PlayerWithin(ScriptRun& run, const NoSubject& none, const ScriptArea& area) {
     Rect cells;
-    const ScriptResult r = SubjectAndCells(none, area, context, cells);
-    if (r.status) return r;
+    const IntOutcome r = SubjectAndCells(run, none, area, cells);
+    if (!r) return r;
     return Truth(RectContains(cells, PlayerCell()));
 }
 
-ScriptResult ObjectWithin(const Identifier& object, const ScriptArea& area,
-                          const ScriptContext& context) {
+IntOutcome ObjectWithin(ScriptRun& run, const Identifier& object, const ScriptArea& area) {
     Rect cells;
-    const ScriptResult which = SubjectAndCells(object, area, context, cells);
-    if (which.status) return which;
-    const Object* o = LiveObjectAt(which.number);
+    const IntOutcome which = SubjectAndCells(run, object, area, cells);
+    if (!which) return which;
+    const Object* o = ConstLiveObject(which.value);
     return Truth(o && RectContains(cells, o->cell));
 }
 
-ScriptResult AnyObjectWithin(const NoSubject& none, const ScriptArea& area,
-                             const ScriptContext& context) {
+IntOutcome AnyObjectWithin(ScriptRun& run, const NoSubject& none, const ScriptArea& area) {
     Rect cells;
-    const ScriptResult r = SubjectAndCells(none, area, context, cells);
-    if (r.status) return r;
-    if (!RangeOnMap(cells)) return RangeOffMap("AnyObjectWithin");
+    const IntOutcome r = SubjectAndCells(run, none, area, cells);
+    if (!r) return r;
+    if (!RangeOnMap(cells)) return run.Fail("AnyObjectWithin: Range must be on map");
     return Truth(AnyLiveObject(
         [&](const Object& o) { return !o.carried && o.visible && RectContains(cells, o.cell); }));
 }
 
 // Plain arithmetic on the script values: the range first, then the location.
-ScriptResult LocInRange(const ScriptLocation& location, const ScriptArea& area,
-                        const ScriptContext& context) {
+IntOutcome LocInRange(ScriptRun& run, const ScriptLocation& location, const ScriptArea& area) {
     const Function* order[] = {&area.from.x, &area.from.y, &area.to.x,
                                &area.to.y,   &location.x,  &location.y};
     int32_t v[6] = {};
     for (size_t i = 0; i < 6; ++i) {
-        const ScriptResult r = order[i]->Evaluate(context);
-        if (r.status) return r;
-        v[i] = r.number;
+        const IntOutcome r = order[i]->Eval(run);
+        if (!r) return r;
+        v[i] = r.value;
     }
     return Truth(v[0] <= v[4] && v[4] <= v[2] && v[1] <= v[5] && v[5] <= v[3]);
 }
 
-ScriptResult MonsterWithin(const MonsterIdentifier& monster, const ScriptArea& area,
-                           const ScriptContext& context) {
+IntOutcome MonsterWithin(ScriptRun& run, const MonsterIdentifier& monster, const ScriptArea& area) {
     Rect cells;
-    const ScriptResult which = SubjectAndCells(monster, area, context, cells);
-    if (which.status) return which;
-    const Monster* m = LiveMonsterAt(which.number);
+    const IntOutcome which = SubjectAndCells(run, monster, area, cells);
+    if (!which) return which;
+    const Monster* m = ConstLiveMonster(which.value);
     return Truth(m && BoxesOverlap(CellsToPixels(cells), SquareAt(m->pixelPosition)));
 }
 
-ScriptResult AnyMonsterWithin(const NoSubject& none, const ScriptArea& area,
-                              const ScriptContext& context) {
+IntOutcome AnyMonsterWithin(ScriptRun& run, const NoSubject& none, const ScriptArea& area) {
     Rect cells;
-    const ScriptResult r = SubjectAndCells(none, area, context, cells);
-    if (r.status) return r;
-    if (!RangeOnMap(cells)) return RangeOffMap("AnyMonsterWithin");
+    const IntOutcome r = SubjectAndCells(run, none, area, cells);
+    if (!r) return r;
+    if (!RangeOnMap(cells)) return run.Fail("AnyMonsterWithin: Range must be on map");
     const PixelBox range = CellsToPixels(cells);
     return Truth(AnyLiveMonster([&](const Monster& m) {
         return m.visible && BoxesOverlap(range, SquareAt(m.pixelPosition));

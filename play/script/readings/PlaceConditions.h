@@ -11,57 +11,54 @@
 #include "play/script/readings/ReadingShapes.h"
 
 namespace place_conditions {
-ScriptResult Blocked(int32_t x, int32_t y);
-ScriptResult OnLevel(int32_t x, int32_t y);
-ScriptResult AnyObjectAt(int32_t x, int32_t y);
-ScriptResult MapRevealed(int32_t x, int32_t y);
-ScriptResult AnyMonsterAt(int32_t x, int32_t y);
-ScriptResult Occupied(const ScriptResult& pocket);
-ScriptResult PlayerWithin(const NoSubject&, const ScriptArea& area, const ScriptContext& context);
-ScriptResult ObjectWithin(const Identifier& object, const ScriptArea& area,
-                          const ScriptContext& context);
-ScriptResult AnyObjectWithin(const NoSubject&, const ScriptArea& area,
-                             const ScriptContext& context);
-ScriptResult LocInRange(const ScriptLocation& location, const ScriptArea& area,
-                        const ScriptContext& context);
-ScriptResult MonsterWithin(const MonsterIdentifier& monster, const ScriptArea& area,
-                           const ScriptContext& context);
-ScriptResult AnyMonsterWithin(const NoSubject&, const ScriptArea& area,
-                              const ScriptContext& context);
+using CellRead = IntOutcome (*)(ScriptRun& run, int32_t x, int32_t y);
 
-inline constexpr CellRow kBlocked{
+IntOutcome Blocked(ScriptRun& run, int32_t x, int32_t y);
+IntOutcome OnLevel(ScriptRun& run, int32_t x, int32_t y);
+IntOutcome AnyObjectAt(ScriptRun& run, int32_t x, int32_t y);
+IntOutcome MapRevealed(ScriptRun& run, int32_t x, int32_t y);
+IntOutcome AnyMonsterAt(ScriptRun& run, int32_t x, int32_t y);
+IntOutcome Occupied(ScriptRun& run, int32_t pocket);
+IntOutcome PlayerWithin(ScriptRun& run, const NoSubject& none, const ScriptArea& area);
+IntOutcome ObjectWithin(ScriptRun& run, const Identifier& object, const ScriptArea& area);
+IntOutcome AnyObjectWithin(ScriptRun& run, const NoSubject& none, const ScriptArea& area);
+IntOutcome LocInRange(ScriptRun& run, const ScriptLocation& location, const ScriptArea& area);
+IntOutcome MonsterWithin(ScriptRun& run, const MonsterIdentifier& monster, const ScriptArea& area);
+IntOutcome AnyMonsterWithin(ScriptRun& run, const NoSubject& none, const ScriptArea& area);
+
+inline constexpr ReadingRow<CellRead> kBlocked{
     {MakeTag("Blk%"), "Blocked", "blocked(", "Blocked(", "condblocked", true}, Blocked};
-inline constexpr CellRow kOnLevel{
+inline constexpr ReadingRow<CellRead> kOnLevel{
     {MakeTag("OnL%"), "OnLevel", "onlevel(", "OnLevel(", "condonlevel", true}, OnLevel};
-inline constexpr CellRow kAnyObjectAt{
+inline constexpr ReadingRow<CellRead> kAnyObjectAt{
     {MakeTag("AOA%"), "AnyObjectAt", "anyobjectat(", "AnyObjectAt(", "condanyobjectat", true},
     AnyObjectAt};
-inline constexpr CellRow kMapRevealed{
+inline constexpr ReadingRow<CellRead> kMapRevealed{
     {MakeTag("MpR%"), "MapRevealed", "maprevealed(", "MapRevealed(", "condmaprevealed", true},
     MapRevealed};
-inline constexpr CellRow kAnyMonsterAt{
+inline constexpr ReadingRow<CellRead> kAnyMonsterAt{
     {MakeTag("AMA%"), "AnyMonsterAt", "anymonsterat(", "AnyMonsterAt(", "condanymonsterat", true},
     AnyMonsterAt};
-inline constexpr OperandRow kOccupied{
+inline constexpr ReadingRow<IndexRead> kOccupied{
     {MakeTag("Occ%"), "InvObject", "occupied(", "Occupied(", "condoccupied", true}, Occupied};
-inline constexpr AreaRow<NoSubject> kPlayerWithin{
+inline constexpr ReadingRow<AreaRead<NoSubject>> kPlayerWithin{
     {MakeTag("PiR%"), "PlayerInRange", "playerwithin(", "PlayerWithin(", "condplayerinrange", true},
     PlayerWithin};
-inline constexpr AreaRow<Identifier> kObjectWithin{
+inline constexpr ReadingRow<AreaRead<Identifier>> kObjectWithin{
     {MakeTag("ObR%"), "ObjectInRange", "objectwithin(", "ObjectWithin(", "condobjectinrange", true},
     ObjectWithin};
-inline constexpr AreaRow<NoSubject> kAnyObjectWithin{
+inline constexpr ReadingRow<AreaRead<NoSubject>> kAnyObjectWithin{
     {MakeTag("AOW%"), "AnyObjectWithin", "anyobjectwithin(", "AnyObjectWithin(",
      "condanyobjectwithin", true},
     AnyObjectWithin};
-inline constexpr AreaRow<ScriptLocation> kLocInRange{
+inline constexpr ReadingRow<AreaRead<ScriptLocation>> kLocInRange{
     {MakeTag("LiR%"), "LocInRange", "locinrange(", "LocInRange(", "condlocinrange", true},
     LocInRange};
-inline constexpr AreaRow<MonsterIdentifier> kMonsterWithin{
+inline constexpr ReadingRow<AreaRead<MonsterIdentifier>> kMonsterWithin{
     {MakeTag("MoR%"), "MonsterInRange", "monsterwithin(", "MonsterWithin(", "condmonsterinrange",
      true},
     MonsterWithin};
-inline constexpr AreaRow<NoSubject> kAnyMonsterWithin{
+inline constexpr ReadingRow<AreaRead<NoSubject>> kAnyMonsterWithin{
     {MakeTag("AMW%"), "AnyMonsterWithin", "anymonsterwithin(", "AnyMonsterWithin(",
      "condanymonsterwithin", true},
     AnyMonsterWithin};

@@ -1,89 +1,88 @@
 #include "play/script/readings/PlayerReadings.h"
 
 #include "base/Timing.h"
-#include "play/script/operands/LiveLookups.h"
 #include "world/Adventure.h"
-#include "world/Object.h"
+#include "world/LiveWorld.h"
 #include "world/Player.h"
 
 namespace {
 // The 1-based column or row of a 0-based cell.
-ScriptResult OneBased(int32_t cell) {
-    return ScriptResult(int32_t(uint32_t(cell) + 1u));
+IntOutcome OneBased(int32_t cell) {
+    return int32_t(uint32_t(cell) + 1u);
 }
 
 // The cell a thrown object struck, when the running object has struck one.
-ScriptResult HitCell(const ScriptContext& context, const char* who, bool row) {
-    const Object* o = LiveObjectAt(context.objectIndex);
-    if (!o) return ScriptResult(std::string(who) + ": Not allowed in this script type");
+IntOutcome HitCell(ScriptRun& run, const char* who, bool row) {
+    const Object* o = ConstLiveObject(run.context.objectIndex);
+    if (!o) return run.Fail(who, ": Not allowed in this script type");
     if (o->hitTile.x == -1 && o->hitTile.y == -1)
-        return ScriptResult(std::string(who) + ": Object had not hit any floor or surface");
+        return run.Fail(who, ": Object had not hit any floor or surface");
     return OneBased(row ? o->hitTile.y : o->hitTile.x);
 }
 }  // namespace
 
 namespace player_readings {
 
-ScriptResult ThisTileX(const ScriptContext& context) {
-    if (context.tile.x == -1) return ScriptResult(std::string("ThisTileX: Not a tile script"));
-    return OneBased(context.tile.x);
+IntOutcome ThisTileX(ScriptRun& run) {
+    if (run.context.tile.x == -1) return run.Fail("ThisTileX: Not a tile script");
+    return OneBased(run.context.tile.x);
 }
 
-ScriptResult ThisTileY(const ScriptContext& context) {
-    if (context.tile.y == -1) return ScriptResult(std::string("ThisTileY: Not a tile script"));
-    return OneBased(context.tile.y);
+IntOutcome ThisTileY(ScriptRun& run) {
+    if (run.context.tile.y == -1) return run.Fail("ThisTileY: Not a tile script");
+    return OneBased(run.context.tile.y);
 }
 
-ScriptResult PlayerX(const ScriptContext&) {
+IntOutcome PlayerX(ScriptRun&) {
     return OneBased(PlayerCell().x);
 }
 
-ScriptResult PlayerY(const ScriptContext&) {
+IntOutcome PlayerY(ScriptRun&) {
     return OneBased(PlayerCell().y);
 }
 
-ScriptResult Sulphur(const ScriptContext&) {
-    return ScriptResult(ThePlayer.sulphur);
+IntOutcome Sulphur(ScriptRun&) {
+    return ThePlayer.sulphur;
 }
 
-ScriptResult TimeLeft(const ScriptContext&) {
-    return ScriptResult(ThePlayer.timeLeft);
+IntOutcome TimeLeft(ScriptRun&) {
+    return ThePlayer.timeLeft;
 }
 
-ScriptResult LevelNumber(const ScriptContext&) {
+IntOutcome LevelNumber(ScriptRun&) {
     return OneBased(CurrentLevelIndex);
 }
 
-ScriptResult FacingX(const ScriptContext&) {
+IntOutcome FacingX(ScriptRun&) {
     return OneBased(PlayerFacingCell().x);
 }
 
-ScriptResult FacingY(const ScriptContext&) {
+IntOutcome FacingY(ScriptRun&) {
     return OneBased(PlayerFacingCell().y);
 }
 
-ScriptResult GameSpeed(const ScriptContext&) {
-    return ScriptResult(int32_t(int64_t(TicksPerSecond) * 100 / 60));
+IntOutcome GameSpeed(ScriptRun&) {
+    return int32_t(int64_t(TicksPerSecond) * 100 / 60);
 }
 
-ScriptResult Score(const ScriptContext&) {
-    return ScriptResult(ThePlayer.score);
+IntOutcome Score(ScriptRun&) {
+    return ThePlayer.score;
 }
 
-ScriptResult Lives(const ScriptContext&) {
-    return ScriptResult(ThePlayer.lives);
+IntOutcome Lives(ScriptRun&) {
+    return ThePlayer.lives;
 }
 
-ScriptResult HitTileX(const ScriptContext& context) {
-    return HitCell(context, "HitTileX", false);
+IntOutcome HitTileX(ScriptRun& run) {
+    return HitCell(run, "HitTileX", false);
 }
 
-ScriptResult HitTileY(const ScriptContext& context) {
-    return HitCell(context, "HitTileY", true);
+IntOutcome HitTileY(ScriptRun& run) {
+    return HitCell(run, "HitTileY", true);
 }
 
-ScriptResult CratePushes(const ScriptContext&) {
-    return ScriptResult(ThePlayer.strong ? ThePlayer.cratePushes : 0);
+IntOutcome CratePushes(ScriptRun&) {
+    return ThePlayer.strong ? ThePlayer.cratePushes : 0;
 }
 
 }  // namespace player_readings

@@ -8,66 +8,66 @@
 #include "play/script/readings/ReadingShapes.h"
 
 namespace player_readings {
-ScriptResult ThisTileX(const ScriptContext& context);
-ScriptResult ThisTileY(const ScriptContext& context);
-ScriptResult PlayerX(const ScriptContext& context);
-ScriptResult PlayerY(const ScriptContext& context);
-ScriptResult Sulphur(const ScriptContext& context);
-ScriptResult TimeLeft(const ScriptContext& context);
-ScriptResult LevelNumber(const ScriptContext& context);
-ScriptResult FacingX(const ScriptContext& context);
-ScriptResult FacingY(const ScriptContext& context);
-ScriptResult GameSpeed(const ScriptContext& context);
-ScriptResult Score(const ScriptContext& context);
-ScriptResult Lives(const ScriptContext& context);
-ScriptResult HitTileX(const ScriptContext& context);
-ScriptResult HitTileY(const ScriptContext& context);
-ScriptResult CratePushes(const ScriptContext& context);
+IntOutcome ThisTileX(ScriptRun& run);
+IntOutcome ThisTileY(ScriptRun& run);
+IntOutcome PlayerX(ScriptRun& run);
+IntOutcome PlayerY(ScriptRun& run);
+IntOutcome Sulphur(ScriptRun& run);
+IntOutcome TimeLeft(ScriptRun& run);
+IntOutcome LevelNumber(ScriptRun& run);
+IntOutcome FacingX(ScriptRun& run);
+IntOutcome FacingY(ScriptRun& run);
+IntOutcome GameSpeed(ScriptRun& run);
+IntOutcome Score(ScriptRun& run);
+IntOutcome Lives(ScriptRun& run);
+IntOutcome HitTileX(ScriptRun& run);
+IntOutcome HitTileY(ScriptRun& run);
+IntOutcome CratePushes(ScriptRun& run);
 
-inline constexpr PlainRow kThisTileX{
+inline constexpr ReadingRow<NumberRead> kThisTileX{
     {MakeTag("TTiX"), "ThisTileX", "thistilex", "ThisTileX", "valthistilex"},
     ThisTileX,
     TileScriptFlag,
     "Not a tile script"};
-inline constexpr PlainRow kThisTileY{
+inline constexpr ReadingRow<NumberRead> kThisTileY{
     {MakeTag("TTiY"), "ThisTileY", "thistiley", "ThisTileY", "valthistiley"},
     ThisTileY,
     TileScriptFlag,
     "Not a tile script"};
-inline constexpr PlainRow kPlayerX{{MakeTag("PlaX"), "PlayerX", "playerx", "PlayerX", "valplayerx"},
-                                   PlayerX};
-inline constexpr PlainRow kPlayerY{{MakeTag("PlaY"), "PlayerY", "playery", "PlayerY", "valplayery"},
-                                   PlayerY};
-inline constexpr PlainRow kPlayerTreasure{
+inline constexpr ReadingRow<NumberRead> kPlayerX{
+    {MakeTag("PlaX"), "PlayerX", "playerx", "PlayerX", "valplayerx"}, PlayerX};
+inline constexpr ReadingRow<NumberRead> kPlayerY{
+    {MakeTag("PlaY"), "PlayerY", "playery", "PlayerY", "valplayery"}, PlayerY};
+inline constexpr ReadingRow<NumberRead> kPlayerTreasure{
     {MakeTag("PlTr"), "PlayerTreasure", "playersulphur", "PlayerSulphur", "valplayertreasure"},
     Sulphur};
-inline constexpr PlainRow kTimeLeft{
+inline constexpr ReadingRow<NumberRead> kTimeLeft{
     {MakeTag("TiLe"), "TimeLeft/PlayerHealth", "timeleft", "TimeLeft", "valtimeleft"}, TimeLeft};
-inline constexpr PlainRow kLevelNumber{
+inline constexpr ReadingRow<NumberRead> kLevelNumber{
     {MakeTag("LvNm"), "LevelNumber", "levelnumber", "LevelNumber", "vallevelnumber"}, LevelNumber};
-inline constexpr PlainRow kPlayerFacingX{
+inline constexpr ReadingRow<NumberRead> kPlayerFacingX{
     {MakeTag("PlFX"), "PlayerFacingX", "playerfacingx", "PlayerFacingX", "valplayerfacingx"},
     FacingX};
-inline constexpr PlainRow kPlayerFacingY{
+inline constexpr ReadingRow<NumberRead> kPlayerFacingY{
     {MakeTag("PlFY"), "PlayerFacingY", "playerfacingy", "PlayerFacingY", "valplayerfacingy"},
     FacingY};
-inline constexpr PlainRow kGameSpeedValue{
+inline constexpr ReadingRow<NumberRead> kGameSpeedValue{
     {MakeTag("GaSV"), "GameSpeed", "gamespeed", "GameSpeed", "valgamespeed"}, GameSpeed};
-inline constexpr PlainRow kPlayerScore{
+inline constexpr ReadingRow<NumberRead> kPlayerScore{
     {MakeTag("PlSc"), "PlayerScore", "playerscore", "PlayerScore", "valplayerscore"}, Score};
-inline constexpr PlainRow kPlayerLives{
+inline constexpr ReadingRow<NumberRead> kPlayerLives{
     {MakeTag("PlLi"), "PlayerLives", "playerlives", "PlayerLives", "valplayerlives"}, Lives};
-inline constexpr PlainRow kHitTileX{
+inline constexpr ReadingRow<NumberRead> kHitTileX{
     {MakeTag("HTiX"), "HitTileX", "hittilex", "HitTileX", "valhittilex"},
     HitTileX,
     HitTileFlag,
     "HitTileX is not allowed in this script type"};
-inline constexpr PlainRow kHitTileY{
+inline constexpr ReadingRow<NumberRead> kHitTileY{
     {MakeTag("HTiY"), "HitTileY", "hittiley", "HitTileY", "valhittiley"},
     HitTileY,
     HitTileFlag,
     "HitTileY is not allowed in this script type"};
-inline constexpr PlainRow kCratePushes{
+inline constexpr ReadingRow<NumberRead> kCratePushes{
     {MakeTag("CrPu"), "CratePushes", "cratepushes", "CratePushes", "valcratepushes"}, CratePushes};
 }  // namespace player_readings
 

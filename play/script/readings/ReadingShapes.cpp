@@ -1,13 +1,13 @@
 #include "play/script/readings/ReadingShapes.h"
 
-#include "play/script/operands/LiveLookups.h"
+#include "world/LiveWorld.h"
 
 int32_t ObjectOwner::Owner(const ScriptContext& context) {
     return context.objectIndex;
 }
 
 bool ObjectOwner::Exists(int32_t index) {
-    return LiveObjectAt(index) != nullptr;
+    return ConstLiveObject(index) != nullptr;
 }
 
 int32_t MonsterOwner::Owner(const ScriptContext& context) {
@@ -15,15 +15,14 @@ int32_t MonsterOwner::Owner(const ScriptContext& context) {
 }
 
 bool MonsterOwner::Exists(int32_t index) {
-    return LiveMonsterAt(index) != nullptr;
+    return ConstLiveMonster(index) != nullptr;
 }
 
-ScriptResult EvaluateVariableNumber(const Function& index, const ScriptContext& context,
-                                    const char* shortName, int32_t count) {
-    ScriptResult n = index.Evaluate(context);
-    if (n.status) return n;
-    if (n.number < 1 || n.number > count)
-        return ScriptResult(std::string(shortName) + ": Variable " + std::to_string(n.number) +
-                            " does not exist, allowed range is 1-" + std::to_string(count));
+IntOutcome EvalVariableNumber(ScriptRun& run, const Function& index, const VariableSet& set) {
+    const IntOutcome n = index.Eval(run);
+    if (!n) return n;
+    if (n.value < 1 || n.value > set.count)
+        return run.Fail(set.shortName, ": Variable ", n.value,
+                        " does not exist, allowed range is 1-", set.count);
     return n;
 }

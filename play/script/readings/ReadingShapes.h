@@ -4,9 +4,10 @@
 // a row of words (record tag, the name its miss reports, keyword, printed spelling, help key)
 // and the function that reads the value, given to the shape:
 //
-//   inline constexpr PlainRow kTimeLeftRow{{MakeTag("TiLe"), "TimeLeft/PlayerHealth",
-//                                           "timeleft", "TimeLeft", "valtimeleft"},
-//                                          ReadTimeLeft};
+//   IntOutcome ReadTimeLeft(ScriptRun& run);
+//   inline constexpr PlainRow<NumberRead> kTimeLeftRow{
+//       {MakeTag("TiLe"), "TimeLeft/PlayerHealth", "timeleft", "TimeLeft", "valtimeleft"},
+//       ReadTimeLeft};
 //   using TimeLeft = PlainReading<Value, kTimeLeftRow>;
 //
 // The shapes:
@@ -19,11 +20,14 @@
 //   AreaReading           "kw(" [subject "In"] area ")"    PlayerWithin(1,1 To 3,3)
 // A bare form (no owner named) means the object or monster whose script runs; it parses only
 // in that kind of script, and an Owner row says which.
+//
+// A reading function answers as its family does (ScriptRun.h): a number or condition gives an
+// IntOutcome, a string appends to the caller's text and gives true; the shape has already
+// evaluated the members and passes their values after `run` (and `out` for strings).
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 
 #include "play/script/operands/Identifier.h"
@@ -32,7 +36,7 @@
 #include "script/core/ScriptKind.h"
 #include "script/core/ScriptLocation.h"
 #include "script/numeric/Function.h"
-#include "script/string/CallKind.h"
+#include "script/string/StringFunction.h"
 
 // The words of one kind.
 struct ReadingWords {
@@ -44,15 +48,54 @@ struct ReadingWords {
     bool readsFieldsAtAnyVersion = false;  // a negative version still has its members
 };
 
+// A row: the words and the reading function (of the shape's signature).
+template <class Read>
+struct ReadingRow {
+    ReadingWords words;
+    Read read;
+    ScriptKindFlags needs = 0;  // PlainReading: flags the script must have, tested after the
+    const char* refused = "";   // keyword, and the parse failure without them
+};
+
 // The statics that the kind machinery asks of a kind, taken from its row.
 template <const auto& R>
 struct KindWords {
     static constexpr uint32_t kTag = R.words.tag;
-    static constexpr const char* kName = R.words.name;
-    static constexpr const char* kKeyword = R.words.keyword;
-    static constexpr const char* kPrinted = R.words.printed;
-    static constexpr const char* kHelpKey = R.words.helpKey;
     static constexpr bool kReadsFieldsAtAnyVersion = R.words.readsFieldsAtAnyVersion;
+};
+
+// The fast call of each family, made from the shape's Answer: Answer(run) for numbers and
+// conditions, Answer(run, out) for strings.
+template <class Derived, class Base>
+class Answering : public ScriptKind<Derived, Base> {
+  public:
+    IntOutcome Eval(ScriptRun& run) const override {
+        return static_cast<const Derived&>(*this).Answer(run);
+    }
+};
+
+template <class Derived>
+class Answering<Derived, StringValue> : public ScriptKind<Derived, StringValue> {
+  public:
+    bool Append(ScriptRun& run, std::string& out) const override {
+        return static_cast<const Derived&>(*this).Answer(run, out);
+    }
+};
+
+// What Answer gives: an IntOutcome, or, with the string's `out`, true or false.
+template <class... Out>
+using AnswerOf = std::conditional_t<sizeof...(Out) == 0, IntOutcome, bool>;
+
+// The base of every shape: its family's fast call, its row's statics.
+template <class Derived, class Base, const auto& R>
+class ReadingKind : public Answering<Derived, Base>, public KindWords<R> {
+  public:
+    using KindWords<R>::kReadsFieldsAtAnyVersion;
+
+  protected:
+    ParseCursor Cursor(std::string_view text, ScriptKindFlags flags) const {
+        return ParseCursor(text, flags, R.words.name, R.words.helpKey);
+    }
 };
 
 // Whose script a bare form reads: the running object or the running monster.
@@ -72,52 +115,44 @@ struct MonsterOwner {
     static bool Exists(int32_t index);
 };
 
-// The live index a reading is about: the running owner when bare (else "<who>: Not an ...
-// script"), or the operand's own answer.
+// The live index a reading is about: the running owner when bare, or the operand's answer; an
+// index that names none fails with "<who>: Not an ... script".
 template <class Owner>
-ScriptResult FindSubject(bool bare, const typename Owner::Operand& operand,
-                         const ScriptContext& context, std::string_view who) {
-    ScriptResult found = bare ? ScriptResult(Owner::Owner(context)) : operand.Evaluate(context);
-    if (!found.status && !Owner::Exists(found.number))
-        return ScriptResult(std::string(who) + ": " + Owner::kNotOwner);
+IntOutcome FindSubject(ScriptRun& run, bool bare, const typename Owner::Operand& operand,
+                       std::string_view who) {
+    const IntOutcome found = bare ? IntOutcome(Owner::Owner(run.context)) : operand.Eval(run);
+    if (!found) return found;
+    if (!Owner::Exists(found.value)) return run.Fail(who, ": ", Owner::kNotOwner);
     return found;
 }
 
 // ---- keyword ----
 
-struct PlainRow {
-    ReadingWords words;
-    ScriptResult (*read)(const ScriptContext& context);
-    ScriptKindFlags needs = 0;  // flags the script must have, tested after the keyword
-    const char* refused = "";   // the parse failure without them
-};
+using NumberRead = IntOutcome (*)(ScriptRun& run);
+using TextRead = bool (*)(ScriptRun& run, std::string& out);
 
-template <class Base, const PlainRow& R>
-class PlainReading final : public ScriptKind<PlainReading<Base, R>, Base>, public KindWords<R> {
+template <class Base, const auto& R>
+class PlainReading final : public ReadingKind<PlainReading<Base, R>, Base, R> {
   public:
-    using KindWords<R>::kReadsFieldsAtAnyVersion;
-
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override {
-        ParseCursor c(text, flags, R.words.name, R.words.helpKey);
+        ParseCursor c = this->Cursor(text, flags);
         c.Keyword(R.words.keyword) && c.Require((flags & R.needs) == R.needs, R.refused);
         return c.Finish(*this);
     }
     std::string ToText() const override { return R.words.printed; }
-    ScriptResult Evaluate(const ScriptContext& context) const override { return R.read(context); }
+    template <class... Out>
+    AnswerOf<Out...> Answer(ScriptRun& run, Out&... out) const {
+        return R.read(run, out...);
+    }
 };
 
 // ---- keyword ["(" owner ")"] ----
 
-struct OwnedRow {
-    ReadingWords words;
-    ScriptResult (*read)(int32_t index);  // index: a live one of the owner's list
-};
+using IndexRead = IntOutcome (*)(ScriptRun& run, int32_t index);  // a live index of the owner's
 
-template <class Owner, const OwnedRow& R>
-class OwnedReading final : public ScriptKind<OwnedReading<Owner, R>, Value>, public KindWords<R> {
+template <class Owner, const auto& R>
+class OwnedReading final : public ReadingKind<OwnedReading<Owner, R>, Value, R> {
   public:
-    using KindWords<R>::kReadsFieldsAtAnyVersion;
-
     uint8_t bare = 1;
     typename Owner::Operand operand;
 
@@ -126,13 +161,12 @@ class OwnedReading final : public ScriptKind<OwnedReading<Owner, R>, Value>, pub
         f.U8(bare).Member(operand);
     }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override {
-        ParseCursor c(text, flags, R.words.name, R.words.helpKey);
+        ParseCursor c = this->Cursor(text, flags);
         if (c.Keyword(R.words.keyword)) {
-            if (c.Accept("(")) {
-                bare = 0;
+            bare = c.Accept("(") ? 0 : 1;
+            if (!bare) {
                 c.Member(operand) && c.Expect(")");
             } else {
-                bare = 1;
                 c.Require(flags & Owner::kFlag, Owner::kNotOwner);
             }
         }
@@ -142,32 +176,38 @@ class OwnedReading final : public ScriptKind<OwnedReading<Owner, R>, Value>, pub
         if (bare) return R.words.printed;
         return std::string(R.words.printed) + "(" + operand.ToText() + ")";
     }
-    ScriptResult Evaluate(const ScriptContext& context) const override {
-        const ScriptResult who = FindSubject<Owner>(bare, operand, context, R.words.printed);
-        if (who.status) return who;
-        return R.read(who.number);
+    IntOutcome Answer(ScriptRun& run) const {
+        const IntOutcome who = FindSubject<Owner>(run, bare, operand, R.words.printed);
+        if (!who) return who;
+        return R.read(run, who.value);
     }
 };
 
 // ---- "kw(" index ")" and "kw(" index ["," owner] ")" ----
 
-struct VariableRow {
-    ReadingWords words;
-    const char* shortName;                              // "GV": the messages' prefix
-    int32_t count;                                      // variables 1 to count
-    ScriptResult (*read)(int32_t owner, int32_t slot);  // slot 0-based; owner -1 for globals
+// The owner (-1 for the globals) and the 0-based slot.
+using VariableNumberRead = IntOutcome (*)(ScriptRun& run, int32_t owner, int32_t slot);
+using VariableTextRead = bool (*)(ScriptRun& run, std::string& out, int32_t owner, int32_t slot);
+
+// The variables of one set: the messages' prefix ("GV") and how many there are.
+struct VariableSet {
+    const char* shortName;
+    int32_t count;
 };
 
-// The variable number, checked against the row's range: its value in `number`, or a failure.
-ScriptResult EvaluateVariableNumber(const Function& index, const ScriptContext& context,
-                                    const char* shortName, int32_t count);
+template <class Read>
+struct VariableRow {
+    ReadingWords words;
+    VariableSet set;
+    Read read;
+};
 
-template <class Base, const VariableRow& R>
-class GlobalVariableReading final : public ScriptKind<GlobalVariableReading<Base, R>, Base>,
-                                    public KindWords<R> {
+// The variable number, checked against the set's range: its value, or a failure.
+IntOutcome EvalVariableNumber(ScriptRun& run, const Function& index, const VariableSet& set);
+
+template <class Base, const auto& R>
+class GlobalVariableReading final : public ReadingKind<GlobalVariableReading<Base, R>, Base, R> {
   public:
-    using KindWords<R>::kReadsFieldsAtAnyVersion;
-
     Function index;
 
     template <class F>
@@ -175,24 +215,23 @@ class GlobalVariableReading final : public ScriptKind<GlobalVariableReading<Base
         f.Member(index);
     }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override {
-        ParseCursor c(text, flags, R.words.name, R.words.helpKey);
+        ParseCursor c = this->Cursor(text, flags);
         c.Keyword(R.words.keyword) && c.Member(index) && c.Expect(")");
         return c.Finish(*this);
     }
     std::string ToText() const override { return R.words.printed + index.ToText() + ")"; }
-    ScriptResult Evaluate(const ScriptContext& context) const override {
-        const ScriptResult n = EvaluateVariableNumber(index, context, R.shortName, R.count);
-        if (n.status) return n;
-        return R.read(-1, n.number - 1);
+    template <class... Out>
+    AnswerOf<Out...> Answer(ScriptRun& run, Out&... out) const {
+        const IntOutcome n = EvalVariableNumber(run, index, R.set);
+        if (!n) return ScriptFailure();
+        return R.read(run, out..., -1, n.value - 1);
     }
 };
 
-template <class Base, class Owner, const VariableRow& R>
-class OwnedVariableReading final : public ScriptKind<OwnedVariableReading<Base, Owner, R>, Base>,
-                                   public KindWords<R> {
+template <class Base, class Owner, const auto& R>
+class OwnedVariableReading final
+    : public ReadingKind<OwnedVariableReading<Base, Owner, R>, Base, R> {
   public:
-    using KindWords<R>::kReadsFieldsAtAnyVersion;
-
     uint8_t own = 1;
     Function index;
     typename Owner::Operand owner;
@@ -203,7 +242,7 @@ class OwnedVariableReading final : public ScriptKind<OwnedVariableReading<Base, 
         f.U8(own).Member(owner).Member(index);
     }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override {
-        ParseCursor c(text, flags, R.words.name, R.words.helpKey);
+        ParseCursor c = this->Cursor(text, flags);
         if (c.Keyword(R.words.keyword) && c.Member(index)) {
             own = c.Accept(",") ? 0 : 1;
             if (!own) {
@@ -219,56 +258,88 @@ class OwnedVariableReading final : public ScriptKind<OwnedVariableReading<Base, 
         if (!own) text += "," + owner.ToText();
         return text + ")";
     }
-    ScriptResult Evaluate(const ScriptContext& context) const override {
-        const ScriptResult who = FindSubject<Owner>(own, owner, context, R.shortName);
-        if (who.status) return who;
-        const ScriptResult n = EvaluateVariableNumber(index, context, R.shortName, R.count);
-        if (n.status) return n;
-        return R.read(who.number, n.number - 1);
+    // The owner is settled before the number is evaluated.
+    template <class... Out>
+    AnswerOf<Out...> Answer(ScriptRun& run, Out&... out) const {
+        const IntOutcome who = FindSubject<Owner>(run, own, owner, R.set.shortName);
+        if (!who) return ScriptFailure();
+        const IntOutcome n = EvalVariableNumber(run, index, R.set);
+        if (!n) return ScriptFailure();
+        return R.read(run, out..., who.value, n.value - 1);
     }
 };
 
 // ---- "kw(" operand ")" ----
 
-struct OperandRow {
-    ReadingWords words;
-    ScriptResult (*read)(const ScriptResult& operand);  // the operand's success
+// What the reading function gets of its operand: the live index an object or monster operand
+// names, a number's value, a string's bytes.
+template <class Operand>
+struct OperandValue {
+    using Type = int32_t;
+};
+template <>
+struct OperandValue<StringFunction> {
+    using Type = std::string_view;
 };
 
-template <class Base, class Operand, const OperandRow& R>
-class OperandReading final : public OneOperandCall<OperandReading<Base, Operand, R>, Base, Operand>,
-                             public KindWords<R> {
+template <class Base, class Operand, const auto& R>
+class OperandReading final : public ReadingKind<OperandReading<Base, Operand, R>, Base, R> {
   public:
-    using KindWords<R>::kReadsFieldsAtAnyVersion;
-    static ScriptResult Apply(const ScriptResult& operand) { return R.read(operand); }
+    Operand operand;
+
+    template <class F>
+    void Fields(F& f) {
+        f.Member(operand);
+    }
+    ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override {
+        ParseCursor c = this->Cursor(text, flags);
+        c.Keyword(R.words.keyword) && c.Member(operand) && c.Expect(")");
+        return c.Finish(*this);
+    }
+    std::string ToText() const override { return R.words.printed + operand.ToText() + ")"; }
+    template <class... Out>
+    AnswerOf<Out...> Answer(ScriptRun& run, Out&... out) const {
+        if constexpr (std::is_same_v<Operand, StringFunction>) {
+            ScratchText scratch;
+            std::string_view value;
+            if (!operand.View(run, scratch, value)) return ScriptFailure();
+            return R.read(run, out..., value);
+        } else {
+            const IntOutcome value = operand.Eval(run);
+            if (!value) return ScriptFailure();
+            return R.read(run, out..., value.value);
+        }
+    }
 };
 
 // ---- "kw(" x "," y ")" ----
 
-struct CellRow {
-    ReadingWords words;
-    ScriptResult (*read)(int32_t x, int32_t y);  // the 1-based values as evaluated
-};
-
-template <class Base, const CellRow& R>
-class CellReading final : public CallKind<CellReading<Base, R>, Base>, public KindWords<R> {
+template <class Base, const auto& R>
+class CellReading final : public ReadingKind<CellReading<Base, R>, Base, R> {
   public:
-    using KindWords<R>::kReadsFieldsAtAnyVersion;
-
     Function x;
     Function y;
 
-    auto Operands() { return std::tie(x, y); }
     template <class F>
     void Fields(F& f) {
         f.Member(x).Member(y);
     }
-    ScriptResult Evaluate(const ScriptContext& context) const override {
-        const ScriptResult column = x.Evaluate(context);
-        if (column.status) return column;
-        const ScriptResult row = y.Evaluate(context);
-        if (row.status) return row;
-        return R.read(column.number, row.number);
+    ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override {
+        ParseCursor c = this->Cursor(text, flags);
+        c.Keyword(R.words.keyword) && c.Member(x) && c.Expect(",") && c.Member(y) && c.Expect(")");
+        return c.Finish(*this);
+    }
+    std::string ToText() const override {
+        return R.words.printed + x.ToText() + "," + y.ToText() + ")";
+    }
+    // Gives the 1-based values as evaluated, x first.
+    template <class... Out>
+    AnswerOf<Out...> Answer(ScriptRun& run, Out&... out) const {
+        const IntOutcome column = x.Eval(run);
+        if (!column) return ScriptFailure();
+        const IntOutcome row = y.Eval(run);
+        if (!row) return ScriptFailure();
+        return R.read(run, out..., column.value, row.value);
     }
 };
 
@@ -277,18 +348,13 @@ class CellReading final : public CallKind<CellReading<Base, R>, Base>, public Ki
 // The subject of an area reading that has none.
 struct NoSubject {};
 
+// The reading evaluates its members itself: not every kind takes them in text order.
 template <class Subject>
-struct AreaRow {
-    ReadingWords words;
-    ScriptResult (*read)(const Subject& subject, const ScriptArea& area,
-                         const ScriptContext& context);
-};
+using AreaRead = IntOutcome (*)(ScriptRun& run, const Subject& subject, const ScriptArea& area);
 
-template <class Subject, const AreaRow<Subject>& R>
-class AreaReading final : public ScriptKind<AreaReading<Subject, R>, BoolValue>,
-                          public KindWords<R> {
+template <class Subject, const auto& R>
+class AreaReading final : public ReadingKind<AreaReading<Subject, R>, BoolValue, R> {
   public:
-    using KindWords<R>::kReadsFieldsAtAnyVersion;
     static constexpr bool kHasSubject = !std::is_same_v<Subject, NoSubject>;
 
     [[no_unique_address]] Subject subject{};
@@ -300,7 +366,7 @@ class AreaReading final : public ScriptKind<AreaReading<Subject, R>, BoolValue>,
         f.Member(area);
     }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override {
-        ParseCursor c(text, flags, R.words.name, R.words.helpKey);
+        ParseCursor c = this->Cursor(text, flags);
         bool ok = c.Keyword(R.words.keyword);
         if constexpr (kHasSubject) ok = ok && c.Member(subject) && c.Expect("in", "Missing 'in'");
         ok&& c.Member(area) && c.Expect(")");
@@ -311,7 +377,5 @@ class AreaReading final : public ScriptKind<AreaReading<Subject, R>, BoolValue>,
         if constexpr (kHasSubject) text += subject.ToText() + " In ";
         return text + area.ToText() + ")";
     }
-    ScriptResult Evaluate(const ScriptContext& context) const override {
-        return R.read(subject, area, context);
-    }
+    IntOutcome Answer(ScriptRun& run) const { return R.read(run, subject, area); }
 };

@@ -1,77 +1,76 @@
 #include "play/script/readings/StateConditions.h"
 
 #include "play/GameTick.h"
-#include "play/script/operands/LiveLookups.h"
-#include "world/Monster.h"
-#include "world/Object.h"
+#include "world/LiveWorld.h"
 #include "world/Player.h"
 
 namespace {
-ScriptResult Truth(bool value) {
-    return MakeNumberResult(value ? 1 : 0);
+IntOutcome Truth(bool value) {
+    return value ? 1 : 0;
 }
 
-ScriptResult NotAllowed(const char* who) {
-    return ScriptResult(std::string(who) + ": Not allowed in this script type");
+IntOutcome NotAllowed(ScriptRun& run, const char* who) {
+    return run.Fail(who, ": Not allowed in this script type");
 }
 }  // namespace
 
 namespace state_conditions {
 
-ScriptResult Holds(const ScriptResult& object) {
-    const Object* o = LiveObjectAt(object.number);
-    if (!o) return ScriptResult(std::string("PlayerHolds: Not an object script"));
+IntOutcome Holds(ScriptRun& run, int32_t object) {
+    const Object* o = ConstLiveObject(object);
+    if (!o) return run.Fail("PlayerHolds: Not an object script");
     return Truth(o->carried);
 }
 
-ScriptResult Strong(const ScriptContext&) {
+IntOutcome Strong(ScriptRun&) {
     return Truth(ThePlayer.strong);
 }
 
-ScriptResult Reversed(const ScriptContext&) {
+IntOutcome Reversed(ScriptRun&) {
     return Truth(ControlsReversedFlag == 1);
 }
 
-ScriptResult Autocontrols(const ScriptContext&) {
+IntOutcome Autocontrols(ScriptRun&) {
     return Truth(ThePlayer.autocontrols);
 }
 
-ScriptResult MapEnabled(const ScriptContext&) {
+IntOutcome MapEnabled(ScriptRun&) {
     return Truth(ThePlayer.mapEnabled);
 }
 
-ScriptResult Called(const ScriptContext& context) {
-    return Truth(context.called);
+IntOutcome Called(ScriptRun& run) {
+    return Truth(run.context.called);
 }
 
-ScriptResult Automapping(const ScriptContext&) {
+IntOutcome Automapping(ScriptRun&) {
     return Truth(ThePlayer.automapping);
 }
 
-ScriptResult InPipe(const ScriptContext&) {
+IntOutcome InPipe(ScriptRun&) {
     return Truth(ThePlayer.inPipe);
 }
 
 // The running monster is asked first, then the running object.
-ScriptResult HitObject(const ScriptContext& context) {
+IntOutcome HitObject(ScriptRun& run) {
+    const ScriptContext& context = run.context;
     if (context.monsterIndex != -1) {
-        const Monster* m = LiveMonsterAt(context.monsterIndex);
+        const Monster* m = ConstLiveMonster(context.monsterIndex);
         return Truth(m && m->hitObject != -1);
     }
-    if (context.objectIndex == -1) return NotAllowed("HitObject");
-    const Object* o = LiveObjectAt(context.objectIndex);
+    if (context.objectIndex == -1) return NotAllowed(run, "HitObject");
+    const Object* o = ConstLiveObject(context.objectIndex);
     return Truth(o && o->hitObject != -1);
 }
 
-ScriptResult HitMonster(const ScriptContext& context) {
-    if (context.objectIndex == -1) return NotAllowed("HitMonster");
-    const Object* o = LiveObjectAt(context.objectIndex);
+IntOutcome HitMonster(ScriptRun& run) {
+    if (run.context.objectIndex == -1) return NotAllowed(run, "HitMonster");
+    const Object* o = ConstLiveObject(run.context.objectIndex);
     return Truth(o && o->hitMonster != -1);
 }
 
-ScriptResult HitTile(const ScriptContext& context) {
-    if (context.objectIndex == -1) return NotAllowed("HitTile");
-    const Object* o = LiveObjectAt(context.objectIndex);
+IntOutcome HitTile(ScriptRun& run) {
+    if (run.context.objectIndex == -1) return NotAllowed(run, "HitTile");
+    const Object* o = ConstLiveObject(run.context.objectIndex);
     return Truth(o && !(o->hitTile.x == -1 && o->hitTile.y == -1));
 }
 

@@ -9,48 +9,48 @@
 #include "play/script/readings/ReadingShapes.h"
 
 namespace state_conditions {
-ScriptResult Holds(const ScriptResult& object);
-ScriptResult Strong(const ScriptContext& context);
-ScriptResult Reversed(const ScriptContext& context);
-ScriptResult Autocontrols(const ScriptContext& context);
-ScriptResult MapEnabled(const ScriptContext& context);
-ScriptResult Called(const ScriptContext& context);
-ScriptResult Automapping(const ScriptContext& context);
-ScriptResult InPipe(const ScriptContext& context);
-ScriptResult HitObject(const ScriptContext& context);
-ScriptResult HitMonster(const ScriptContext& context);
-ScriptResult HitTile(const ScriptContext& context);
+IntOutcome Holds(ScriptRun& run, int32_t object);
+IntOutcome Strong(ScriptRun& run);
+IntOutcome Reversed(ScriptRun& run);
+IntOutcome Autocontrols(ScriptRun& run);
+IntOutcome MapEnabled(ScriptRun& run);
+IntOutcome Called(ScriptRun& run);
+IntOutcome Automapping(ScriptRun& run);
+IntOutcome InPipe(ScriptRun& run);
+IntOutcome HitObject(ScriptRun& run);
+IntOutcome HitMonster(ScriptRun& run);
+IntOutcome HitTile(ScriptRun& run);
 
-inline constexpr OperandRow kPlayerHolds{
+inline constexpr ReadingRow<IndexRead> kPlayerHolds{
     {MakeTag("PlH%"), "PlayerHolds", "playerholds(", "PlayerHolds(", "condplayerholds"}, Holds};
-inline constexpr PlainRow kPlayerStrong{
+inline constexpr ReadingRow<NumberRead> kPlayerStrong{
     {MakeTag("PHS%"), "PlayerStrong", "playerstrong", "PlayerStrong", "condplayerstrong"}, Strong};
-inline constexpr PlainRow kControlsReversed{
+inline constexpr ReadingRow<NumberRead> kControlsReversed{
     {MakeTag("CoR%"), "ControlsReversed", "controlsreversed", "ControlsReversed",
      "condcontrolsreversed"},
     Reversed};
-inline constexpr PlainRow kAutocontrols{
+inline constexpr ReadingRow<NumberRead> kAutocontrols{
     {MakeTag("Auc%"), "Autocontrols", "autocontrols", "Autocontrols", "condautocontrols"},
     Autocontrols};
-inline constexpr PlainRow kMapEnabled{
+inline constexpr ReadingRow<NumberRead> kMapEnabled{
     {MakeTag("MpE%"), "MapEnabled", "mapenabled", "MapEnabled", "condmapenabled"}, MapEnabled};
-inline constexpr PlainRow kCalled{{MakeTag("IsN%"), "Called", "called", "Called", "condcalled"},
-                                  Called};
-inline constexpr PlainRow kAutomapping{
+inline constexpr ReadingRow<NumberRead> kCalled{
+    {MakeTag("IsN%"), "Called", "called", "Called", "condcalled"}, Called};
+inline constexpr ReadingRow<NumberRead> kAutomapping{
     {MakeTag("Aum%"), "Automapping", "automapping", "Automapping", "condautomapping"}, Automapping};
-inline constexpr PlainRow kPlayerInPipe{
+inline constexpr ReadingRow<NumberRead> kPlayerInPipe{
     {MakeTag("PIP%"), "PlayerInPipe", "playerinpipe", "PlayerInPipe", "condplayerinpipe"}, InPipe};
-inline constexpr PlainRow kHitObject{
+inline constexpr ReadingRow<NumberRead> kHitObject{
     {MakeTag("HOb%"), "HitObject", "hitobject", "HitObject", "condhitobject"},
     HitObject,
     HitObjectFlag,
     "HitObject not allowed in this script type"};
-inline constexpr PlainRow kHitMonster{
+inline constexpr ReadingRow<NumberRead> kHitMonster{
     {MakeTag("HMo%"), "HitMonster", "hitmonster", "HitMonster", "condhitmonster"},
     HitMonster,
     HitMonsterFlag,
     "HitMonster not allowed in this script type"};
-inline constexpr PlainRow kHitTile{
+inline constexpr ReadingRow<NumberRead> kHitTile{
     {MakeTag("HTi%"), "HitTile", "hittile", "HitTile", "condhittile"},
     HitTile,
     HitTileFlag,

@@ -1,34 +1,36 @@
 #include "play/script/readings/VariableReadings.h"
 
-#include "play/script/operands/LiveLookups.h"
 #include "world/Adventure.h"
-#include "world/Monster.h"
-#include "world/Object.h"
+#include "world/LiveWorld.h"
 
+// The shapes have checked the owner and the slot.
 namespace variable_readings {
 
-ScriptResult GlobalNumber(int32_t, int32_t slot) {
-    return ScriptResult(ScriptNumberVariables[size_t(slot)]);
+IntOutcome GlobalNumber(ScriptRun&, int32_t, int32_t slot) {
+    return ScriptNumberVariables[size_t(slot)];
 }
 
-ScriptResult ObjectNumber(int32_t owner, int32_t slot) {
-    return ScriptResult(LiveObjectAt(owner)->numberVariables[size_t(slot)]);
+IntOutcome ObjectNumber(ScriptRun&, int32_t owner, int32_t slot) {
+    return ConstLiveObject(owner)->numberVariables[size_t(slot)];
 }
 
-ScriptResult MonsterNumber(int32_t owner, int32_t slot) {
-    return ScriptResult(LiveMonsterAt(owner)->numberVariables[size_t(slot)]);
+IntOutcome MonsterNumber(ScriptRun&, int32_t owner, int32_t slot) {
+    return ConstLiveMonster(owner)->numberVariables[size_t(slot)];
 }
 
-ScriptResult GlobalString(int32_t, int32_t slot) {
-    return MakeStringResult(0, ScriptStringVariables[size_t(slot)]);
+bool GlobalString(ScriptRun&, std::string& out, int32_t, int32_t slot) {
+    out += ScriptStringVariables[size_t(slot)];
+    return true;
 }
 
-ScriptResult ObjectString(int32_t owner, int32_t slot) {
-    return MakeStringResult(0, LiveObjectAt(owner)->stringVariables[size_t(slot)]);
+bool ObjectString(ScriptRun&, std::string& out, int32_t owner, int32_t slot) {
+    out += ConstLiveObject(owner)->stringVariables[size_t(slot)];
+    return true;
 }
 
-ScriptResult MonsterString(int32_t owner, int32_t slot) {
-    return MakeStringResult(0, LiveMonsterAt(owner)->stringVariables[size_t(slot)]);
+bool MonsterString(ScriptRun&, std::string& out, int32_t owner, int32_t slot) {
+    out += ConstLiveMonster(owner)->stringVariables[size_t(slot)];
+    return true;
 }
 
 }  // namespace variable_readings

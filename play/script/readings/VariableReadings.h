@@ -6,28 +6,29 @@
 // object or monster after a comma, or, bare, mean the one whose script runs.
 
 #include "play/script/readings/ReadingShapes.h"
-#include "script/string/StringFunction.h"
 
 namespace variable_readings {
-ScriptResult GlobalNumber(int32_t owner, int32_t slot);
-ScriptResult ObjectNumber(int32_t owner, int32_t slot);
-ScriptResult MonsterNumber(int32_t owner, int32_t slot);
-ScriptResult GlobalString(int32_t owner, int32_t slot);
-ScriptResult ObjectString(int32_t owner, int32_t slot);
-ScriptResult MonsterString(int32_t owner, int32_t slot);
+IntOutcome GlobalNumber(ScriptRun& run, int32_t owner, int32_t slot);
+IntOutcome ObjectNumber(ScriptRun& run, int32_t owner, int32_t slot);
+IntOutcome MonsterNumber(ScriptRun& run, int32_t owner, int32_t slot);
+bool GlobalString(ScriptRun& run, std::string& out, int32_t owner, int32_t slot);
+bool ObjectString(ScriptRun& run, std::string& out, int32_t owner, int32_t slot);
+bool MonsterString(ScriptRun& run, std::string& out, int32_t owner, int32_t slot);
 
-inline constexpr VariableRow kGlobalVariable{
-    {MakeTag("GlVa"), "GlobalVariable", "gv(", "GV(", "valgv"}, "GV", 200, GlobalNumber};
-inline constexpr VariableRow kObjectVariable{
-    {MakeTag("ObVa"), "ObjectVariable", "ov(", "OV(", "valov"}, "OV", 8, ObjectNumber};
-inline constexpr VariableRow kMonsterVariable{
-    {MakeTag("MoVa"), "MonsterVariable", "mv(", "MV(", "valmv"}, "MV", 8, MonsterNumber};
-inline constexpr VariableRow kGlobalVariableStr{
-    {MakeTag("GlV$"), "GlobalVariableStr", "gv$(", "GV$(", "strgv"}, "GV$", 50, GlobalString};
-inline constexpr VariableRow kObjectVariableStr{
-    {MakeTag("ObV$"), "ObjectVariableStr", "ov$(", "OV$(", "strov"}, "OV$", 2, ObjectString};
-inline constexpr VariableRow kMonsterVariableStr{
-    {MakeTag("MoV$"), "MonsterVariableStr", "mv$(", "MV$(", "strmv"}, "MV$", 2, MonsterString};
+using NumberRow = VariableRow<VariableNumberRead>;
+using TextRow = VariableRow<VariableTextRead>;
+inline constexpr NumberRow kGlobalVariable{
+    {MakeTag("GlVa"), "GlobalVariable", "gv(", "GV(", "valgv"}, {"GV", 200}, GlobalNumber};
+inline constexpr NumberRow kObjectVariable{
+    {MakeTag("ObVa"), "ObjectVariable", "ov(", "OV(", "valov"}, {"OV", 8}, ObjectNumber};
+inline constexpr NumberRow kMonsterVariable{
+    {MakeTag("MoVa"), "MonsterVariable", "mv(", "MV(", "valmv"}, {"MV", 8}, MonsterNumber};
+inline constexpr TextRow kGlobalVariableStr{
+    {MakeTag("GlV$"), "GlobalVariableStr", "gv$(", "GV$(", "strgv"}, {"GV$", 50}, GlobalString};
+inline constexpr TextRow kObjectVariableStr{
+    {MakeTag("ObV$"), "ObjectVariableStr", "ov$(", "OV$(", "strov"}, {"OV$", 2}, ObjectString};
+inline constexpr TextRow kMonsterVariableStr{
+    {MakeTag("MoV$"), "MonsterVariableStr", "mv$(", "MV$(", "strmv"}, {"MV$", 2}, MonsterString};
 }  // namespace variable_readings
 
 using GlobalVariable = GlobalVariableReading<Value, variable_readings::kGlobalVariable>;
