@@ -219,7 +219,9 @@ class GlobalVariableReading final : public ReadingKind<GlobalVariableReading<Bas
         c.Keyword(R.words.keyword) && c.Member(index) && c.Expect(")");
         return c.Finish(*this);
     }
-    std::string ToText() const override { return R.words.printed + index.ToText() + ")"; }
+    std::string ToText() const override {
+        return std::string(R.words.printed) + index.ToText() + ")";
+    }
     template <class... Out>
     AnswerOf<Out...> Answer(ScriptRun& run, Out&... out) const {
         const IntOutcome n = EvalVariableNumber(run, index, R.set);
@@ -254,8 +256,11 @@ class OwnedVariableReading final
         return c.Finish(*this);
     }
     std::string ToText() const override {
-        std::string text = R.words.printed + index.ToText();
-        if (!own) text += "," + owner.ToText();
+        std::string text = std::string(R.words.printed) + index.ToText();
+        if (!own) {
+            text += ',';
+            text += owner.ToText();
+        }
         return text + ")";
     }
     // The owner is settled before the number is evaluated.
@@ -296,7 +301,9 @@ class OperandReading final : public ReadingKind<OperandReading<Base, Operand, R>
         c.Keyword(R.words.keyword) && c.Member(operand) && c.Expect(")");
         return c.Finish(*this);
     }
-    std::string ToText() const override { return R.words.printed + operand.ToText() + ")"; }
+    std::string ToText() const override {
+        return std::string(R.words.printed) + operand.ToText() + ")";
+    }
     template <class... Out>
     AnswerOf<Out...> Answer(ScriptRun& run, Out&... out) const {
         if constexpr (std::is_same_v<Operand, StringFunction>) {
@@ -330,7 +337,7 @@ class CellReading final : public ReadingKind<CellReading<Base, R>, Base, R> {
         return c.Finish(*this);
     }
     std::string ToText() const override {
-        return R.words.printed + x.ToText() + "," + y.ToText() + ")";
+        return std::string(R.words.printed) + x.ToText() + "," + y.ToText() + ")";
     }
     // Gives the 1-based values as evaluated, x first.
     template <class... Out>
