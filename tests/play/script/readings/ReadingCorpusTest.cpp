@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "ReadingTestSupport.h"
 #include "script/conditions/BoolFunction.h"
 #include "script/corpus/Robustness.h"
 #include "script/corpus/RoundTrip.h"
@@ -25,6 +29,44 @@ TEST(ReadingCorpus, EveryLineRoundTrips) {
     EXPECT_GT(corpus::CheckRoundTrips<Function>("readings_numbers.txt"), 0);
     EXPECT_GT(corpus::CheckRoundTrips<StringFunction>("readings_strings.txt"), 0);
     EXPECT_GT(corpus::CheckRoundTrips<BoolFunction>("readings_conditions.txt"), 0);
+}
+
+// Every line of a corpus file parsed through holder H: the kinds it gives; a line of one of the
+// `readings` reports the catalogue's help key of its kind.
+template <class H>
+std::set<int32_t> KindsOfCorpus(const std::string& fileName, const std::set<int32_t>& readings) {
+    std::ifstream file(corpus::CorpusPath(fileName));
+    std::set<int32_t> kinds;
+    ScriptKindFlags flags = 0;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        if (line.rfind("@flags ", 0) == 0) {
+            flags = ScriptKindFlags(std::stoul(line.substr(7), nullptr, 0));
+            continue;
+        }
+        H h;
+        const ScriptResult r = h.Parse(line.substr(0, line.find('\t')), flags);
+        if (r.status) continue;  // the round trip reports it
+        if (readings.count(h.Kind())) {
+            EXPECT_EQ(r.text, H::Kinds().Find(h.Kind())->helpKey) << line;
+        }
+        kinds.insert(h.Kind());
+    }
+    return kinds;
+}
+
+// The corpus holds every reading kind, and each reports its catalogue help key.
+TEST(ReadingCorpus, EveryReadingKindWithItsHelpKey) {
+    using namespace reading_test;
+    const auto includes = [](const std::set<int32_t>& seen, const std::set<int32_t>& wanted) {
+        return std::includes(seen.begin(), seen.end(), wanted.begin(), wanted.end());
+    };
+    EXPECT_TRUE(includes(KindsOfCorpus<Function>("readings_numbers.txt", kNumberReadings),
+                         kNumberReadings));
+    EXPECT_TRUE(includes(KindsOfCorpus<StringFunction>("readings_strings.txt", kStringReadings),
+                         kStringReadings));
+    EXPECT_TRUE(includes(KindsOfCorpus<BoolFunction>("readings_conditions.txt", kConditionReadings),
+                         kConditionReadings));
 }
 
 class ReadingRobustness : public ScriptWorldTest {

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "ReadingTestSupport.h"
 #include "play/script/readings/ObjectReadings.h"
 #include "play/script/readings/VariableReadings.h"
 #include "script/conditions/BoolFunction.h"
@@ -72,14 +73,10 @@ void ExpectVersionRules(const std::set<int32_t>& codes, const std::set<int32_t>&
 }
 
 TEST(ReadingKinds, VersionRules) {
-    ExpectVersionRules<Function>({2,  3,  4,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
-                                  18, 19, 23, 24, 26, 27, 28, 29, 30, 31, 32, 33, 34},
-                                 {});
-    ExpectVersionRules<StringFunction>({4, 5, 6, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20}, {});
-    std::set<int32_t> conditions;
-    for (int32_t code = 7; code <= 44; ++code) conditions.insert(code);
-    for (const int32_t theirs : {10, 11, 12, 33, 34, 35}) conditions.erase(theirs);
-    ExpectVersionRules<BoolFunction>(conditions, kConditionsReadAtAnyVersion);
+    using namespace reading_test;
+    ExpectVersionRules<Function>(kNumberReadings, {});
+    ExpectVersionRules<StringFunction>(kStringReadings, {});
+    ExpectVersionRules<BoolFunction>(kConditionReadings, kConditionsReadAtAnyVersion);
 }
 
 // A reading made in code, never parsed nor loaded, is the bare form about its own script's

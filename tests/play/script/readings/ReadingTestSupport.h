@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <span>
 #include <string>
 
@@ -12,6 +13,16 @@
 #include "support/ScriptWorldFixture.h"
 
 namespace reading_test {
+
+// The kind codes of the readings, by family.
+inline const std::set<int32_t> kNumberReadings = {2,  3,  4,  7,  8,  9,  10, 11, 12,
+                                                  13, 14, 15, 16, 17, 18, 19, 23, 24,
+                                                  26, 27, 28, 29, 30, 31, 32, 33, 34};
+inline const std::set<int32_t> kStringReadings = {4, 5, 6, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20};
+// Every condition but the logical ones and the comparisons.
+inline const std::set<int32_t> kConditionReadings = {7,  8,  9,  13, 14, 15, 16, 17, 18, 19, 20,
+                                                     21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
+                                                     32, 36, 37, 38, 39, 40, 41, 42, 43, 44};
 
 // A text, the owner it runs for, and what it gives: a failure's message, or else the number
 // (numbers and conditions) or the text (strings).
