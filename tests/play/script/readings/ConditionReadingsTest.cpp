@@ -130,7 +130,7 @@ TEST(MonsterBlockedParse, Table) {
     reading_test::CheckParses<BoolFunction>(cases);
 }
 
-class ConditionReadings : public ScriptWorldTest {};
+class ConditionReadings : public ReadingWorldTest {};
 
 TEST_F(ConditionReadings, PlayerAndRun) {
     ScriptContext called = ObjectScript(kCrate1);

@@ -20,10 +20,10 @@ namespace {
 constexpr ScriptKindFlags kMoveScript = 0x28;
 
 // Guard stands at pixel (100,96) moving east: it is taken to be in cell (3,2).
-class MonsterBlocked : public ScriptWorldTest {
+class MonsterBlocked : public ReadingWorldTest {
   protected:
     void SetUp() override {
-        ScriptWorldTest::SetUp();
+        ReadingWorldTest::SetUp();
         AddObject("Block", kObjectCrate, {4, 2});  // ahead (Forward)
         LiveMap.At(3, 1).surface = 1;              // left of it (North): a wall
         LiveMonsterScriptTable.entries.emplace_back("Patrol");

@@ -90,7 +90,7 @@ TEST(VariableReadingParse, Table) {
     reading_test::CheckParses<Function>(cases);
 }
 
-class NumericReadings : public ScriptWorldTest {};
+class NumericReadings : public ReadingWorldTest {};
 
 TEST_F(NumericReadings, PlainReadings) {
     const EvalCase cases[] = {

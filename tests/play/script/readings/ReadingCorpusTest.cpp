@@ -17,7 +17,7 @@
 #include "script/numeric/Function.h"
 #include "script/string/StringFunction.h"
 #include "support/Bytes.h"
-#include "support/ScriptWorldFixture.h"
+#include "support/ReadingWorldFixture.h"
 
 using namespace script_world;
 using testing_support::LoadFromBytes;
@@ -69,7 +69,7 @@ TEST(ReadingCorpus, EveryReadingKindWithItsHelpKey) {
                          kConditionReadings));
 }
 
-class ReadingRobustness : public ScriptWorldTest {
+class ReadingRobustness : public ReadingWorldTest {
   protected:
     // A parsed holder, its record loaded back and its copy give the same text and, for every
     // owner, the same value or the same failure.

@@ -16,7 +16,7 @@ using namespace script_world;
 
 namespace {
 
-class ReadingFaults : public ScriptWorldTest {};
+class ReadingFaults : public ReadingWorldTest {};
 
 // A type number outside its table fails with a script error that names it.
 TEST_F(ReadingFaults, TypeNumbersOutsideTheirTables) {

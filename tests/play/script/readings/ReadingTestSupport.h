@@ -1,7 +1,7 @@
 #pragma once
 
 // The tables the reading tests are written in: a text parsed in a kind of script, or a text
-// evaluated for an owner in the small level of ScriptWorldFixture.
+// evaluated for an owner in the small level of ReadingWorldFixture.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 
 #include "script/corpus/ParseCase.h"
-#include "support/ScriptWorldFixture.h"
+#include "support/ReadingWorldFixture.h"
 
 namespace reading_test {
 

@@ -47,7 +47,7 @@ TEST(StringReadingParse, Table) {
     reading_test::CheckParses<StringFunction>(cases);
 }
 
-class StringReadings : public ScriptWorldTest {};
+class StringReadings : public ReadingWorldTest {};
 
 TEST_F(StringReadings, Variables) {
     const EvalCase cases[] = {

@@ -1,4 +1,4 @@
-#include "support/ScriptWorldFixture.h"
+#include "support/ReadingWorldFixture.h"
 
 #include "base/Timing.h"
 #include "play/GameTick.h"
@@ -12,7 +12,7 @@
 
 namespace script_world {
 
-int32_t ScriptWorldTest::AddObject(const char* name, int32_t type, const Point& cell) {
+int32_t ReadingWorldTest::AddObject(const char* name, int32_t type, const Point& cell) {
     Object o;
     o.type = type;
     o.name = name;
@@ -20,7 +20,7 @@ int32_t ScriptWorldTest::AddObject(const char* name, int32_t type, const Point& 
     return AppendLiveObject(o);
 }
 
-int32_t ScriptWorldTest::AddMonster(const char* name, int32_t type, const Point& pixel) {
+int32_t ReadingWorldTest::AddMonster(const char* name, int32_t type, const Point& pixel) {
     Monster m;
     m.type = type;
     m.name = name;
@@ -31,7 +31,7 @@ int32_t ScriptWorldTest::AddMonster(const char* name, int32_t type, const Point&
     return index;
 }
 
-void ScriptWorldTest::SetUp() {
+void ReadingWorldTest::SetUp() {
     InitTypeTables();
     ClearLiveState();
     ReserveLiveLists();
@@ -86,7 +86,7 @@ void ScriptWorldTest::SetUp() {
     ScriptStringVariables[49] = "last";
 }
 
-void ScriptWorldTest::TearDown() {
+void ReadingWorldTest::TearDown() {
     ThePlayer = Player();
     ScriptErrorMessage.clear();
     ResetGameTickGlobals();

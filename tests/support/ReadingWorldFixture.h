@@ -1,8 +1,8 @@
 #pragma once
 
-// A small level for the tests of script words that read or change the world, built through
-// the functions that keep the live lists and their tables in step, with helpers that parse a
-// text into a holder and run it for an owner.
+// A small level for the tests of the script readings, with every state of objects and monsters
+// that they tell apart, built through the live world's own functions, and helpers that parse a
+// text into a holder and evaluate it for an owner.
 //
 // The level, 12 columns by 10 rows of Grid (0-based cells):
 //   objects   0 Crate1  crate at (3,9), its eighth number 88 and second string "crate note"
@@ -61,7 +61,7 @@ ScriptResult Evaluated(const std::string& text, const ScriptContext& context,
     return h.Evaluate(context);
 }
 
-class ScriptWorldTest : public ::testing::Test {
+class ReadingWorldTest : public ::testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;
