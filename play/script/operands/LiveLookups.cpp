@@ -15,10 +15,6 @@ const MapCell* LiveCellAt(const Point& cell) {
     return LiveMap.Contains(cell) ? &LiveMap.At(cell) : nullptr;
 }
 
-bool OnLiveMap(const Point& cell) {
-    return LiveMap.Contains(cell);
-}
-
 const ObjectType* ObjectTypeOf(int32_t type) {
     return Checked(ObjectTypes, type);
 }

@@ -21,8 +21,8 @@ class FloorType;
 class SurfaceType;
 
 // The cell of the live map, or null when it lies off the map.
+// (Whether a cell lies on the map at all: CellOnLiveMap, MapPlaces.h.)
 const MapCell* LiveCellAt(const Point& cell);
-bool OnLiveMap(const Point& cell);
 
 const ObjectType* ObjectTypeOf(int32_t type);
 const MonsterType* MonsterTypeOf(int32_t type);

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "play/script/operands/LiveLookups.h"
+#include "play/script/operands/MapPlaces.h"
 #include "world/LevelMap.h"
 #include "world/LiveWorld.h"
 #include "world/Player.h"
@@ -22,7 +23,7 @@ IntOutcome OffMap(ScriptRun& run, const char* who, int32_t x, int32_t y) {
 }
 
 bool RangeOnMap(const Rect& cells) {
-    return OnLiveMap(cells.topLeft) && OnLiveMap(cells.bottomRight);
+    return CellOnLiveMap(cells.topLeft) && CellOnLiveMap(cells.bottomRight);
 }
 
 // The live index the subject names (or -1 without one), then the cells of the area; the first
@@ -76,12 +77,12 @@ IntOutcome Blocked(ScriptRun& run, int32_t x, int32_t y) {
 }
 
 IntOutcome OnLevel(ScriptRun&, int32_t x, int32_t y) {
-    return Truth(OnLiveMap(CellOf(x, y)));
+    return Truth(CellOnLiveMap(CellOf(x, y)));
 }
 
 IntOutcome AnyObjectAt(ScriptRun& run, int32_t x, int32_t y) {
     const Point cell = CellOf(x, y);
-    if (!OnLiveMap(cell)) return OffMap(run, "AnyObjectAt", x, y);
+    if (!CellOnLiveMap(cell)) return OffMap(run, "AnyObjectAt", x, y);
     return Truth(ObjectInPlayAt(cell) >= 0);
 }
 
@@ -93,7 +94,7 @@ IntOutcome MapRevealed(ScriptRun& run, int32_t x, int32_t y) {
 
 IntOutcome AnyMonsterAt(ScriptRun& run, int32_t x, int32_t y) {
     const Point cell = CellOf(x, y);
-    if (!OnLiveMap(cell)) return OffMap(run, "AnyMonsterAt", x, y);
+    if (!CellOnLiveMap(cell)) return OffMap(run, "AnyMonsterAt", x, y);
     return Truth(ShownMonsterAt(cell) >= 0);
 }
 
