@@ -3,6 +3,9 @@
 
 #include <memory>
 
+#include "play/script/readings/ObjectReadings.h"
+#include "play/script/readings/PlayerReadings.h"
+#include "play/script/readings/VariableReadings.h"
 #include "script/numeric/ArithmeticOperators.h"
 #include "script/numeric/Function.h"
 #include "script/numeric/IntValue.h"
@@ -17,39 +20,39 @@ constexpr Row::Factory Make = &MakeKind<K, Value>;
 
 constexpr Row kRows[] = {
     {1, "IntValue", "IntV", "", Make<IntValue>},
-    {2, "GlobalVariable", "GlVa", "valgv", nullptr},
-    {3, "ObjectVariable", "ObVa", "valov", nullptr},
-    {4, "MonsterVariable", "MoVa", "valmv", nullptr},
+    {2, "GlobalVariable", "GlVa", "valgv", Make<GlobalVariable>},
+    {3, "ObjectVariable", "ObVa", "valov", Make<ObjectVariable>},
+    {4, "MonsterVariable", "MoVa", "valmv", Make<MonsterVariable>},
     {5, "BinaryOperator", "BiOp", "valadd", Make<BinaryOperator>},
     {6, "UnaryOperator", "UnOp", "valneg", Make<UnaryOperator>},
-    {7, "ThisTileX", "TTiX", "valthistilex", nullptr},
-    {8, "ThisTileY", "TTiY", "valthistiley", nullptr},
-    {9, "PlayerX", "PlaX", "valplayerx", nullptr},
-    {10, "PlayerY", "PlaY", "valplayery", nullptr},
-    {11, "PlayerTreasure", "PlTr", "valplayertreasure", nullptr},
-    {12, "TimeLeft", "TiLe", "valtimeleft", nullptr},
-    {13, "ObjectX", "ObjX", "valobjectx", nullptr},
-    {14, "ObjectY", "ObjY", "valobjecty", nullptr},
-    {15, "LevelNumber", "LvNm", "vallevelnumber", nullptr},
-    {16, "InvPosition", "InvP", "valinvposition", nullptr},
-    {17, "PlayerFacingX", "PlFX", "valplayerfacingx", nullptr},
-    {18, "PlayerFacingY", "PlFY", "valplayerfacingy", nullptr},
-    {19, "GameSpeedValue", "GaSV", "valgamespeed", nullptr},
+    {7, "ThisTileX", "TTiX", "valthistilex", Make<ThisTileX>},
+    {8, "ThisTileY", "TTiY", "valthistiley", Make<ThisTileY>},
+    {9, "PlayerX", "PlaX", "valplayerx", Make<PlayerX>},
+    {10, "PlayerY", "PlaY", "valplayery", Make<PlayerY>},
+    {11, "PlayerTreasure", "PlTr", "valplayertreasure", Make<PlayerTreasure>},
+    {12, "TimeLeft", "TiLe", "valtimeleft", Make<TimeLeft>},
+    {13, "ObjectX", "ObjX", "valobjectx", Make<ObjectX>},
+    {14, "ObjectY", "ObjY", "valobjecty", Make<ObjectY>},
+    {15, "LevelNumber", "LvNm", "vallevelnumber", Make<LevelNumber>},
+    {16, "InvPosition", "InvP", "valinvposition", Make<InvPosition>},
+    {17, "PlayerFacingX", "PlFX", "valplayerfacingx", Make<PlayerFacingX>},
+    {18, "PlayerFacingY", "PlFY", "valplayerfacingy", Make<PlayerFacingY>},
+    {19, "GameSpeedValue", "GaSV", "valgamespeed", Make<GameSpeedValue>},
     {20, "Val", "ValV", "valval", Make<Val>},
     {21, "Len", "LenV", "vallen", Make<Len>},
     {22, "InStr", "InSV", "valinstr", Make<InStr>},
-    {23, "MonsterX", "MonX", "valmonsterx", nullptr},
-    {24, "MonsterY", "MonY", "valmonstery", nullptr},
+    {23, "MonsterX", "MonX", "valmonsterx", Make<MonsterX>},
+    {24, "MonsterY", "MonY", "valmonstery", Make<MonsterY>},
     {25, "Asc", "AscV", "valasc", Make<Asc>},
-    {26, "PlayerScore", "PlSc", "valplayerscore", nullptr},
-    {27, "MonsterVelX", "MoVX", "valmonstervelx", nullptr},
-    {28, "MonsterVelY", "MoVY", "valmonstervely", nullptr},
-    {29, "ScheduledVelX", "MSVX", "valmonsterscheduledvelx", nullptr},
-    {30, "ScheduledVelY", "MSVY", "valmonsterscheduledvely", nullptr},
-    {31, "PlayerLives", "PlLi", "valplayerlives", nullptr},
-    {32, "HitTileX", "HTiX", "valhittilex", nullptr},
-    {33, "HitTileY", "HTiY", "valhittiley", nullptr},
-    {34, "CratePushes", "CrPu", "valcratepushes", nullptr},
+    {26, "PlayerScore", "PlSc", "valplayerscore", Make<PlayerScore>},
+    {27, "MonsterVelX", "MoVX", "valmonstervelx", Make<MonsterVelX>},
+    {28, "MonsterVelY", "MoVY", "valmonstervely", Make<MonsterVelY>},
+    {29, "ScheduledVelX", "MSVX", "valmonsterscheduledvelx", Make<ScheduledVelX>},
+    {30, "ScheduledVelY", "MSVY", "valmonsterscheduledvely", Make<ScheduledVelY>},
+    {31, "PlayerLives", "PlLi", "valplayerlives", Make<PlayerLives>},
+    {32, "HitTileX", "HTiX", "valhittilex", Make<HitTileX>},
+    {33, "HitTileY", "HTiY", "valhittiley", Make<HitTileY>},
+    {34, "CratePushes", "CrPu", "valcratepushes", Make<CratePushes>},
 };
 
 // The literal first, the monster cell readings before LevelNumber, InStr after Asc and

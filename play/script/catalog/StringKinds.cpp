@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "play/script/readings/NameReadings.h"
+#include "play/script/readings/VariableReadings.h"
 #include "script/string/AppendStr.h"
 #include "script/string/NumberConversions.h"
 #include "script/string/StringFunction.h"
@@ -21,23 +23,23 @@ constexpr Row kRows[] = {
     {1, "StringLiteral", "StrV", "scrstring", Make<StringLiteral>},
     {2, "AppendStr", "Cat$", "strappend", Make<AppendStr>},
     {3, "IntStr", "ISt$", "strstr", Make<IntStr>},
-    {4, "GlobalVariableStr", "GlV$", "strgv", nullptr},
-    {5, "ObjectVariableStr", "ObV$", "strov", nullptr},
-    {6, "MonsterVariableStr", "MoV$", "strmv", nullptr},
+    {4, "GlobalVariableStr", "GlV$", "strgv", Make<GlobalVariableStr>},
+    {5, "ObjectVariableStr", "ObV$", "strov", Make<ObjectVariableStr>},
+    {6, "MonsterVariableStr", "MoV$", "strmv", Make<MonsterVariableStr>},
     {7, "LeftStr", "Lft$", "strleft", Make<LeftStr>},
     {8, "RightStr", "Rgt$", "strright", Make<RightStr>},
     {9, "MidStr", "Mid$", "strmid", Make<MidStr>},
-    {10, "ObjectNameStr", "ObN$", "stroname", nullptr},
-    {11, "MonsterNameStr", "MoN$", "strmname", nullptr},
-    {12, "ObjectTypeStr", "ObT$", "strotype", nullptr},
-    {13, "MonsterTypeStr", "MoT$", "strmtype", nullptr},
-    {14, "MonsterScriptStr", "MoS$", "strmscript", nullptr},
-    {15, "FloorTypeStr", "FlT$", "strftype", nullptr},
-    {16, "SurfaceTypeStr", "SuT$", "strstype", nullptr},
+    {10, "ObjectNameStr", "ObN$", "stroname", Make<ObjectNameStr>},
+    {11, "MonsterNameStr", "MoN$", "strmname", Make<MonsterNameStr>},
+    {12, "ObjectTypeStr", "ObT$", "strotype", Make<ObjectTypeStr>},
+    {13, "MonsterTypeStr", "MoT$", "strmtype", Make<MonsterTypeStr>},
+    {14, "MonsterScriptStr", "MoS$", "strmscript", Make<MonsterScriptStr>},
+    {15, "FloorTypeStr", "FlT$", "strftype", Make<FloorTypeStr>},
+    {16, "SurfaceTypeStr", "SuT$", "strstype", Make<SurfaceTypeStr>},
     {17, "ChrStr", "Chr$", "strchr", Make<ChrStr>},
-    {18, "MonsterPriorityStr", "MPr$", "strmpriority", nullptr},
-    {19, "PlayerNameStr", "PNa$", "strplayername", nullptr},
-    {20, "LevelNameStr", "LNa$", "strlevelname", nullptr},
+    {18, "MonsterPriorityStr", "MPr$", "strmpriority", Make<MonsterPriorityStr>},
+    {19, "PlayerNameStr", "PNa$", "strplayername", Make<PlayerNameStr>},
+    {20, "LevelNameStr", "LNa$", "strlevelname", Make<LevelNameStr>},
 };
 
 // MPriority$ (18) before Chr$ (17).
