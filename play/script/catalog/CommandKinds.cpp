@@ -1,9 +1,19 @@
 #include "play/script/instructions/Calls.h"
+#include "play/script/instructions/CommentDisplayMap.h"
+#include "play/script/instructions/CreateMonster.h"
+#include "play/script/instructions/CreateObject.h"
+#include "play/script/instructions/DestroyUnblock.h"
 #include "play/script/instructions/Effects.h"
+#include "play/script/instructions/Explode.h"
+#include "play/script/instructions/MonsterSettings.h"
+#include "play/script/instructions/MoveMonster.h"
 #include "play/script/instructions/ObjectHandling.h"
 #include "play/script/instructions/PlayerCounters.h"
 #include "play/script/instructions/PlayerSwitches.h"
+#include "play/script/instructions/SlideVisibility.h"
 #include "play/script/instructions/Teleport.h"
+#include "play/script/instructions/Throw.h"
+#include "play/script/instructions/VariableAssignment.h"
 #include "script/core/Command.h"
 #include "script/flow/FlowControl.h"
 
@@ -19,9 +29,9 @@ constexpr Row::Factory Make = &MakeKind<Kind, ScriptInstruction>;
 constexpr Row kRows[] = {
     {0, "Nop", "Nop_", "", Make<Nop>},
     {1, "Stop", "Stop", "scrinstop", Make<Stop>},
-    {2, "Slide", "Slid", "scrinslide", nullptr},
+    {2, "Slide", "Slid", "scrinslide", Make<Slide>},
     {3, "Teleport", "Tele", "scrinteleport", Make<Teleport>},
-    {4, "ObjectVisibility", "ObVi", "scrinvisibility", nullptr},
+    {4, "ObjectVisibility", "ObVi", "scrinvisibility", Make<ObjectVisibility>},
     {5, "GameSpeed", "GaSp", "scringamespeed", Make<GameSpeed>},
     {6, "Controls", "Cont", "scrincontrols", Make<Controls>},
     {7, "Time", "Time", "scrintime", Make<Time>},
@@ -35,38 +45,38 @@ constexpr Row kRows[] = {
     {15, "Treasure", "Trea", "scringetsulphur", Make<Treasure>},
     {16, "Obtain", "Obta", "scrinobtain", Make<Obtain>},
     {17, "Drop", "Drop", "scrindrop", Make<Drop>},
-    {18, "SetObjectVariable", "SObV", "scrinov", nullptr},
-    {19, "SetGlobalVariable", "SGlV", "scringv", nullptr},
-    {20, "Rem", "RemC", "scrincomment", nullptr},
-    {21, "Display", "Disp", "scrindisplay", nullptr},
+    {18, "SetObjectVariable", "SObV", "scrinov", Make<SetObjectVariable>},
+    {19, "SetGlobalVariable", "SGlV", "scringv", Make<SetGlobalVariable>},
+    {20, "Rem", "RemC", "scrincomment", Make<Rem>},
+    {21, "Display", "Disp", "scrindisplay", Make<Display>},
     {22, "ChangeType", "ChTz", "scrinchangeo", Make<ChangeType>},
-    {23, "Explode", "Expl", "scrinexplode", nullptr},
+    {23, "Explode", "Expl", "scrinexplode", Make<Explode>},
     // 24, 25 and 26 are not assigned.
-    {27, "Map", "MapD", "scrinmap", nullptr},
+    {27, "Map", "MapD", "scrinmap", Make<Map>},
     {28, "Autocontrols", "AuCo", "scrinautocontrols", Make<Autocontrols>},
     // 29 is not assigned.
     {30, "CallTile", "CaTi", "scrincalltile", Make<CallTile>},
     {31, "CallObject", "CaOb", "scrincallobject", Make<CallObject>},
     {32, "CallMonster", "CaMo", "scrincallmonster", Make<CallMonster>},
     {33, "CallGlobal", "CaGl", "scrincallglobal", Make<CallGlobal>},
-    {34, "SetObjectVariableStr", "SOb$", "scrinovstr", nullptr},
-    {35, "SetGlobalVariableStr", "SGl$", "scringvstr", nullptr},
+    {34, "SetObjectVariableStr", "SOb$", "scrinovstr", Make<SetObjectVariableStr>},
+    {35, "SetGlobalVariableStr", "SGl$", "scringvstr", Make<SetGlobalVariableStr>},
     {36, "Score", "Scor", "scrinscore", Make<Score>},
-    {37, "SetMonsterVariable", "SMoV", "scrinmv", nullptr},
-    {38, "SetMonsterVariableStr", "SMo$", "scrinmvstr", nullptr},
-    {39, "CreateMonster", "CrMD", "scrincreatemonster", nullptr},
-    {40, "CreateObject", "CrOD", "scrincreateobject", nullptr},
-    {41, "DestroyMonster", "DesM", "scrindestroymonster", nullptr},
-    {42, "DestroyObject", "DesO", "scrindestroyobject", nullptr},
-    {43, "MoveMonster", "MovM", "scrinmove", nullptr},
-    {44, "SetMonsterPattern", "SMPD", "scrinmonsterpattern", nullptr},
-    {45, "SetMonsterScript", "SMcD", "scrinmonsterscript", nullptr},
-    {46, "SetMonsterVisible", "SMVD", "scrinmonstervisibility", nullptr},
-    {47, "SetMonsterSpeed", "SMSD", "scrinmonsterspeed", nullptr},
-    {48, "ChangeMonsterType", "ChMo", "scrinchangem", nullptr},
+    {37, "SetMonsterVariable", "SMoV", "scrinmv", Make<SetMonsterVariable>},
+    {38, "SetMonsterVariableStr", "SMo$", "scrinmvstr", Make<SetMonsterVariableStr>},
+    {39, "CreateMonster", "CrMD", "scrincreatemonster", Make<CreateMonster>},
+    {40, "CreateObject", "CrOD", "scrincreateobject", Make<CreateObject>},
+    {41, "DestroyMonster", "DesM", "scrindestroymonster", Make<DestroyMonster>},
+    {42, "DestroyObject", "DesO", "scrindestroyobject", Make<DestroyObject>},
+    {43, "MoveMonster", "MovM", "scrinmove", Make<MoveMonster>},
+    {44, "SetMonsterPattern", "SMPD", "scrinmonsterpattern", Make<SetMonsterPattern>},
+    {45, "SetMonsterScript", "SMcD", "scrinmonsterscript", Make<SetMonsterScript>},
+    {46, "SetMonsterVisible", "SMVD", "scrinmonstervisibility", Make<SetMonsterVisible>},
+    {47, "SetMonsterSpeed", "SMSD", "scrinmonsterspeed", Make<SetMonsterSpeed>},
+    {48, "ChangeMonsterType", "ChMo", "scrinchangem", Make<ChangeMonsterType>},
     {49, "Automapping", "AuMa", "scrinautomapping", Make<Automapping>},
-    {50, "Throw", "Thro", "scrinthrow", nullptr},
-    {51, "Unblock", "Unbl", "scrinunblock", nullptr},
+    {50, "Throw", "Thro", "scrinthrow", Make<Throw>},
+    {51, "Unblock", "Unbl", "scrinunblock", Make<Unblock>},
 };
 
 // The order in which a source line is offered to the instructions: the first that recognises

@@ -1,0 +1,64 @@
+#include "play/script/instructions/CreationPrefix.h"
+
+#include "play/script/instructions/InstructionRun.h"
+#include "world/Adventure.h"
+#include "world/LevelMap.h"
+
+bool CreationPrefix::ParseIn(ParseCursor& c) {
+    if (!c.Member(name)) return false;
+    bump = 0;
+    hasBumpVariable = 0;
+    if (c.Accept("bump")) {
+        bump = 1;
+        if (c.Accept("(")) {
+            hasBumpVariable = 1;
+            if (!c.Member(bumpVariable) || !c.Expect(")")) return false;
+        }
+    }
+    visible = c.Accept("invisible") ? 0 : 1;
+    return c.Expect("type", "Expected 'Type'") && c.Member(type) &&
+           c.Expect("at", "Missing 'At'") && c.Member(x) && c.Expect(",") && c.Member(y);
+}
+
+std::string CreationPrefix::ToText(std::string_view head) const {
+    std::string text = std::string(head) + name.ToText();
+    if (bump) {
+        text += " Bump";
+        if (hasBumpVariable) text += "(" + bumpVariable.ToText() + ")";
+    }
+    if (!visible) text += " Invisible";
+    return text + " Type " + type.ToText() + " At " + x.ToText() + "," + y.ToText();
+}
+
+bool CreationPrefix::EvaluateCell(const ScriptContext& context, std::string_view who, Point& cell,
+                                  ScriptResult& failure) const {
+    int32_t column = 0, row = 0;
+    if (!EvaluateInto(x, context, column, failure) || !EvaluateInto(y, context, row, failure))
+        return false;
+    cell = Point(int32_t(uint32_t(column) - 1u), int32_t(uint32_t(row) - 1u));
+    if (PlayedMap().Contains(cell)) return true;
+    failure = RunFailure(who, ": Location must be on map (was ", column, ",", row, ")");
+    return false;
+}
+
+bool CreationPrefix::SettleName(const ScriptContext& context, const NameRules& rules,
+                                std::string& final, int32_t& variable,
+                                ScriptResult& failure) const {
+    variable = 0;
+    if (bump) {
+        final = rules.unique(final);
+        if (!hasBumpVariable) return true;
+        if (!EvaluateInto(bumpVariable, context, variable, failure)) return false;
+        if (variable >= 1 && variable <= kStringVariables) return true;
+        failure = RunFailure(rules.who, ": Global string variable out of range 1-",
+                             kStringVariables, " (was ", variable, ")");
+        return false;
+    }
+    if (!rules.taken(final)) return true;
+    failure = RunFailure(rules.who, ": ", rules.thing, " name \"", final, "\" already in use");
+    return false;
+}
+
+void CreationPrefix::AnnounceName(int32_t variable, const std::string& final) {
+    if (variable > 0) ScriptStringVariables[size_t(variable - 1)] = final;
+}

@@ -1,0 +1,101 @@
+#include "play/script/instructions/Explode.h"
+
+#include <algorithm>
+#include <array>
+
+#include "play/ActionQueue.h"
+#include "play/GameTick.h"
+#include "play/script/instructions/InstructionRun.h"
+#include "play/script/operands/Duration.h"
+#include "world/LevelMap.h"
+#include "world/Monster.h"
+#include "world/Object.h"
+#include "world/Player.h"
+
+namespace {
+// The words that choose what the blast takes, with the member each sets.
+struct Target {
+    std::string_view word;
+    uint8_t Explode::*flag;
+    std::string_view text;
+};
+constexpr std::array<Target, 4> kTargets = {{
+    {"player", &Explode::player, " Player"},
+    {"surface", &Explode::surface, " Surface"},
+    {"objects", &Explode::objects, " Objects"},
+    {"monsters", &Explode::monsters, " Monsters"},
+}};
+// The order the words are printed in.
+constexpr std::array<size_t, 4> kPrintOrder = {1, 2, 3, 0};
+
+bool SpareFromBlast(const Object& o) {
+    if (o.type == kObjectPlayerStart || o.type == kObjectControlRobot) return true;
+    return o.carried && !o.visible && !o.thrown;  // in a pocket, or a counted drum
+}
+
+bool SquaresOverlap(const Rect& a, const Rect& b) {
+    return a.Left() <= b.Right() && b.Left() <= a.Right() && a.Top() <= b.Bottom() &&
+           b.Top() <= a.Bottom();
+}
+
+void Blast(const Explode& e, const Rect& cells) {
+    if (e.objects) {
+        for (int32_t i = 0; i < LiveObjectCount(); ++i) {
+            const Object& o = LiveObjectAt(i);
+            if (!SpareFromBlast(o) && cells.Contains(o.cell)) QueueObjectDestruction(i);
+        }
+    }
+    if (e.monsters) {
+        const Rect pixels(cells.Left() * kCellPixels, cells.Top() * kCellPixels,
+                          cells.Right() * kCellPixels + kCellPixels - 1,
+                          cells.Bottom() * kCellPixels + kCellPixels - 1);
+        for (int32_t i = 0; i < LiveMonsterCount(); ++i) {
+            const Monster& m = LiveMonsterAt(i);
+            const Rect square(m.pixelPosition, Point(kCellPixels, kCellPixels));
+            if (m.visible && SquaresOverlap(square, pixels)) QueueMonsterDestruction(i);
+        }
+    }
+    if (e.surface) {
+        for (int32_t y = cells.Top(); y <= cells.Bottom(); ++y)
+            for (int32_t x = cells.Left(); x <= cells.Right(); ++x) LiveMap.At(x, y).surface = 0;
+    }
+    if (e.player && cells.Contains(PlayerCell())) ThePlayer.dying = 1;
+}
+}  // namespace
+
+ScriptResult Explode::Parse(std::string_view text, ScriptKindFlags flags) {
+    ParseCursor c(text, flags, "Explode", "scrinexplode");
+    c.Keyword("explode") && c.Member(area);
+    player = surface = objects = monsters = 0;
+    for (bool any = !c.Failed(); any;) {
+        any = false;
+        for (const Target& t : kTargets) {
+            if (c.Accept(t.word)) this->*t.flag = 1, any = true;
+        }
+    }
+    c.Expect("for", "Missing 'for'") && c.Member(time);
+    return c.Finish(*this);
+}
+
+std::string Explode::ToText() const {
+    std::string text = "Explode " + area.ToText();
+    for (size_t i : kPrintOrder)
+        if (this->*kTargets[i].flag) text += kTargets[i].text;
+    return text + " For " + time.ToText();
+}
+
+ScriptResult Explode::Execute(const ScriptContext& context) const {
+    ScriptResult failure;
+    AreaValues v;
+    int32_t t = 0;
+    if (!EvaluateArea(area, context, v, failure)) return failure;
+    if (!AreaOnMap(v)) return AreaOffMap("Explode", v);
+    if (!EvaluateInto(time, context, t, failure)) return failure;
+    if (!EffectTimeInRange(t)) return EffectTimeOutOfRange("Explode", t);
+    // Corners given the wrong way about still name the rectangle between them.
+    const Rect cells(std::min(v.firstColumn, v.secondColumn), std::min(v.firstRow, v.secondRow),
+                     std::max(v.firstColumn, v.secondColumn), std::max(v.firstRow, v.secondRow));
+    ActionQueue.push_back(Action::Explosion(cells, EffectTicks(t)));
+    Blast(*this, cells);
+    return ScriptResult();
+}

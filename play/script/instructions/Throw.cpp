@@ -1,0 +1,133 @@
+#include "play/script/instructions/Throw.h"
+
+#include <array>
+
+#include "play/script/instructions/InstructionRun.h"
+#include "world/LevelMap.h"
+#include "world/Object.h"
+#include "world/Player.h"
+
+namespace {
+constexpr std::array<ParseCursor::Choice, 8> kDirections = {{
+    {"forward", ""},
+    {"backward", ""},
+    {"left", ""},
+    {"right", ""},
+    {"north", ""},
+    {"south", ""},
+    {"east", ""},
+    {"west", ""},
+}};
+constexpr std::array<std::string_view, 8> kDirectionTexts = {
+    " Forward", " Backward", " Left", " Right", " North", " South", " East", " West",
+};
+
+struct HitOption {
+    std::string_view word;
+    uint8_t Throw::*flag;
+    std::string_view text;
+};
+constexpr std::array<HitOption, 4> kHitOptions = {{
+    {"hitobjects", &Throw::hitObjects, " HitObjects"},
+    {"hitmonsters", &Throw::hitMonsters, " HitMonsters"},
+    {"hitsurface", &Throw::hitSurface, " HitSurface"},
+    {"hitfloor", &Throw::hitFloor, " HitFloor"},
+}};
+
+constexpr int32_t kFastest = 8;
+
+int32_t Sign(int32_t n) {
+    return (n > 0) - (n < 0);
+}
+
+// The step of a flight: compass directions as they are, the others from the way the player
+// faces.
+Point FlightStep(int32_t direction) {
+    const Point ahead = PlayerFacingCell() - PlayerCell();
+    const Point f(Sign(ahead.x), Sign(ahead.y));
+    static const std::array<Point, 4> kCompass = {Point(0, -1), Point(0, 1), Point(1, 0),
+                                                  Point(-1, 0)};
+    switch (direction) {
+        case 0:
+            return f;
+        case 1:
+            return Point(-f.x, -f.y);
+        case 2:
+            return Point(f.y, -f.x);
+        case 3:
+            return Point(-f.y, f.x);
+        default:
+            return kCompass[size_t(direction - 4)];
+    }
+}
+}  // namespace
+
+ScriptResult Throw::Parse(std::string_view text, ScriptKindFlags flags) {
+    ParseCursor c(text, flags, "Throw", "scrinthrow");
+    c.Keyword("throw") && c.Member(object) &&
+        c.KeywordOf(std::span(kDirections), direction, "Unrecognised direction") &&
+        c.Expect("from", "Missing 'From'") && c.Member(from) && c.Expect("for", "Missing 'For'") &&
+        c.Member(distance) && c.Expect("speed", "Missing 'Speed'") && c.Member(speed);
+    hitObjects = hitMonsters = hitSurface = hitFloor = 0;
+    for (bool any = !c.Failed(); any;) {
+        any = false;
+        for (const HitOption& h : kHitOptions)
+            if (c.Accept(h.word)) this->*h.flag = 1, any = true;
+    }
+    return c.Finish(*this);
+}
+
+std::string Throw::ToText() const {
+    std::string text = "Throw " + object.ToText();
+    text += (direction >= 0 && direction < 8) ? kDirectionTexts[size_t(direction)]
+                                              : std::string_view(" !!!ERROR!!!");
+    text += " From " + from.ToText() + " For " + distance.ToText() + " Speed " + speed.ToText();
+    for (const HitOption& h : kHitOptions)
+        if (this->*h.flag) text += h.text;
+    return text;
+}
+
+ScriptResult Throw::Execute(const ScriptContext& context) const {
+    ScriptResult failure;
+    int32_t index = 0, cells = 0, pace = 0, column = 0, row = 0;
+    if (!EvaluateInto(object, context, index, failure) ||
+        !EvaluateInto(distance, context, cells, failure) ||
+        !EvaluateInto(speed, context, pace, failure) ||
+        !EvaluateInto(from.x, context, column, failure) ||
+        !EvaluateInto(from.y, context, row, failure))
+        return failure;
+    Object& o = LiveObjectAt(index);
+    if (o.thrown) return RunFailure("Throw: Object is already being thrown");
+    if (cells < 1) return RunFailure("Throw: Distance must be >=1 (was ", cells, ")");
+    if (pace < 1 || pace > kFastest)
+        return RunFailure("Throw: Speed must be from 1 to 8 (was ", pace, ")");
+    const Point start(int32_t(uint32_t(column) - 1u), int32_t(uint32_t(row) - 1u));
+    if (!PlayedMap().Contains(start)) return RunFailure("Throw: 'From' block must be on level map");
+    // Checked before the object changes, so a refused throw leaves it as it was.
+    if (direction < 0 || direction >= 8)
+        return RunFailure("Throw: !!!INTERNAL ERROR!!! Unknown direction");
+    const Point step = FlightStep(direction);
+    const int32_t pixelsPerTick = pace * kCellPixels / 30;
+    const Point velocity = step.Scale(pixelsPerTick);
+    if (velocity == Point(0, 0))
+        return RunFailure("Throw: !!!INTERNAL ERROR!!! Object velocity is 0");
+
+    const bool playerStart = o.type == kObjectPlayerStart;
+    const uint8_t wasVisible = o.visible;
+    const int32_t pocket = ThePlayer.pockets.PocketOf(index);
+    if (o.carried && pocket >= 0) ThePlayer.pockets.DropSlot(pocket);
+    // The player start keeps its visibility, as when it is dropped.
+    o.visible = playerStart ? wasVisible : 1;
+    PlaceLiveObject(index, start);
+    o.thrown = 1;
+    o.hitObjects = hitObjects;
+    o.hitMonsters = hitMonsters;
+    o.hitSurface = hitSurface;
+    o.hitFloor = hitFloor;
+    o.throwOffset = 0;
+    o.throwDistance = int32_t(uint32_t(cells) * uint32_t(kCellPixels));  // wraps, as stored
+    o.throwVelocity = velocity;
+    const int32_t thrower = context.objectIndex;
+    if (thrower >= 0 && thrower < LiveObjectCount()) LiveObjectAt(thrower).throwStarted = 1;
+    return ScriptResult();
+}
