@@ -1,9 +1,7 @@
 #include "support/ScriptWorldFixture.h"
 
-#include "play/script/instructions/InstructionRun.h"
 #include "script/core/Command.h"
-#include "world/LiveMonsters.h"
-#include "world/LiveObjects.h"
+#include "world/LiveWorld.h"
 #include "world/Player.h"
 
 void ScriptWorldTest::SetUp() {
@@ -50,17 +48,17 @@ void ScriptWorldTest::AddObjects(int32_t type, int count, const std::string& pre
         o.type = type;
         o.cell = Point(9, 0);
         o.name = prefix + std::to_string(n);
-        AppendLiveObject(std::move(o));
+        AppendLiveObject(o);
     }
 }
 
 void ScriptWorldTest::FillMonsters(int count) {
-    for (int n = LiveMonsterCount(); n < count; ++n) {
+    for (int n = int(LiveMonsters.size()); n < count; ++n) {
         Monster m;
         m.type = 1;
         m.cell = Point(9, 5);
         m.pixelPosition = m.cell.Scale(kCellPixels);
         m.name = "filler" + std::to_string(n);
-        AppendLiveMonster(std::move(m));
+        AppendLiveMonster(m);
     }
 }

@@ -4,7 +4,7 @@
 
 #include "play/script/instructions/InstructionRun.h"
 #include "play/script/instructions/PatternWords.h"
-#include "world/Monster.h"
+#include "world/LiveWorld.h"
 #include "world/Player.h"
 
 namespace {
@@ -92,7 +92,8 @@ ScriptResult CreateMonster::Execute(const ScriptContext& context) const {
 
     const std::string name = m.name;
     ScriptContext own;
-    own.monsterIndex = AppendLiveMonster(std::move(m));
+    own.monsterIndex = AppendLiveMonster(m);
+    if (own.monsterIndex < 0) return RunFailure(kWho, ": Too many monsters");
     own.called = 1;
     const Script* create = MonsterCreateScript(own.monsterIndex);
     if (!create) return ScriptResult();

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "play/script/instructions/InstructionRun.h"
-#include "world/Object.h"
+#include "world/LiveWorld.h"
 
 namespace {
 constexpr std::string_view kWho = "Create Object";
@@ -41,7 +41,7 @@ ScriptResult CreateObject::Execute(const ScriptContext& context) const {
     if (copyScripts) {
         int32_t source = 0;
         if (!EvaluateInto(scriptSource, context, source, failure)) return failure;
-        const Object& from = LiveObjectAt(source);
+        const Object& from = NamedObject(source);
         o.collectScript = from.collectScript;
         o.useScript = from.useScript;
         o.dropScript = from.dropScript;
@@ -53,9 +53,8 @@ ScriptResult CreateObject::Execute(const ScriptContext& context) const {
 
     int32_t variable = 0;
     if (!prefix.SettleName(context, kNames, o.name, variable, failure)) return failure;
-    if (!CanAppendObject(o))
+    if (!CanAppendObject(o) || AppendLiveObject(o) < 0)
         return RunFailure(kWho, ": Cannot create another object of type \"", o.Type().name, "\"");
     CreationPrefix::AnnounceName(variable, o.name);
-    AppendLiveObject(std::move(o));
     return ScriptResult();
 }

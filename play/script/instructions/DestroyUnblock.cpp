@@ -4,8 +4,7 @@
 
 #include "play/GameTick.h"
 #include "play/script/instructions/InstructionRun.h"
-#include "world/Monster.h"
-#include "world/Object.h"
+#include "world/LiveWorld.h"
 
 ScriptResult DestroyObject::Parse(std::string_view text, ScriptKindFlags flags) {
     ParseCursor c(text, flags, "DestroyObject", "scrindestroyobject");
@@ -18,7 +17,7 @@ ScriptResult DestroyObject::Execute(const ScriptContext& context) const {
     ScriptResult failure;
     int32_t index = 0;
     if (!EvaluateInto(target, context, index, failure)) return failure;
-    const Object& o = LiveObjectAt(index);
+    const Object& o = NamedObject(index);
     if (o.type == kObjectPlayerStart || o.type == kObjectControlRobot)
         return RunFailure("Destroy Object: Cannot destroy object of type \"", o.Type().name, "\"");
     QueueObjectDestruction(index);
@@ -46,7 +45,7 @@ ScriptResult DestroyMonster::Execute(const ScriptContext& context) const {
         return ScriptResult();
     }
     // The tick counts a dying monster on whether it is shown or not.
-    Monster& m = LiveMonsterAt(index);
+    Monster& m = NamedMonster(index);
     if (m.dyingTicks == 0) m.dyingTicks = 1;
     return ScriptResult();
 }
@@ -60,7 +59,7 @@ ScriptResult Unblock::Parse(std::string_view text, ScriptKindFlags flags) {
 }
 
 ScriptResult Unblock::Execute(const ScriptContext& context) const {
-    Monster* m = LiveMonsterOrNull(context.monsterIndex);
+    Monster* m = LiveMonster(context.monsterIndex);
     if (!m) return RunFailure("Unblock: Not a Monster Hit script");
     m->unblock = 1;
     return ScriptResult();

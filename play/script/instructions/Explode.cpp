@@ -8,8 +8,7 @@
 #include "play/script/instructions/InstructionRun.h"
 #include "play/script/operands/Duration.h"
 #include "world/LevelMap.h"
-#include "world/Monster.h"
-#include "world/Object.h"
+#include "world/LiveWorld.h"
 #include "world/Player.h"
 
 namespace {
@@ -40,19 +39,16 @@ bool SquaresOverlap(const Rect& a, const Rect& b) {
 
 void Blast(const Explode& e, const Rect& cells) {
     if (e.objects) {
-        for (int32_t i = 0; i < LiveObjectCount(); ++i) {
-            const Object& o = LiveObjectAt(i);
-            if (!SpareFromBlast(o) && cells.Contains(o.cell)) QueueObjectDestruction(i);
-        }
+        for (int32_t i = 0; const Object* o = ConstLiveObject(i); ++i)
+            if (!SpareFromBlast(*o) && cells.Contains(o->cell)) QueueObjectDestruction(i);
     }
     if (e.monsters) {
         const Rect pixels(cells.Left() * kCellPixels, cells.Top() * kCellPixels,
                           cells.Right() * kCellPixels + kCellPixels - 1,
                           cells.Bottom() * kCellPixels + kCellPixels - 1);
-        for (int32_t i = 0; i < LiveMonsterCount(); ++i) {
-            const Monster& m = LiveMonsterAt(i);
-            const Rect square(m.pixelPosition, Point(kCellPixels, kCellPixels));
-            if (m.visible && SquaresOverlap(square, pixels)) QueueMonsterDestruction(i);
+        for (int32_t i = 0; const Monster* m = ConstLiveMonster(i); ++i) {
+            const Rect square(m->pixelPosition, Point(kCellPixels, kCellPixels));
+            if (m->visible && SquaresOverlap(square, pixels)) QueueMonsterDestruction(i);
         }
     }
     if (e.surface) {

@@ -5,57 +5,18 @@
 #include "play/script/operands/Duration.h"
 #include "script/core/ScriptLocation.h"
 #include "world/LevelMap.h"
-#include "world/LiveMonsters.h"
-#include "world/LiveObjects.h"
+#include "world/LiveWorld.h"
 
-Object& LiveObjectAt(int32_t index) {
-    return LiveObjects[size_t(index)];
+Object& NamedObject(int32_t index) {
+    return *LiveObject(index);
 }
 
-Monster& LiveMonsterAt(int32_t index) {
-    return LiveMonsters[size_t(index)];
-}
-
-Monster* LiveMonsterOrNull(int32_t index) {
-    if (index < 0 || size_t(index) >= LiveMonsters.size()) return nullptr;
-    return &LiveMonsters[size_t(index)];
+Monster& NamedMonster(int32_t index) {
+    return *LiveMonster(index);
 }
 
 const LevelMap& PlayedMap() {
     return LiveMap;
-}
-
-int32_t LiveObjectCount() {
-    return int32_t(LiveObjects.size());
-}
-
-int32_t LiveMonsterCount() {
-    return int32_t(LiveMonsters.size());
-}
-
-void PlaceLiveObject(int32_t index, const Point& cell) {
-    RemoveObjectFromCell(index, LiveObjects);
-    LiveObjects[size_t(index)].cell = cell;
-    AddObjectToCell(index, LiveObjects);
-}
-
-int32_t AppendLiveObject(Object object) {
-    LiveObjects.push_back(std::move(object));
-    const auto index = int32_t(LiveObjects.size() - 1);
-    AddObjectName(index, LiveObjects);
-    AddObjectToCell(index, LiveObjects);
-    return index;
-}
-
-int32_t AppendLiveMonster(Monster monster) {
-    LiveMonsters.push_back(std::move(monster));
-    const auto index = int32_t(LiveMonsters.size() - 1);
-    AddMonsterName(index, LiveMonsters);
-    return index;
-}
-
-int32_t ObjectInPlayAt(const Point& cell) {
-    return ObjectAtCell(cell, LiveObjects, true);
 }
 
 namespace {
@@ -129,7 +90,8 @@ int32_t MonsterScriptEntryNamed(const std::string& name) {
 }
 
 const Script* MonsterCreateScript(int32_t index) {
-    const int32_t entry = FindMonsterScript(LiveMonsters[size_t(index)]);
+    Monster* monster = LiveMonster(index);
+    const int32_t entry = monster ? FindMonsterScript(*monster) : -1;
     if (entry < 0) return nullptr;
     return &LiveMonsterScriptTable.entries[size_t(entry)].createScript;
 }

@@ -65,22 +65,10 @@ bool EvaluateText(const Member& member, const ScriptContext& context, std::strin
     return true;
 }
 
-// The live world as these instructions see it. An index comes from an operand, which names
-// only live entries.
-Object& LiveObjectAt(int32_t index);
-Monster& LiveMonsterAt(int32_t index);
-// Null when no entry has the index.
-Monster* LiveMonsterOrNull(int32_t index);
+// The live entry an operand named: operands give only indices of live entries.
+Object& NamedObject(int32_t index);
+Monster& NamedMonster(int32_t index);
 const LevelMap& PlayedMap();
-int32_t LiveObjectCount();
-int32_t LiveMonsterCount();
-// Moves an object to `cell`, keeping the objects-by-cell index in step.
-void PlaceLiveObject(int32_t index, const Point& cell);
-// Appends a new entry, entered in the name index (objects also in the cell index); its index.
-int32_t AppendLiveObject(Object object);
-int32_t AppendLiveMonster(Monster monster);
-// The first object taking part in play on `cell`, or -1.
-int32_t ObjectInPlayAt(const Point& cell);
 
 class ScriptArea;
 

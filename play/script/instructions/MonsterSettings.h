@@ -37,7 +37,7 @@ class MonsterSetting : public ScriptKind<Derived, ScriptInstruction> {
         ScriptResult failure;
         int32_t index = 0;
         if (!EvaluateInto(monster, context, index, failure)) return failure;
-        return Self().Apply(context, LiveMonsterAt(index));
+        return Self().Apply(context, NamedMonster(index));
     }
 
   private:

@@ -4,7 +4,7 @@
 
 #include "play/script/instructions/InstructionRun.h"
 #include "world/LevelMap.h"
-#include "world/Monster.h"
+#include "world/LiveWorld.h"
 #include "world/Player.h"
 
 namespace {
@@ -97,7 +97,7 @@ ScriptResult MoveMonster::Execute(const ScriptContext& context) const {
 
 ScriptResult MoveMonster::Steer(const ScriptContext& context) const {
     // Only a stored script that never passed the parse runs this form without a monster.
-    Monster* m = LiveMonsterOrNull(context.monsterIndex);
+    Monster* m = LiveMonster(context.monsterIndex);
     if (!m) return RunFailure("Move Monster: No monster runs this script");
     if (Relative(direction) && m->velocity == Point(0, 0))
         return RunFailure("Move Monster: Can't use this direction when monster is static");
@@ -111,7 +111,7 @@ ScriptResult MoveMonster::Place(const ScriptContext& context) const {
     if (!EvaluateInto(monster, context, index, failure) || !EvaluateInto(x, context, dx, failure) ||
         !EvaluateInto(y, context, dy, failure))
         return failure;
-    Monster& m = LiveMonsterAt(index);
+    Monster& m = NamedMonster(index);
     Point cell(Wrapped(int64_t(dx) - 1), Wrapped(int64_t(dy) - 1));
     if (direction == kMoveBy)
         cell = Point(Wrapped(int64_t(m.pixelPosition.x / kCellPixels) + dx),

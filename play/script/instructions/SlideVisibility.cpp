@@ -6,7 +6,7 @@
 #include "play/script/instructions/InstructionRun.h"
 #include "play/script/operands/Duration.h"
 #include "world/LevelMap.h"
-#include "world/Object.h"
+#include "world/LiveWorld.h"
 #include "world/Player.h"
 
 namespace {
@@ -44,7 +44,7 @@ ScriptResult Slide::Execute(const ScriptContext& context) const {
     ScriptResult failure;
     int32_t index = 0, dx = 0, dy = 0, t = 0;
     if (!EvaluateInto(object, context, index, failure)) return failure;
-    const Object& o = LiveObjectAt(index);
+    const Object& o = NamedObject(index);
     if (o.carried) return RunFailure("Slide: Cannot slide an object which is held by the player");
     if (o.type == kObjectPlayerStart || o.type == kObjectControlRobot)
         return RunFailure("Slide: Cannot slide object of type ", o.Type().name);
@@ -62,7 +62,7 @@ ScriptResult Slide::Execute(const ScriptContext& context) const {
                           int64_t(destination.x) + 1, ",", int64_t(destination.y) + 1, ")");
     if (destination == PlayerCell())
         return RunFailure("Slide: Cannot slide onto same tile as player");
-    if (ObjectInPlayAt(destination) >= 0)
+    if (LiveObjectAt(destination, CellQuery::InPlay) >= 0)
         return RunFailure("Slide: Destination is blocked by another object");
     ActionQueue.push_back(Action::ObjectSlide(index, Point(dx, dy), EffectTicks(t)));
     return ScriptResult();
@@ -106,7 +106,7 @@ ScriptResult ObjectVisibility::Execute(const ScriptContext& context) const {
     ScriptResult failure;
     int32_t index = 0, t = 0;
     if (!EvaluateInto(object, context, index, failure)) return failure;
-    Object& o = LiveObjectAt(index);
+    Object& o = NamedObject(index);
     if (o.carried)
         return RunFailure(
             "Visibility: Cannot change visibility of object which is held by the player");

@@ -4,7 +4,7 @@
 
 #include "play/script/instructions/InstructionRun.h"
 #include "world/LevelMap.h"
-#include "world/Object.h"
+#include "world/LiveWorld.h"
 #include "world/Player.h"
 
 namespace {
@@ -96,7 +96,7 @@ ScriptResult Throw::Execute(const ScriptContext& context) const {
         !EvaluateInto(from.x, context, column, failure) ||
         !EvaluateInto(from.y, context, row, failure))
         return failure;
-    Object& o = LiveObjectAt(index);
+    Object& o = NamedObject(index);
     if (o.thrown) return RunFailure("Throw: Object is already being thrown");
     if (cells < 1) return RunFailure("Throw: Distance must be >=1 (was ", cells, ")");
     if (pace < 1 || pace > kFastest)
@@ -118,7 +118,7 @@ ScriptResult Throw::Execute(const ScriptContext& context) const {
     if (o.carried && pocket >= 0) ThePlayer.pockets.DropSlot(pocket);
     // The player start keeps its visibility, as when it is dropped.
     o.visible = playerStart ? wasVisible : 1;
-    PlaceLiveObject(index, start);
+    MoveLiveObject(index, start);
     o.thrown = 1;
     o.hitObjects = hitObjects;
     o.hitMonsters = hitMonsters;
@@ -127,7 +127,6 @@ ScriptResult Throw::Execute(const ScriptContext& context) const {
     o.throwOffset = 0;
     o.throwDistance = int32_t(uint32_t(cells) * uint32_t(kCellPixels));  // wraps, as stored
     o.throwVelocity = velocity;
-    const int32_t thrower = context.objectIndex;
-    if (thrower >= 0 && thrower < LiveObjectCount()) LiveObjectAt(thrower).throwStarted = 1;
+    if (Object* thrower = LiveObject(context.objectIndex)) thrower->throwStarted = 1;
     return ScriptResult();
 }

@@ -80,7 +80,7 @@ class VariableAssignment final : public ScriptKind<VariableAssignment<Traits>, S
         if constexpr (kHasTarget) {
             if (implicitTarget) {
                 owner = Traits::Owner(context);
-                if (owner < 0 || owner >= Traits::OwnerCount()) return RunFailure(Traits::kNoOwner);
+                if (!Traits::Lives(owner)) return RunFailure(Traits::kNoOwner);
             } else if (!EvaluateInto(target, context, owner, failure)) {
                 return failure;
             }
@@ -101,21 +101,21 @@ struct ObjectOwner {
     static constexpr ScriptKindFlags kOwnerFlag = ObjectScriptFlag;
     static constexpr const char* kNotOwnerScript = "Not an object script";
     static int32_t Owner(const ScriptContext& context) { return context.objectIndex; }
-    static int32_t OwnerCount() { return LiveObjectCount(); }
+    static bool Lives(int32_t index);
 };
 struct MonsterOwner {
     using Operand = MonsterIdentifier;
     static constexpr ScriptKindFlags kOwnerFlag = MonsterScriptFlag;
     static constexpr const char* kNotOwnerScript = "Not a Monster script";
     static int32_t Owner(const ScriptContext& context) { return context.monsterIndex; }
-    static int32_t OwnerCount() { return LiveMonsterCount(); }
+    static bool Lives(int32_t index);
 };
 struct LevelOwner {
     using Operand = NoOperand;
     static constexpr ScriptKindFlags kOwnerFlag = 0;
     static constexpr const char* kNotOwnerScript = "";
     static int32_t Owner(const ScriptContext&) { return -1; }
-    static int32_t OwnerCount() { return 0; }
+    static bool Lives(int32_t) { return false; }
 };
 
 struct ObjectNumberRow : ObjectOwner {
