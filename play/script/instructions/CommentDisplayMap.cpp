@@ -52,12 +52,11 @@ ScriptResult Display::Parse(std::string_view text, ScriptKindFlags flags) {
     return c.Finish(*this);
 }
 
-ScriptResult Display::Execute(const ScriptContext& context) const {
-    ScriptResult failure;
-    std::string shown;
-    if (!EvaluateText(message, context, shown, failure)) return failure;
-    ScriptErrorMessage = std::move(shown);
-    return ScriptResult();
+IntOutcome Display::Exec(ScriptRun& run) const {
+    ScratchText shown;
+    if (!message.Append(run, shown.Text())) return ScriptFailure();  // the line stays as it was
+    ScriptErrorMessage.assign(shown.View());
+    return 0;
 }
 
 ScriptResult Map::Parse(std::string_view text, ScriptKindFlags flags) {
@@ -76,7 +75,7 @@ std::string Map::ToText() const {
     return text;
 }
 
-ScriptResult Map::Execute(const ScriptContext& context) const {
+IntOutcome Map::Exec(ScriptRun& run) const {
     switch (MapMode(mode)) {
         case MapMode::Enable:
             ThePlayer.mapEnabled = 1;
@@ -91,21 +90,20 @@ ScriptResult Map::Execute(const ScriptContext& context) const {
             ShowMapOncePerTick();
             break;
         case MapMode::Reveal:
-            return MarkArea(context, 1);
+            return MarkArea(run, 1);
         case MapMode::Hide:
-            return MarkArea(context, 0);
+            return MarkArea(run, 0);
     }
-    return ScriptResult();  // a mode only a damaged record holds does nothing
+    return 0;  // a mode only a damaged record holds does nothing
 }
 
-ScriptResult Map::MarkArea(const ScriptContext& context, uint8_t explored) const {
-    ScriptResult failure;
+IntOutcome Map::MarkArea(ScriptRun& run, uint8_t explored) const {
     AreaValues v;
-    if (!EvaluateArea(area, context, v, failure)) return failure;
-    if (!AreaOnMap(v)) return AreaOffMap("Map", v);
+    if (!EvaluateArea(area, run, v)) return ScriptFailure();
+    if (!AreaOnMap(v)) return AreaOffMap(run, "Map", v);
     // Corners given the wrong way about mark nothing.
     for (int32_t y = v.firstRow; y <= v.secondRow; ++y)
         for (int32_t x = v.firstColumn; x <= v.secondColumn; ++x)
             LiveMap.At(x, y).explored = explored;
-    return ScriptResult();
+    return 0;
 }

@@ -38,7 +38,7 @@ class Display final : public ScriptKind<Display, ScriptInstruction> {
     }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override { return "Display " + message.ToText(); }
-    ScriptResult Execute(const ScriptContext& context) const override;
+    IntOutcome Exec(ScriptRun& run) const override;
 };
 
 enum class MapMode : int32_t {
@@ -63,8 +63,8 @@ class Map final : public ScriptKind<Map, ScriptInstruction> {
     }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
-    ScriptResult Execute(const ScriptContext& context) const override;
+    IntOutcome Exec(ScriptRun& run) const override;
 
   private:
-    ScriptResult MarkArea(const ScriptContext& context, uint8_t explored) const;
+    IntOutcome MarkArea(ScriptRun& run, uint8_t explored) const;
 };

@@ -47,57 +47,56 @@ std::string CreateMonster::ToText() const {
     return text + " Speed " + speed.ToText() + "% Script " + scriptEntry.ToText();
 }
 
-ScriptResult CreateMonster::Execute(const ScriptContext& context) const {
-    ScriptResult failure;
+IntOutcome CreateMonster::Exec(ScriptRun& run) const {
     Monster m;
-    if (!prefix.EvaluateCell(context, kWho, m.cell, failure)) return failure;
+    if (!prefix.EvaluateCell(run, kWho, m.cell)) return ScriptFailure();
     m.pixelPosition = m.cell.Scale(kCellPixels);
     m.decisionPosition = m.pixelPosition;
 
     std::string typeName;
-    if (!EvaluateText(prefix.name, context, m.name, failure) ||
-        !EvaluateText(prefix.type, context, typeName, failure))
-        return failure;
+    if (!EvalText(prefix.name, run, m.name) || !EvalText(prefix.type, run, typeName))
+        return ScriptFailure();
     m.type = FindMonsterType(typeName);
-    if (m.type < 0) return RunFailure(kWho, ": Monster type \"", typeName, "\" unknown");
-    if (!EvaluateText(scriptEntry, context, m.scriptName, failure)) return failure;
+    if (m.type < 0) return run.Fail(kWho, ": Monster type \"", typeName, "\" unknown");
+    if (!EvalText(scriptEntry, run, m.scriptName)) return ScriptFailure();
     if (MonsterScriptEntryNamed(m.scriptName) < 0)
-        return RunFailure(kWho, ": Monster table entry \"", m.scriptName, "\" not found");
+        return run.Fail(kWho, ": Monster table entry \"", m.scriptName, "\" not found");
     m.scriptIndex = -1;
-    if (!EvaluateInto(speed, context, m.speed, failure)) return failure;
+    if (!EvalInto(speed, run, m.speed)) return ScriptFailure();
     if (m.speed < kSlowest || m.speed > kFastest)
-        return RunFailure(kWho, ": Monster speed out of range 25%-200% (was ", m.speed, "%)");
+        return run.Fail(kWho, ": Monster speed out of range 25%-200% (was ", m.speed, "%)");
     m.visible = prefix.visible;
 
     if (pattern < 0 || pattern >= kPatternCount)
-        return RunFailure(kWho, ": Internal error: unknown pattern");
+        return run.Fail(kWho, ": Internal error: unknown pattern");
     m.pattern = pattern;
     if (pattern == kSpecialPattern) {
         std::string letters;
-        if (!EvaluateText(priorities, context, letters, failure)) return failure;
+        if (!EvalText(priorities, run, letters)) return ScriptFailure();
         const PriorityReading reading = ReadPriorities(letters);
-        if (reading.tooShort) return RunFailure(kWho, ": Priority string too short");
+        if (reading.tooShort) return run.Fail(kWho, ": Priority string too short");
         if (!reading.Complete())
-            return RunFailure(kWho, ": Unknown priority '", std::string(1, reading.stranger), "'");
+            return run.Fail(kWho, ": Unknown priority '", std::string_view(&reading.stranger, 1),
+                            "'");
         m.priorities = reading.codes;
     }
     if (direction < 0 || direction >= 4)
-        return RunFailure(kWho, ": Internal error: unknown direction");
+        return run.Fail(kWho, ": Internal error: unknown direction");
     m.velocity = m.resumeVelocity = kSteps[size_t(direction)];
 
     int32_t variable = 0;
-    if (!prefix.SettleName(context, kNames, m.name, variable, failure)) return failure;
-    if (!CanAppendMonster(m)) return RunFailure(kWho, ": Too many monsters");
+    if (!prefix.SettleName(run, kNames, m.name, variable)) return ScriptFailure();
+    if (!CanAppendMonster(m)) return run.Fail(kWho, ": Too many monsters");
     CreationPrefix::AnnounceName(variable, m.name);
 
     const std::string name = m.name;
     ScriptContext own;
     own.monsterIndex = AppendLiveMonster(m);
-    if (own.monsterIndex < 0) return RunFailure(kWho, ": Too many monsters");
+    if (own.monsterIndex < 0) return run.Fail(kWho, ": Too many monsters");
     own.called = 1;
     const Script* create = MonsterCreateScript(own.monsterIndex);
-    if (!create) return ScriptResult();
-    ScriptResult outcome = create->Run(own);
-    if (!outcome.status) return ScriptResult();
-    return RunFailure(outcome.message, " in monster \"", name, "\" Create script, called");
+    if (!create) return 0;
+    ScriptRun inner(own);
+    if (create->Perform(inner)) return 0;
+    return run.Fail(inner.Failure().message, " in monster \"", name, "\" Create script, called");
 }

@@ -33,5 +33,5 @@ class CreateMonster final : public ScriptKind<CreateMonster, ScriptInstruction> 
     }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
-    ScriptResult Execute(const ScriptContext& context) const override;
+    IntOutcome Exec(ScriptRun& run) const override;
 };

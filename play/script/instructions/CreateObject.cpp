@@ -28,19 +28,17 @@ std::string CreateObject::ToText() const {
     return text;
 }
 
-ScriptResult CreateObject::Execute(const ScriptContext& context) const {
-    ScriptResult failure;
+IntOutcome CreateObject::Exec(ScriptRun& run) const {
     Object o;
     std::string typeName;
-    if (!prefix.EvaluateCell(context, kWho, o.cell, failure) ||
-        !EvaluateText(prefix.name, context, o.name, failure) ||
-        !EvaluateText(prefix.type, context, typeName, failure))
-        return failure;
+    if (!prefix.EvaluateCell(run, kWho, o.cell) || !EvalText(prefix.name, run, o.name) ||
+        !EvalText(prefix.type, run, typeName))
+        return ScriptFailure();
     o.type = FindObjectType(typeName);
-    if (o.type < 0) return RunFailure(kWho, ": Object type \"", typeName, "\" unknown");
+    if (o.type < 0) return run.Fail(kWho, ": Object type \"", typeName, "\" unknown");
     if (copyScripts) {
         int32_t source = 0;
-        if (!EvaluateInto(scriptSource, context, source, failure)) return failure;
+        if (!EvalInto(scriptSource, run, source)) return ScriptFailure();
         const Object& from = NamedObject(source);
         o.collectScript = from.collectScript;
         o.useScript = from.useScript;
@@ -52,9 +50,9 @@ ScriptResult CreateObject::Execute(const ScriptContext& context) const {
     o.visible = prefix.visible;
 
     int32_t variable = 0;
-    if (!prefix.SettleName(context, kNames, o.name, variable, failure)) return failure;
+    if (!prefix.SettleName(run, kNames, o.name, variable)) return ScriptFailure();
     if (!CanAppendObject(o) || AppendLiveObject(o) < 0)
-        return RunFailure(kWho, ": Cannot create another object of type \"", o.Type().name, "\"");
+        return run.Fail(kWho, ": Cannot create another object of type \"", o.Type().name, "\"");
     CreationPrefix::AnnounceName(variable, o.name);
-    return ScriptResult();
+    return 0;
 }

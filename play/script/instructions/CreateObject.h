@@ -28,5 +28,5 @@ class CreateObject final : public ScriptKind<CreateObject, ScriptInstruction> {
     }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
-    ScriptResult Execute(const ScriptContext& context) const override;
+    IntOutcome Exec(ScriptRun& run) const override;
 };

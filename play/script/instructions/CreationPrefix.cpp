@@ -30,33 +30,27 @@ std::string CreationPrefix::ToText(std::string_view head) const {
     return text + " Type " + type.ToText() + " At " + x.ToText() + "," + y.ToText();
 }
 
-bool CreationPrefix::EvaluateCell(const ScriptContext& context, std::string_view who, Point& cell,
-                                  ScriptResult& failure) const {
+bool CreationPrefix::EvaluateCell(ScriptRun& run, std::string_view who, Point& cell) const {
     int32_t column = 0, row = 0;
-    if (!EvaluateInto(x, context, column, failure) || !EvaluateInto(y, context, row, failure))
-        return false;
+    if (!EvalInto(x, run, column) || !EvalInto(y, run, row)) return false;
     cell = Point(int32_t(uint32_t(column) - 1u), int32_t(uint32_t(row) - 1u));
     if (PlayedMap().Contains(cell)) return true;
-    failure = RunFailure(who, ": Location must be on map (was ", column, ",", row, ")");
-    return false;
+    return run.Fail(who, ": Location must be on map (was ", column, ",", row, ")");
 }
 
-bool CreationPrefix::SettleName(const ScriptContext& context, const NameRules& rules,
-                                std::string& final, int32_t& variable,
-                                ScriptResult& failure) const {
+bool CreationPrefix::SettleName(ScriptRun& run, const NameRules& rules, std::string& final,
+                                int32_t& variable) const {
     variable = 0;
     if (bump) {
         final = rules.unique(final);
         if (!hasBumpVariable) return true;
-        if (!EvaluateInto(bumpVariable, context, variable, failure)) return false;
+        if (!EvalInto(bumpVariable, run, variable)) return false;
         if (variable >= 1 && variable <= kStringVariables) return true;
-        failure = RunFailure(rules.who, ": Global string variable out of range 1-",
-                             kStringVariables, " (was ", variable, ")");
-        return false;
+        return run.Fail(rules.who, ": Global string variable out of range 1-", kStringVariables,
+                        " (was ", variable, ")");
     }
     if (!rules.taken(final)) return true;
-    failure = RunFailure(rules.who, ": ", rules.thing, " name \"", final, "\" already in use");
-    return false;
+    return run.Fail(rules.who, ": ", rules.thing, " name \"", final, "\" already in use");
 }
 
 void CreationPrefix::AnnounceName(int32_t variable, const std::string& final) {

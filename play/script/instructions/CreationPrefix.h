@@ -49,12 +49,11 @@ class CreationPrefix {
     }
 
     // x and y, and the cell they name on the map.
-    bool EvaluateCell(const ScriptContext& context, std::string_view who, Point& cell,
-                      ScriptResult& failure) const;
+    bool EvaluateCell(ScriptRun& run, std::string_view who, Point& cell) const;
     // The final name (unique with Bump, else refused when taken) and the global string
     // variable that is to receive it (0: none).
-    bool SettleName(const ScriptContext& context, const NameRules& rules, std::string& final,
-                    int32_t& variable, ScriptResult& failure) const;
+    bool SettleName(ScriptRun& run, const NameRules& rules, std::string& final,
+                    int32_t& variable) const;
     // Writes the final name into its variable, once the creation can no longer fail.
     static void AnnounceName(int32_t variable, const std::string& final);
 };

@@ -13,15 +13,14 @@ ScriptResult DestroyObject::Parse(std::string_view text, ScriptKindFlags flags) 
     return c.Finish(*this);
 }
 
-ScriptResult DestroyObject::Execute(const ScriptContext& context) const {
-    ScriptResult failure;
+IntOutcome DestroyObject::Exec(ScriptRun& run) const {
     int32_t index = 0;
-    if (!EvaluateInto(target, context, index, failure)) return failure;
+    if (!EvalInto(target, run, index)) return ScriptFailure();
     const Object& o = NamedObject(index);
     if (o.type == kObjectPlayerStart || o.type == kObjectControlRobot)
-        return RunFailure("Destroy Object: Cannot destroy object of type \"", o.Type().name, "\"");
+        return run.Fail("Destroy Object: Cannot destroy object of type \"", o.Type().name, "\"");
     QueueObjectDestruction(index);
-    return ScriptResult();
+    return 0;
 }
 
 ScriptResult DestroyMonster::Parse(std::string_view text, ScriptKindFlags flags) {
@@ -36,18 +35,17 @@ std::string DestroyMonster::ToText() const {
     return "Destroy Monster " + target.ToText() + (animate ? " Animate" : "");
 }
 
-ScriptResult DestroyMonster::Execute(const ScriptContext& context) const {
-    ScriptResult failure;
+IntOutcome DestroyMonster::Exec(ScriptRun& run) const {
     int32_t index = 0;
-    if (!EvaluateInto(target, context, index, failure)) return failure;
+    if (!EvalInto(target, run, index)) return ScriptFailure();
     if (!animate) {
         QueueMonsterDestruction(index);
-        return ScriptResult();
+        return 0;
     }
     // The tick counts a dying monster on whether it is shown or not.
     Monster& m = NamedMonster(index);
     if (m.dyingTicks == 0) m.dyingTicks = 1;
-    return ScriptResult();
+    return 0;
 }
 
 ScriptResult Unblock::Parse(std::string_view text, ScriptKindFlags flags) {
@@ -58,9 +56,9 @@ ScriptResult Unblock::Parse(std::string_view text, ScriptKindFlags flags) {
     return c.Finish(*this);
 }
 
-ScriptResult Unblock::Execute(const ScriptContext& context) const {
-    Monster* m = LiveMonster(context.monsterIndex);
-    if (!m) return RunFailure("Unblock: Not a Monster Hit script");
+IntOutcome Unblock::Exec(ScriptRun& run) const {
+    Monster* m = LiveMonster(run.context.monsterIndex);
+    if (!m) return run.Fail("Unblock: Not a Monster Hit script");
     m->unblock = 1;
-    return ScriptResult();
+    return 0;
 }

@@ -25,7 +25,7 @@ class DestroyObject final : public ScriptKind<DestroyObject, ScriptInstruction> 
     }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override { return "Destroy Object " + target.ToText(); }
-    ScriptResult Execute(const ScriptContext& context) const override;
+    IntOutcome Exec(ScriptRun& run) const override;
 };
 
 class DestroyMonster final : public ScriptKind<DestroyMonster, ScriptInstruction> {
@@ -41,7 +41,7 @@ class DestroyMonster final : public ScriptKind<DestroyMonster, ScriptInstruction
     }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
-    ScriptResult Execute(const ScriptContext& context) const override;
+    IntOutcome Exec(ScriptRun& run) const override;
 };
 
 class Unblock final : public ScriptKind<Unblock, ScriptInstruction> {
@@ -50,5 +50,5 @@ class Unblock final : public ScriptKind<Unblock, ScriptInstruction> {
 
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override { return "Unblock"; }
-    ScriptResult Execute(const ScriptContext& context) const override;
+    IntOutcome Exec(ScriptRun& run) const override;
 };

@@ -80,18 +80,17 @@ std::string Explode::ToText() const {
     return text + " For " + time.ToText();
 }
 
-ScriptResult Explode::Execute(const ScriptContext& context) const {
-    ScriptResult failure;
+IntOutcome Explode::Exec(ScriptRun& run) const {
     AreaValues v;
     int32_t t = 0;
-    if (!EvaluateArea(area, context, v, failure)) return failure;
-    if (!AreaOnMap(v)) return AreaOffMap("Explode", v);
-    if (!EvaluateInto(time, context, t, failure)) return failure;
-    if (!EffectTimeInRange(t)) return EffectTimeOutOfRange("Explode", t);
+    if (!EvaluateArea(area, run, v)) return ScriptFailure();
+    if (!AreaOnMap(v)) return AreaOffMap(run, "Explode", v);
+    if (!EvalInto(time, run, t)) return ScriptFailure();
+    if (!EffectTimeInRange(t)) return EffectTimeOutOfRange(run, "Explode", t);
     // Corners given the wrong way about still name the rectangle between them.
     const Rect cells(std::min(v.firstColumn, v.secondColumn), std::min(v.firstRow, v.secondRow),
                      std::max(v.firstColumn, v.secondColumn), std::max(v.firstRow, v.secondRow));
     ActionQueue.push_back(Action::Explosion(cells, EffectTicks(t)));
     Blast(*this, cells);
-    return ScriptResult();
+    return 0;
 }

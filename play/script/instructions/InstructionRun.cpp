@@ -25,12 +25,9 @@ int32_t CellOf(int32_t oneBased) {
 }
 }  // namespace
 
-bool EvaluateArea(const ScriptArea& area, const ScriptContext& context, AreaValues& v,
-                  ScriptResult& failure) {
-    if (!EvaluateInto(area.from.x, context, v.x1, failure) ||
-        !EvaluateInto(area.from.y, context, v.y1, failure) ||
-        !EvaluateInto(area.to.x, context, v.x2, failure) ||
-        !EvaluateInto(area.to.y, context, v.y2, failure))
+bool EvaluateArea(const ScriptArea& area, ScriptRun& run, AreaValues& v) {
+    if (!EvalInto(area.from.x, run, v.x1) || !EvalInto(area.from.y, run, v.y1) ||
+        !EvalInto(area.to.x, run, v.x2) || !EvalInto(area.to.y, run, v.y2))
         return false;
     v.firstColumn = CellOf(v.x1);
     v.firstRow = CellOf(v.y1);
@@ -45,16 +42,16 @@ bool AreaOnMap(const AreaValues& v) {
            bounds.Contains(Point(v.secondColumn, v.secondRow));
 }
 
-ScriptResult AreaOffMap(std::string_view name, const AreaValues& v) {
+ScriptFailure AreaOffMap(ScriptRun& run, std::string_view name, const AreaValues& v) {
     const Rect bounds = LiveMap.Bounds();
-    return RunFailure(name, ": Range (", v.x1, ",", v.y1, ")-(", v.x2, ",", v.y2, ")",
-                      " included an area outside the level bounds (", 1, ",", 1, ")-(",
-                      bounds.Right() + 1, ",", bounds.Bottom() + 1, ")");
+    return run.Fail(name, ": Range (", v.x1, ",", v.y1, ")-(", v.x2, ",", v.y2, ")",
+                    " included an area outside the level bounds (", 1, ",", 1, ")-(",
+                    bounds.Right() + 1, ",", bounds.Bottom() + 1, ")");
 }
 
-ScriptResult EffectTimeOutOfRange(std::string_view name, int32_t time) {
-    return RunFailure(name, ": Time was out of range ", kShortestEffectTime, "-",
-                      kLongestEffectTime, " (was ", time, ")");
+ScriptFailure EffectTimeOutOfRange(ScriptRun& run, std::string_view name, int32_t time) {
+    return run.Fail(name, ": Time was out of range ", kShortestEffectTime, "-", kLongestEffectTime,
+                    " (was ", time, ")");
 }
 
 bool LiveObjectNamed(const std::string& name) {

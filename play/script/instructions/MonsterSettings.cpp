@@ -24,32 +24,30 @@ std::string SetMonsterPattern::TailText() const {
     return " " + std::string(PatternName(pattern));
 }
 
-ScriptResult SetMonsterPattern::Apply(const ScriptContext& context, Monster& m) const {
+IntOutcome SetMonsterPattern::Apply(ScriptRun& run, Monster& m) const {
     if (uint32_t(pattern) >= uint32_t(kPatternCount))
-        return RunFailure("Monster Pattern: Internal error: unknown pattern");
+        return run.Fail("Monster Pattern: Internal error: unknown pattern");
     m.pattern = pattern;
-    if (pattern != kSpecialPattern) return ScriptResult();
-    ScriptResult failure;
-    std::string letters;
-    if (!EvaluateText(priorities, context, letters, failure)) return failure;
-    const PriorityReading reading = ReadPriorities(letters);
-    if (reading.tooShort) return RunFailure("Monster Pattern: Priority string too short");
+    if (pattern != kSpecialPattern) return 0;
+    ScratchText letters;
+    if (!priorities.Append(run, letters.Text())) return ScriptFailure();
+    const PriorityReading reading = ReadPriorities(letters.View());
+    if (reading.tooShort) return run.Fail("Monster Pattern: Priority string too short");
     for (size_t i = 0; i < reading.read; ++i) m.priorities[i] = reading.codes[i];
     if (!reading.Complete())
-        return RunFailure("Monster Pattern: Unknown priority '", std::string(1, reading.stranger),
-                          "'");
-    return ScriptResult();
+        return run.Fail("Monster Pattern: Unknown priority '",
+                        std::string_view(&reading.stranger, 1), "'");
+    return 0;
 }
 
-ScriptResult SetMonsterScript::Apply(const ScriptContext& context, Monster& m) const {
-    ScriptResult failure;
+IntOutcome SetMonsterScript::Apply(ScriptRun& run, Monster& m) const {
     std::string entry;
-    if (!EvaluateText(entryName, context, entry, failure)) return failure;
+    if (!EvalText(entryName, run, entry)) return ScriptFailure();
     if (MonsterScriptEntryNamed(entry) < 0)
-        return RunFailure("Monster Script: Couldn't find script table entry \"", entry, "\"");
+        return run.Fail("Monster Script: Couldn't find script table entry \"", entry, "\"");
     m.scriptName = entry;
     m.scriptIndex = -1;
-    return ScriptResult();
+    return 0;
 }
 
 bool SetMonsterVisible::ParseTail(ParseCursor& c) {
@@ -62,30 +60,28 @@ std::string SetMonsterVisible::TailText() const {
     return visibility == 0 ? " Off" : " Toggle";
 }
 
-ScriptResult SetMonsterVisible::Apply(const ScriptContext&, Monster& m) const {
+IntOutcome SetMonsterVisible::Apply(ScriptRun&, Monster& m) const {
     if (visibility == 1 || visibility == 0)
         m.visible = uint8_t(visibility);
     else
         m.visible = m.visible ? 0 : 1;
-    return ScriptResult();
+    return 0;
 }
 
-ScriptResult SetMonsterSpeed::Apply(const ScriptContext& context, Monster& m) const {
-    ScriptResult failure;
+IntOutcome SetMonsterSpeed::Apply(ScriptRun& run, Monster& m) const {
     int32_t percent = 0;
-    if (!EvaluateInto(speed, context, percent, failure)) return failure;
+    if (!EvalInto(speed, run, percent)) return ScriptFailure();
     if (percent < kSlowest || percent > kFastest)
-        return RunFailure("Monster Speed: Speed out of range 25%-200% (was ", percent, "%)");
+        return run.Fail("Monster Speed: Speed out of range 25%-200% (was ", percent, "%)");
     m.speed = percent;
-    return ScriptResult();
+    return 0;
 }
 
-ScriptResult ChangeMonsterType::Apply(const ScriptContext& context, Monster& m) const {
-    ScriptResult failure;
-    std::string name;
-    if (!EvaluateText(typeName, context, name, failure)) return failure;
-    const int32_t type = FindMonsterType(name);
-    if (type < 0) return RunFailure("Change Monster...Into: Unknown type \"", name, "\"");
+IntOutcome ChangeMonsterType::Apply(ScriptRun& run, Monster& m) const {
+    ScratchText name;
+    if (!typeName.Append(run, name.Text())) return ScriptFailure();
+    const int32_t type = FindMonsterType(name.View());
+    if (type < 0) return run.Fail("Change Monster...Into: Unknown type \"", name.View(), "\"");
     m.type = type;
-    return ScriptResult();
+    return 0;
 }

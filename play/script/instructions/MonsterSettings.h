@@ -19,7 +19,7 @@
 class Monster;
 
 // `Derived` gives kName, kHelpKey, kWords (the two opening words), kText (the canonical
-// opening), ParseTail(cursor), TailText() and Apply(context, monster).
+// opening), ParseTail(cursor), TailText() and Apply(run, monster).
 template <class Derived>
 class MonsterSetting : public ScriptKind<Derived, ScriptInstruction> {
   public:
@@ -33,11 +33,10 @@ class MonsterSetting : public ScriptKind<Derived, ScriptInstruction> {
     std::string ToText() const override {
         return std::string(Derived::kText) + monster.ToText() + Self().TailText();
     }
-    ScriptResult Execute(const ScriptContext& context) const override {
-        ScriptResult failure;
+    IntOutcome Exec(ScriptRun& run) const override {
         int32_t index = 0;
-        if (!EvaluateInto(monster, context, index, failure)) return failure;
-        return Self().Apply(context, NamedMonster(index));
+        if (!EvalInto(monster, run, index)) return ScriptFailure();
+        return Self().Apply(run, NamedMonster(index));
     }
 
   private:
@@ -62,7 +61,7 @@ class SetMonsterPattern final : public MonsterSetting<SetMonsterPattern> {
     }
     bool ParseTail(ParseCursor& c);
     std::string TailText() const;
-    ScriptResult Apply(const ScriptContext& context, Monster& m) const;
+    IntOutcome Apply(ScriptRun& run, Monster& m) const;
 };
 
 class SetMonsterScript final : public MonsterSetting<SetMonsterScript> {
@@ -81,7 +80,7 @@ class SetMonsterScript final : public MonsterSetting<SetMonsterScript> {
     }
     bool ParseTail(ParseCursor& c) { return c.Expect("to", "Missing 'To'") && c.Member(entryName); }
     std::string TailText() const { return " To " + entryName.ToText(); }
-    ScriptResult Apply(const ScriptContext& context, Monster& m) const;
+    IntOutcome Apply(ScriptRun& run, Monster& m) const;
 };
 
 class SetMonsterVisible final : public MonsterSetting<SetMonsterVisible> {
@@ -100,7 +99,7 @@ class SetMonsterVisible final : public MonsterSetting<SetMonsterVisible> {
     }
     bool ParseTail(ParseCursor& c);
     std::string TailText() const;
-    ScriptResult Apply(const ScriptContext& context, Monster& m) const;
+    IntOutcome Apply(ScriptRun& run, Monster& m) const;
 };
 
 class SetMonsterSpeed final : public MonsterSetting<SetMonsterSpeed> {
@@ -119,7 +118,7 @@ class SetMonsterSpeed final : public MonsterSetting<SetMonsterSpeed> {
     }
     bool ParseTail(ParseCursor& c) { return c.Member(speed) && c.Expect("%"); }
     std::string TailText() const { return " " + speed.ToText() + "%"; }
-    ScriptResult Apply(const ScriptContext& context, Monster& m) const;
+    IntOutcome Apply(ScriptRun& run, Monster& m) const;
 };
 
 class ChangeMonsterType final : public MonsterSetting<ChangeMonsterType> {
@@ -140,5 +139,5 @@ class ChangeMonsterType final : public MonsterSetting<ChangeMonsterType> {
         return c.Expect("into", "Missing 'into'") && c.Member(typeName);
     }
     std::string TailText() const { return " Into " + typeName.ToText(); }
-    ScriptResult Apply(const ScriptContext& context, Monster& m) const;
+    IntOutcome Apply(ScriptRun& run, Monster& m) const;
 };

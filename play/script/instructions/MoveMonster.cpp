@@ -89,39 +89,37 @@ std::string MoveMonster::ToText() const {
     return "Move Monster " + monster.ToText() + " " + word + " " + x.ToText() + "," + y.ToText();
 }
 
-ScriptResult MoveMonster::Execute(const ScriptContext& context) const {
+IntOutcome MoveMonster::Exec(ScriptRun& run) const {
     if (uint32_t(direction) > uint32_t(kMoveTo))
-        return RunFailure("Move Monster: Internal error: unknown direction");
-    return direction < kMoveBy ? Steer(context) : Place(context);
+        return run.Fail("Move Monster: Internal error: unknown direction");
+    return direction < kMoveBy ? Steer(run) : Place(run);
 }
 
-ScriptResult MoveMonster::Steer(const ScriptContext& context) const {
+IntOutcome MoveMonster::Steer(ScriptRun& run) const {
     // Only a stored script that never passed the parse runs this form without a monster.
-    Monster* m = LiveMonster(context.monsterIndex);
-    if (!m) return RunFailure("Move Monster: No monster runs this script");
+    Monster* m = LiveMonster(run.context.monsterIndex);
+    if (!m) return run.Fail("Move Monster: No monster runs this script");
     if (Relative(direction) && m->velocity == Point(0, 0))
-        return RunFailure("Move Monster: Can't use this direction when monster is static");
+        return run.Fail("Move Monster: Can't use this direction when monster is static");
     m->nextDirection = StepOf(direction, m->velocity);
-    return ScriptResult();
+    return 0;
 }
 
-ScriptResult MoveMonster::Place(const ScriptContext& context) const {
-    ScriptResult failure;
+IntOutcome MoveMonster::Place(ScriptRun& run) const {
     int32_t index = 0, dx = 0, dy = 0;
-    if (!EvaluateInto(monster, context, index, failure) || !EvaluateInto(x, context, dx, failure) ||
-        !EvaluateInto(y, context, dy, failure))
-        return failure;
+    if (!EvalInto(monster, run, index) || !EvalInto(x, run, dx) || !EvalInto(y, run, dy))
+        return ScriptFailure();
     Monster& m = NamedMonster(index);
     Point cell(Wrapped(int64_t(dx) - 1), Wrapped(int64_t(dy) - 1));
     if (direction == kMoveBy)
         cell = Point(Wrapped(int64_t(m.pixelPosition.x / kCellPixels) + dx),
                      Wrapped(int64_t(m.pixelPosition.y / kCellPixels) + dy));
     if (!PlayedMap().Contains(cell))
-        return RunFailure("Move Monster: Destination must be on map (was ", int64_t(cell.x) + 1,
-                          ",", int64_t(cell.y) + 1, ")");
+        return run.Fail("Move Monster: Destination must be on map (was ", int64_t(cell.x) + 1, ",",
+                        int64_t(cell.y) + 1, ")");
     m.pixelPosition = cell.Scale(kCellPixels);
     // It decides its way afresh from the new cell.
     m.decisionCell = Point(-1, -1);
     m.decisionPosition = Point(-1, -1);
-    return ScriptResult();
+    return 0;
 }

@@ -31,9 +31,9 @@ class MoveMonster final : public ScriptKind<MoveMonster, ScriptInstruction> {
     }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
-    ScriptResult Execute(const ScriptContext& context) const override;
+    IntOutcome Exec(ScriptRun& run) const override;
 
   private:
-    ScriptResult Steer(const ScriptContext& context) const;
-    ScriptResult Place(const ScriptContext& context) const;
+    IntOutcome Steer(ScriptRun& run) const;
+    IntOutcome Place(ScriptRun& run) const;
 };

@@ -40,32 +40,29 @@ std::string Slide::ToText() const {
     return "Slide " + object.ToText() + " By " + offset.ToText() + " For " + time.ToText();
 }
 
-ScriptResult Slide::Execute(const ScriptContext& context) const {
-    ScriptResult failure;
+IntOutcome Slide::Exec(ScriptRun& run) const {
     int32_t index = 0, dx = 0, dy = 0, t = 0;
-    if (!EvaluateInto(object, context, index, failure)) return failure;
+    if (!EvalInto(object, run, index)) return ScriptFailure();
     const Object& o = NamedObject(index);
-    if (o.carried) return RunFailure("Slide: Cannot slide an object which is held by the player");
+    if (o.carried) return run.Fail("Slide: Cannot slide an object which is held by the player");
     if (o.type == kObjectPlayerStart || o.type == kObjectControlRobot)
-        return RunFailure("Slide: Cannot slide object of type ", o.Type().name);
-    if (!o.visible) return RunFailure("Slide: Cannot slide an object which is invisible");
-    if (o.thrown) return RunFailure("Slide: Cannot slide an object which is being thrown");
-    if (!EvaluateInto(offset.x, context, dx, failure) ||
-        !EvaluateInto(offset.y, context, dy, failure))
-        return failure;
+        return run.Fail("Slide: Cannot slide object of type ", o.Type().name);
+    if (!o.visible) return run.Fail("Slide: Cannot slide an object which is invisible");
+    if (o.thrown) return run.Fail("Slide: Cannot slide an object which is being thrown");
+    if (!EvalInto(offset.x, run, dx) || !EvalInto(offset.y, run, dy)) return ScriptFailure();
     const Point destination(int32_t(uint32_t(o.cell.x) + uint32_t(dx)),
                             int32_t(uint32_t(o.cell.y) + uint32_t(dy)));
-    if (!EvaluateInto(time, context, t, failure)) return failure;
-    if (!EffectTimeInRange(t)) return EffectTimeOutOfRange("Slide", t);
+    if (!EvalInto(time, run, t)) return ScriptFailure();
+    if (!EffectTimeInRange(t)) return EffectTimeOutOfRange(run, "Slide", t);
     if (!PlayedMap().Contains(destination))
-        return RunFailure("Slide: Object destination must be on map (was ",
-                          int64_t(destination.x) + 1, ",", int64_t(destination.y) + 1, ")");
+        return run.Fail("Slide: Object destination must be on map (was ",
+                        int64_t(destination.x) + 1, ",", int64_t(destination.y) + 1, ")");
     if (destination == PlayerCell())
-        return RunFailure("Slide: Cannot slide onto same tile as player");
+        return run.Fail("Slide: Cannot slide onto same tile as player");
     if (LiveObjectAt(destination, CellQuery::InPlay) >= 0)
-        return RunFailure("Slide: Destination is blocked by another object");
+        return run.Fail("Slide: Destination is blocked by another object");
     ActionQueue.push_back(Action::ObjectSlide(index, Point(dx, dy), EffectTicks(t)));
-    return ScriptResult();
+    return 0;
 }
 
 ScriptResult ObjectVisibility::Parse(std::string_view text, ScriptKindFlags flags) {
@@ -100,31 +97,30 @@ std::string ObjectVisibility::ToText() const {
     return text;
 }
 
-ScriptResult ObjectVisibility::Execute(const ScriptContext& context) const {
+IntOutcome ObjectVisibility::Exec(ScriptRun& run) const {
     // Only a damaged record holds a change or a wipe that the game does not know.
-    if (!Known()) return RunFailure("Visibility: Unknown visibility change or transition");
-    ScriptResult failure;
+    if (!Known()) return run.Fail("Visibility: Unknown visibility change or transition");
     int32_t index = 0, t = 0;
-    if (!EvaluateInto(object, context, index, failure)) return failure;
+    if (!EvalInto(object, run, index)) return ScriptFailure();
     Object& o = NamedObject(index);
     if (o.carried)
-        return RunFailure(
+        return run.Fail(
             "Visibility: Cannot change visibility of object which is held by the player");
     if (o.type == kObjectPlayerStart)
-        return RunFailure("Visibility: Cannot change visibility of object of type ", o.Type().name);
-    if (o.thrown) return RunFailure("Visibility: Cannot change visibility of object being thrown");
+        return run.Fail("Visibility: Cannot change visibility of object of type ", o.Type().name);
+    if (o.thrown) return run.Fail("Visibility: Cannot change visibility of object being thrown");
     const auto change = VisibilityChange(visibilityType);
     if ((change == VisibilityChange::Show && o.visible) ||
         (change == VisibilityChange::Hide && !o.visible))
-        return ScriptResult();
+        return 0;
     const bool appears =
         change == VisibilityChange::Show || (change == VisibilityChange::Toggle && !o.visible);
     if (transition == kImmediate) {
         o.visible = appears ? 1 : 0;
-        return ScriptResult();
+        return 0;
     }
-    if (!EvaluateInto(time, context, t, failure)) return failure;
-    if (!EffectTimeInRange(t)) return EffectTimeOutOfRange("Visibility Wipe", t);
+    if (!EvalInto(time, run, t)) return ScriptFailure();
+    if (!EffectTimeInRange(t)) return EffectTimeOutOfRange(run, "Visibility Wipe", t);
     ActionQueue.push_back(Action::Wipe(index, appears, transition, EffectTicks(t)));
-    return ScriptResult();
+    return 0;
 }

@@ -27,7 +27,7 @@ class Slide final : public ScriptKind<Slide, ScriptInstruction> {
     }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
-    ScriptResult Execute(const ScriptContext& context) const override;
+    IntOutcome Exec(ScriptRun& run) const override;
 };
 
 enum class VisibilityChange : int32_t { Show = 0, Hide = 1, Toggle = 2 };
@@ -50,7 +50,7 @@ class ObjectVisibility final : public ScriptKind<ObjectVisibility, ScriptInstruc
     }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
-    ScriptResult Execute(const ScriptContext& context) const override;
+    IntOutcome Exec(ScriptRun& run) const override;
 
   private:
     bool Known() const;

@@ -87,30 +87,27 @@ std::string Throw::ToText() const {
     return text;
 }
 
-ScriptResult Throw::Execute(const ScriptContext& context) const {
-    ScriptResult failure;
+IntOutcome Throw::Exec(ScriptRun& run) const {
     int32_t index = 0, cells = 0, pace = 0, column = 0, row = 0;
-    if (!EvaluateInto(object, context, index, failure) ||
-        !EvaluateInto(distance, context, cells, failure) ||
-        !EvaluateInto(speed, context, pace, failure) ||
-        !EvaluateInto(from.x, context, column, failure) ||
-        !EvaluateInto(from.y, context, row, failure))
-        return failure;
+    if (!EvalInto(object, run, index) || !EvalInto(distance, run, cells) ||
+        !EvalInto(speed, run, pace) || !EvalInto(from.x, run, column) ||
+        !EvalInto(from.y, run, row))
+        return ScriptFailure();
     Object& o = NamedObject(index);
-    if (o.thrown) return RunFailure("Throw: Object is already being thrown");
-    if (cells < 1) return RunFailure("Throw: Distance must be >=1 (was ", cells, ")");
+    if (o.thrown) return run.Fail("Throw: Object is already being thrown");
+    if (cells < 1) return run.Fail("Throw: Distance must be >=1 (was ", cells, ")");
     if (pace < 1 || pace > kFastest)
-        return RunFailure("Throw: Speed must be from 1 to 8 (was ", pace, ")");
+        return run.Fail("Throw: Speed must be from 1 to 8 (was ", pace, ")");
     const Point start(int32_t(uint32_t(column) - 1u), int32_t(uint32_t(row) - 1u));
-    if (!PlayedMap().Contains(start)) return RunFailure("Throw: 'From' block must be on level map");
+    if (!PlayedMap().Contains(start)) return run.Fail("Throw: 'From' block must be on level map");
     // Checked before the object changes, so a refused throw leaves it as it was.
     if (direction < 0 || direction >= 8)
-        return RunFailure("Throw: !!!INTERNAL ERROR!!! Unknown direction");
+        return run.Fail("Throw: !!!INTERNAL ERROR!!! Unknown direction");
     const Point step = FlightStep(direction);
     const int32_t pixelsPerTick = pace * kCellPixels / 30;
     const Point velocity = step.Scale(pixelsPerTick);
     if (velocity == Point(0, 0))
-        return RunFailure("Throw: !!!INTERNAL ERROR!!! Object velocity is 0");
+        return run.Fail("Throw: !!!INTERNAL ERROR!!! Object velocity is 0");
 
     const bool playerStart = o.type == kObjectPlayerStart;
     const uint8_t wasVisible = o.visible;
@@ -127,6 +124,6 @@ ScriptResult Throw::Execute(const ScriptContext& context) const {
     o.throwOffset = 0;
     o.throwDistance = int32_t(uint32_t(cells) * uint32_t(kCellPixels));  // wraps, as stored
     o.throwVelocity = velocity;
-    if (Object* thrower = LiveObject(context.objectIndex)) thrower->throwStarted = 1;
-    return ScriptResult();
+    if (Object* thrower = LiveObject(run.context.objectIndex)) thrower->throwStarted = 1;
+    return 0;
 }

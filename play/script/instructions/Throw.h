@@ -34,5 +34,5 @@ class Throw final : public ScriptKind<Throw, ScriptInstruction> {
     }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
-    ScriptResult Execute(const ScriptContext& context) const override;
+    IntOutcome Exec(ScriptRun& run) const override;
 };

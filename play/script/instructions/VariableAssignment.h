@@ -23,12 +23,11 @@ struct NoOperand {
 };
 
 // Evaluates the value of an assignment: a number or a string.
-inline bool EvaluateValue(const Function& f, const ScriptContext& c, int32_t& v, ScriptResult& e) {
-    return EvaluateInto(f, c, v, e);
+inline bool EvaluateValue(const Function& f, ScriptRun& run, int32_t& v) {
+    return EvalInto(f, run, v);
 }
-inline bool EvaluateValue(const StringFunction& f, const ScriptContext& c, std::string& v,
-                          ScriptResult& e) {
-    return EvaluateText(f, c, v, e);
+inline bool EvaluateValue(const StringFunction& f, ScriptRun& run, std::string& v) {
+    return EvalText(f, run, v);
 }
 
 template <class Traits>
@@ -74,24 +73,23 @@ class VariableAssignment final : public ScriptKind<VariableAssignment<Traits>, S
         return text + ")=" + value.ToText();
     }
 
-    ScriptResult Execute(const ScriptContext& context) const override {
-        ScriptResult failure;
+    IntOutcome Exec(ScriptRun& run) const override {
         int32_t owner = -1, n = 0;
         if constexpr (kHasTarget) {
             if (implicitTarget) {
-                owner = Traits::Owner(context);
-                if (!Traits::Lives(owner)) return RunFailure(Traits::kNoOwner);
-            } else if (!EvaluateInto(target, context, owner, failure)) {
-                return failure;
+                owner = Traits::Owner(run.context);
+                if (!Traits::Lives(owner)) return run.Fail(Traits::kNoOwner);
+            } else if (!EvalInto(target, run, owner)) {
+                return ScriptFailure();
             }
         }
-        if (!EvaluateInto(number, context, n, failure)) return failure;
+        if (!EvalInto(number, run, n)) return ScriptFailure();
         if (n < 1 || n > Traits::kLast)
-            return RunFailure(Traits::kRange, Traits::kLast, " (was ", n, ")");
+            return run.Fail(Traits::kRange, Traits::kLast, " (was ", n, ")");
         Stored v{};
-        if (!EvaluateValue(value, context, v, failure)) return failure;
+        if (!EvaluateValue(value, run, v)) return ScriptFailure();
         Traits::Variables(owner)[size_t(n - 1)] = std::move(v);
-        return ScriptResult();
+        return 0;
     }
 };
 
