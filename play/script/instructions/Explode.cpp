@@ -5,6 +5,7 @@
 
 #include "play/ActionQueue.h"
 #include "play/GameTick.h"
+#include "play/script/instructions/FlagWords.h"
 #include "play/script/instructions/InstructionRun.h"
 #include "play/script/operands/Duration.h"
 #include "world/LevelMap.h"
@@ -12,20 +13,13 @@
 #include "world/Player.h"
 
 namespace {
-// The words that choose what the blast takes, with the member each sets.
-struct Target {
-    std::string_view word;
-    uint8_t Explode::*flag;
-    std::string_view text;
-};
-constexpr std::array<Target, 4> kTargets = {{
-    {"player", &Explode::player, " Player"},
+// The words that choose what the blast takes, in the order they are printed.
+constexpr std::array<FlagWord<Explode>, 4> kTargets = {{
     {"surface", &Explode::surface, " Surface"},
     {"objects", &Explode::objects, " Objects"},
     {"monsters", &Explode::monsters, " Monsters"},
+    {"player", &Explode::player, " Player"},
 }};
-// The order the words are printed in.
-constexpr std::array<size_t, 4> kPrintOrder = {1, 2, 3, 0};
 
 bool SpareFromBlast(const Object& o) {
     if (o.type == kObjectPlayerStart || o.type == kObjectControlRobot) return true;
@@ -62,21 +56,14 @@ void Blast(const Explode& e, const Rect& cells) {
 ScriptResult Explode::Parse(std::string_view text, ScriptKindFlags flags) {
     ParseCursor c(text, flags, "Explode", "scrinexplode");
     c.Keyword("explode") && c.Member(area);
-    player = surface = objects = monsters = 0;
-    for (bool any = !c.Failed(); any;) {
-        any = false;
-        for (const Target& t : kTargets) {
-            if (c.Accept(t.word)) this->*t.flag = 1, any = true;
-        }
-    }
+    ParseFlagWords(c, kTargets, *this);
     c.Expect("for", "Missing 'for'") && c.Member(time);
     return c.Finish(*this);
 }
 
 std::string Explode::ToText() const {
     std::string text = "Explode " + area.ToText();
-    for (size_t i : kPrintOrder)
-        if (this->*kTargets[i].flag) text += kTargets[i].text;
+    text += FlagWordsText(kTargets, *this);
     return text + " For " + time.ToText();
 }
 

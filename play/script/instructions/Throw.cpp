@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "play/script/instructions/FlagWords.h"
 #include "play/script/instructions/InstructionRun.h"
 #include "world/LevelMap.h"
 #include "world/LiveWorld.h"
@@ -22,12 +23,7 @@ constexpr std::array<std::string_view, 8> kDirectionTexts = {
     " Forward", " Backward", " Left", " Right", " North", " South", " East", " West",
 };
 
-struct HitOption {
-    std::string_view word;
-    uint8_t Throw::*flag;
-    std::string_view text;
-};
-constexpr std::array<HitOption, 4> kHitOptions = {{
+constexpr std::array<FlagWord<Throw>, 4> kHitOptions = {{
     {"hitobjects", &Throw::hitObjects, " HitObjects"},
     {"hitmonsters", &Throw::hitMonsters, " HitMonsters"},
     {"hitsurface", &Throw::hitSurface, " HitSurface"},
@@ -68,12 +64,7 @@ ScriptResult Throw::Parse(std::string_view text, ScriptKindFlags flags) {
         c.KeywordOf(std::span(kDirections), direction, "Unrecognised direction") &&
         c.Expect("from", "Missing 'From'") && c.Member(from) && c.Expect("for", "Missing 'For'") &&
         c.Member(distance) && c.Expect("speed", "Missing 'Speed'") && c.Member(speed);
-    hitObjects = hitMonsters = hitSurface = hitFloor = 0;
-    for (bool any = !c.Failed(); any;) {
-        any = false;
-        for (const HitOption& h : kHitOptions)
-            if (c.Accept(h.word)) this->*h.flag = 1, any = true;
-    }
+    ParseFlagWords(c, kHitOptions, *this);
     return c.Finish(*this);
 }
 
@@ -82,9 +73,7 @@ std::string Throw::ToText() const {
     text += (direction >= 0 && direction < 8) ? kDirectionTexts[size_t(direction)]
                                               : std::string_view(" !!!ERROR!!!");
     text += " From " + from.ToText() + " For " + distance.ToText() + " Speed " + speed.ToText();
-    for (const HitOption& h : kHitOptions)
-        if (this->*h.flag) text += h.text;
-    return text;
+    return text + FlagWordsText(kHitOptions, *this);
 }
 
 IntOutcome Throw::Exec(ScriptRun& run) const {
