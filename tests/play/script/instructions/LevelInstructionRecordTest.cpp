@@ -123,6 +123,15 @@ TEST_F(LevelInstructionRecordTest, EachRecordHoldsItsFieldsInTheStoredOrder) {
     }
 }
 
+TEST_F(LevelInstructionRecordTest, EveryProperPrefixOfALineFailsToLoad) {
+    for (const Golden& g : Goldens()) {
+        SCOPED_TRACE(g.line);
+        Command line;
+        ASSERT_EQ(line.Parse(g.line, g.flags).status, 0);
+        world_test::ExpectEveryPrefixFails<Command>(SaveToBytes(line));
+    }
+}
+
 TEST_F(LevelInstructionRecordTest, CreationRecordsOfVersionZeroHaveNoBumpVariable) {
     const std::string monster = Bytes().Tag("CrMD").I16(0).I32(0).I32(1).U8(1).U8(1).str() +
                                 kNoStr + Num("3") + Num("4") + Str("\"n\"") + Str("\"s\"") +
