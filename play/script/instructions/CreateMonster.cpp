@@ -86,13 +86,13 @@ IntOutcome CreateMonster::Exec(ScriptRun& run) const {
 
     int32_t variable = 0;
     if (!prefix.SettleName(run, kNames, m.name, variable)) return ScriptFailure();
-    if (!CanAppendMonster(m)) return run.Fail(kWho, ": Too many monsters");
+    ScriptContext own;
+    own.monsterIndex = CanAppendMonster(m) ? AppendLiveMonster(m) : -1;
+    if (own.monsterIndex < 0) return run.Fail(kWho, ": Too many monsters");
     CreationPrefix::AnnounceName(variable, m.name);
 
-    const std::string name = m.name;
-    ScriptContext own;
-    own.monsterIndex = AppendLiveMonster(m);
-    if (own.monsterIndex < 0) return run.Fail(kWho, ": Too many monsters");
+    // The new monster's own Create script, run as a called one.
+    const std::string name = NamedMonster(own.monsterIndex).name;
     own.called = 1;
     const Script* create = MonsterCreateScript(own.monsterIndex);
     if (!create) return 0;
