@@ -73,6 +73,11 @@ std::vector<Golden> Goldens() {
          Bytes().Tag("SObV").I16(0).U8(1).str() + Num("2") + Num("7") + SaveToBytes(Identifier())},
         {"MV$(2,Bob)=\"x\"", 0,
          Bytes().Tag("SMo$").I16(0).U8(0).str() + Num("2") + Str("\"x\"") + Mon("Bob")},
+        {"OV$(1,wine)=\"z\"", 0,
+         Bytes().Tag("SOb$").I16(0).U8(0).str() + Num("1") + Str("\"z\"") + Obj("wine")},
+        {"MV(8)=3", MonsterScriptFlag,
+         Bytes().Tag("SMoV").I16(0).U8(1).str() + Num("8") + Num("3") +
+             SaveToBytes(MonsterIdentifier())},
         {"GV(3)=4", 0, Bytes().Tag("SGlV").I16(0).str() + Num("3") + Num("4")},
         {"GV$(3)=\"y\"", 0, Bytes().Tag("SGl$").I16(0).str() + Num("3") + Str("\"y\"")},
         {"Create Monster \"n\" Bump(2) Invisible Type \"t\" At 3,4 West Special \"p\" Speed 150% "
