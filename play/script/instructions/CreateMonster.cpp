@@ -42,8 +42,10 @@ std::string CreateMonster::ToText() const {
         text += kDirectionTexts[size_t(direction)];
     else
         text += "!!!ERROR!!!";
-    text += pattern == kSpecialPattern ? " Special " + priorities.ToText()
-                                       : " " + std::string(PatternName(pattern));
+    if (pattern == kSpecialPattern)
+        text.append(" Special ").append(priorities.ToText());
+    else
+        text.append(" ").append(PatternName(pattern));
     return text + " Speed " + speed.ToText() + "% Script " + scriptEntry.ToText();
 }
 

@@ -24,7 +24,7 @@ std::string CreationPrefix::ToText(std::string_view head) const {
     std::string text = std::string(head) + name.ToText();
     if (bump) {
         text += " Bump";
-        if (hasBumpVariable) text += "(" + bumpVariable.ToText() + ")";
+        if (hasBumpVariable) text.append("(").append(bumpVariable.ToText()).append(")");
     }
     if (!visible) text += " Invisible";
     return text + " Type " + type.ToText() + " At " + x.ToText() + "," + y.ToText();

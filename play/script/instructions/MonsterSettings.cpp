@@ -20,8 +20,8 @@ bool SetMonsterPattern::ParseTail(ParseCursor& c) {
 }
 
 std::string SetMonsterPattern::TailText() const {
-    if (pattern == kSpecialPattern) return " Special " + priorities.ToText();
-    return " " + std::string(PatternName(pattern));
+    std::string text(pattern == kSpecialPattern ? " Special " : " ");
+    return text.append(pattern == kSpecialPattern ? priorities.ToText() : PatternName(pattern));
 }
 
 IntOutcome SetMonsterPattern::Apply(ScriptRun& run, Monster& m) const {

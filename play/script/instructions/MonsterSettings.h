@@ -117,7 +117,7 @@ class SetMonsterSpeed final : public MonsterSetting<SetMonsterSpeed> {
         f.Member(monster).Member(speed);
     }
     bool ParseTail(ParseCursor& c) { return c.Member(speed) && c.Expect("%"); }
-    std::string TailText() const { return " " + speed.ToText() + "%"; }
+    std::string TailText() const { return std::string(" ").append(speed.ToText()).append("%"); }
     IntOutcome Apply(ScriptRun& run, Monster& m) const;
 };
 

@@ -69,7 +69,7 @@ class VariableAssignment final : public ScriptKind<VariableAssignment<Traits>, S
 
     std::string ToText() const override {
         std::string text = std::string(Traits::kText) + number.ToText();
-        if (kHasTarget && !implicitTarget) text += "," + target.ToText();
+        if (kHasTarget && !implicitTarget) text.append(",").append(target.ToText());
         return text + ")=" + value.ToText();
     }
 
