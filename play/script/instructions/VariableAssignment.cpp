@@ -3,28 +3,29 @@
 #include "world/Adventure.h"
 #include "world/LiveWorld.h"
 
-std::array<int32_t, 8>& ObjectNumberRow::Variables(int32_t owner) {
-    return NamedObject(owner).numberVariables;
-}
-std::array<int32_t, 200>& GlobalNumberRow::Variables(int32_t) {
-    return ScriptNumberVariables;
-}
-std::array<std::string, 2>& ObjectStringRow::Variables(int32_t owner) {
-    return NamedObject(owner).stringVariables;
-}
-std::array<std::string, 50>& GlobalStringRow::Variables(int32_t) {
-    return ScriptStringVariables;
-}
-std::array<int32_t, 8>& MonsterNumberRow::Variables(int32_t owner) {
-    return NamedMonster(owner).numberVariables;
-}
-std::array<std::string, 2>& MonsterStringRow::Variables(int32_t owner) {
-    return NamedMonster(owner).stringVariables;
-}
-
 bool ObjectOwner::Lives(int32_t index) {
     return ConstLiveObject(index) != nullptr;
 }
+std::span<int32_t> ObjectOwner::Numbers(int32_t owner) {
+    return NamedObject(owner).numberVariables;
+}
+std::span<std::string> ObjectOwner::Strings(int32_t owner) {
+    return NamedObject(owner).stringVariables;
+}
+
 bool MonsterOwner::Lives(int32_t index) {
     return ConstLiveMonster(index) != nullptr;
+}
+std::span<int32_t> MonsterOwner::Numbers(int32_t owner) {
+    return NamedMonster(owner).numberVariables;
+}
+std::span<std::string> MonsterOwner::Strings(int32_t owner) {
+    return NamedMonster(owner).stringVariables;
+}
+
+std::span<int32_t> LevelOwner::Numbers(int32_t) {
+    return ScriptNumberVariables;
+}
+std::span<std::string> LevelOwner::Strings(int32_t) {
+    return ScriptStringVariables;
 }
