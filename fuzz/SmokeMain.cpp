@@ -25,9 +25,15 @@ void Feed(uint8_t selector, const std::string& body) {
 }
 
 const char* const kSeedTexts[] = {
-    "If 1 = 1\nStop\nElse\nEnd If\n", "if (3 + 4) * 2 > 10 and not false\n\nend if",
-    "1 + 2 * -3 / (4 - 5)",           "\"abc\" + \"def\"",
+    "If 1 = 1\nStop\nElse\nEnd If\n",
+    "if (3 + 4) * 2 > 10 and not false\n\nend if",
+    "1 + 2 * -3 / (4 - 5)",
+    "\"abc\" + \"def\"",
     "true or false xor not true",
+    "Explode 1,1 To 3,3 Objects For 50\nCreate Monster \"n\" Bump(1) Type \"Monster A\" At 3,4 "
+    "North Special \"fblr\" Speed 100% Script \"Empty\"\nMove Monster m By 1,0\nOV(1,w)=2\n"
+    "Create Object \"o\" Invisible Type \"Crate\" At 2,2 Scripts w\nMap Reveal 1,1 To 2,2\n"
+    "Monster Pattern m Scripted\nThrow w Left From 1,2 For 5 Speed 2 HitFloor\n# note",
 };
 
 std::string Mutate(std::string s, std::mt19937& rng) {
