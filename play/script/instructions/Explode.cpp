@@ -7,7 +7,7 @@
 #include "play/GameTick.h"
 #include "play/script/instructions/FlagWords.h"
 #include "play/script/instructions/InstructionRun.h"
-#include "play/script/operands/Duration.h"
+#include "play/script/operands/AnimationTime.h"
 #include "world/LevelMap.h"
 #include "world/LiveWorld.h"
 #include "world/Player.h"
@@ -69,15 +69,14 @@ std::string Explode::ToText() const {
 
 IntOutcome Explode::Exec(ScriptRun& run) const {
     AreaValues v;
-    int32_t t = 0;
     if (!EvaluateArea(area, run, v)) return ScriptFailure();
     if (!AreaOnMap(v)) return AreaOffMap(run, "Explode", v);
-    if (!EvalInto(time, run, t)) return ScriptFailure();
-    if (!EffectTimeInRange(t)) return EffectTimeOutOfRange(run, "Explode", t);
+    const IntOutcome ticks = EvalAnimationTicks(run, time, "Explode");
+    if (!ticks) return ticks;
     // Corners given the wrong way about still name the rectangle between them.
     const Rect cells(std::min(v.firstColumn, v.secondColumn), std::min(v.firstRow, v.secondRow),
                      std::max(v.firstColumn, v.secondColumn), std::max(v.firstRow, v.secondRow));
-    ActionQueue.push_back(Action::Explosion(cells, EffectTicks(t)));
+    ActionQueue.push_back(Action::Explosion(cells, ticks.value));
     Blast(*this, cells);
     return 0;
 }

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "play/script/operands/Duration.h"
 #include "script/core/ScriptLocation.h"
 #include "world/LevelMap.h"
 #include "world/LiveWorld.h"
@@ -47,11 +46,6 @@ ScriptFailure AreaOffMap(ScriptRun& run, std::string_view name, const AreaValues
     return run.Fail(name, ": Range (", v.x1, ",", v.y1, ")-(", v.x2, ",", v.y2, ")",
                     " included an area outside the level bounds (", 1, ",", 1, ")-(",
                     bounds.Right() + 1, ",", bounds.Bottom() + 1, ")");
-}
-
-ScriptFailure EffectTimeOutOfRange(ScriptRun& run, std::string_view name, int32_t time) {
-    return run.Fail(name, ": Time was out of range ", kShortestEffectTime, "-", kLongestEffectTime,
-                    " (was ", time, ")");
 }
 
 bool LiveObjectNamed(const std::string& name) {

@@ -50,9 +50,6 @@ bool AreaOnMap(const AreaValues& values);
 // "<name>: Range (x1,y1)-(x2,y2) included an area outside the level bounds (1,1)-(w,h)".
 ScriptFailure AreaOffMap(ScriptRun& run, std::string_view name, const AreaValues& values);
 
-// "<name>: Time was out of range 10-500 (was <time>)".
-ScriptFailure EffectTimeOutOfRange(ScriptRun& run, std::string_view name, int32_t time);
-
 class Script;
 
 // The names of the live entries: taken or not (exactly), and made unique ("name", "name_2"...).

@@ -4,7 +4,7 @@
 
 #include "play/ActionQueue.h"
 #include "play/script/instructions/InstructionRun.h"
-#include "play/script/operands/Duration.h"
+#include "play/script/operands/AnimationTime.h"
 #include "world/LevelMap.h"
 #include "world/LiveWorld.h"
 #include "world/Player.h"
@@ -41,7 +41,7 @@ std::string Slide::ToText() const {
 }
 
 IntOutcome Slide::Exec(ScriptRun& run) const {
-    int32_t index = 0, dx = 0, dy = 0, t = 0;
+    int32_t index = 0, dx = 0, dy = 0;
     if (!EvalInto(object, run, index)) return ScriptFailure();
     const Object& o = NamedObject(index);
     if (o.carried) return run.Fail("Slide: Cannot slide an object which is held by the player");
@@ -52,8 +52,8 @@ IntOutcome Slide::Exec(ScriptRun& run) const {
     if (!EvalInto(offset.x, run, dx) || !EvalInto(offset.y, run, dy)) return ScriptFailure();
     const Point destination(int32_t(uint32_t(o.cell.x) + uint32_t(dx)),
                             int32_t(uint32_t(o.cell.y) + uint32_t(dy)));
-    if (!EvalInto(time, run, t)) return ScriptFailure();
-    if (!EffectTimeInRange(t)) return EffectTimeOutOfRange(run, "Slide", t);
+    const IntOutcome ticks = EvalAnimationTicks(run, time, "Slide");
+    if (!ticks) return ticks;
     if (!PlayedMap().Contains(destination))
         return run.Fail("Slide: Object destination must be on map (was ",
                         int64_t(destination.x) + 1, ",", int64_t(destination.y) + 1, ")");
@@ -61,7 +61,7 @@ IntOutcome Slide::Exec(ScriptRun& run) const {
         return run.Fail("Slide: Cannot slide onto same tile as player");
     if (LiveObjectAt(destination, CellQuery::InPlay) >= 0)
         return run.Fail("Slide: Destination is blocked by another object");
-    ActionQueue.push_back(Action::ObjectSlide(index, Point(dx, dy), EffectTicks(t)));
+    ActionQueue.push_back(Action::ObjectSlide(index, Point(dx, dy), ticks.value));
     return 0;
 }
 
@@ -100,7 +100,7 @@ std::string ObjectVisibility::ToText() const {
 IntOutcome ObjectVisibility::Exec(ScriptRun& run) const {
     // Only a damaged record holds a change or a wipe that the game does not know.
     if (!Known()) return run.Fail("Visibility: Unknown visibility change or transition");
-    int32_t index = 0, t = 0;
+    int32_t index = 0;
     if (!EvalInto(object, run, index)) return ScriptFailure();
     Object& o = NamedObject(index);
     if (o.carried)
@@ -119,8 +119,8 @@ IntOutcome ObjectVisibility::Exec(ScriptRun& run) const {
         o.visible = appears ? 1 : 0;
         return 0;
     }
-    if (!EvalInto(time, run, t)) return ScriptFailure();
-    if (!EffectTimeInRange(t)) return EffectTimeOutOfRange(run, "Visibility Wipe", t);
-    ActionQueue.push_back(Action::Wipe(index, appears, transition, EffectTicks(t)));
+    const IntOutcome ticks = EvalAnimationTicks(run, time, "Visibility Wipe");
+    if (!ticks) return ticks;
+    ActionQueue.push_back(Action::Wipe(index, appears, transition, ticks.value));
     return 0;
 }
