@@ -33,7 +33,7 @@ std::string CreationPrefix::ToText(std::string_view head) const {
 bool CreationPrefix::EvaluateCell(ScriptRun& run, std::string_view who, Point& cell) const {
     int32_t column = 0, row = 0;
     if (!EvalInto(x, run, column) || !EvalInto(y, run, row)) return false;
-    cell = Point(int32_t(uint32_t(column) - 1u), int32_t(uint32_t(row) - 1u));
+    cell = ScriptCell(column, row);
     if (PlayedMap().Contains(cell)) return true;
     return run.Fail(who, ": Location must be on map (was ", column, ",", row, ")");
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "play/script/operands/MapPlaces.h"
 #include "script/core/ScriptLocation.h"
 #include "world/LevelMap.h"
 #include "world/LiveWorld.h"
@@ -18,20 +19,19 @@ const LevelMap& PlayedMap() {
     return LiveMap;
 }
 
-namespace {
-int32_t CellOf(int32_t oneBased) {
-    return int32_t(uint32_t(oneBased) - 1u);
+Point ScriptCell(int32_t column, int32_t row) {
+    return WrappingAdd(Point(column, row), Point(-1, -1));
 }
-}  // namespace
 
 bool EvaluateArea(const ScriptArea& area, ScriptRun& run, AreaValues& v) {
     if (!EvalInto(area.from.x, run, v.x1) || !EvalInto(area.from.y, run, v.y1) ||
         !EvalInto(area.to.x, run, v.x2) || !EvalInto(area.to.y, run, v.y2))
         return false;
-    v.firstColumn = CellOf(v.x1);
-    v.firstRow = CellOf(v.y1);
-    v.secondColumn = CellOf(v.x2);
-    v.secondRow = CellOf(v.y2);
+    const Point first = ScriptCell(v.x1, v.y1), second = ScriptCell(v.x2, v.y2);
+    v.firstColumn = first.x;
+    v.firstRow = first.y;
+    v.secondColumn = second.x;
+    v.secondRow = second.y;
     return true;
 }
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "base/Geometry.h"
 #include "script/core/ScriptRun.h"
 #include "script/string/StringFunction.h"
 
 class Monster;
 class Object;
 class LevelMap;
-class Point;
 
 // Evaluates a numeric holder or an operand into `value`; false when it failed (the run holds
 // the failure).
@@ -30,6 +30,10 @@ inline bool EvalText(const StringFunction& member, ScriptRun& run, std::string& 
     value.clear();
     return member.Append(run, value);
 }
+
+// The 0-based cell of a 1-based column and row as scripts write them (wrapping, never
+// overflowing).
+Point ScriptCell(int32_t column, int32_t row);
 
 // The live entry an operand named: operands give only indices of live entries.
 Object& NamedObject(int32_t index);

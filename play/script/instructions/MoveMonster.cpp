@@ -3,6 +3,7 @@
 #include <array>
 
 #include "play/script/instructions/InstructionRun.h"
+#include "play/script/operands/MapPlaces.h"
 #include "world/LevelMap.h"
 #include "world/LiveWorld.h"
 #include "world/Player.h"
@@ -55,10 +56,6 @@ Point StepOf(int32_t code, const Point& v) {
 bool Relative(int32_t code) {
     return code >= 4 && code <= 7;
 }
-
-int32_t Wrapped(int64_t n) {
-    return int32_t(uint32_t(uint64_t(n)));
-}
 }  // namespace
 
 ScriptResult MoveMonster::Parse(std::string_view text, ScriptKindFlags flags) {
@@ -110,10 +107,9 @@ IntOutcome MoveMonster::Place(ScriptRun& run) const {
     if (!EvalInto(monster, run, index) || !EvalInto(x, run, dx) || !EvalInto(y, run, dy))
         return ScriptFailure();
     Monster& m = NamedMonster(index);
-    Point cell(Wrapped(int64_t(dx) - 1), Wrapped(int64_t(dy) - 1));
-    if (direction == kMoveBy)
-        cell = Point(Wrapped(int64_t(m.pixelPosition.x / kCellPixels) + dx),
-                     Wrapped(int64_t(m.pixelPosition.y / kCellPixels) + dy));
+    const Point present(m.pixelPosition.x / kCellPixels, m.pixelPosition.y / kCellPixels);
+    const Point cell =
+        direction == kMoveBy ? WrappingAdd(present, Point(dx, dy)) : ScriptCell(dx, dy);
     if (!PlayedMap().Contains(cell))
         return run.Fail("Move Monster: Destination must be on map (was ", int64_t(cell.x) + 1, ",",
                         int64_t(cell.y) + 1, ")");

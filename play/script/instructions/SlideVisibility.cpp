@@ -5,6 +5,7 @@
 #include "play/ActionQueue.h"
 #include "play/script/instructions/InstructionRun.h"
 #include "play/script/operands/AnimationTime.h"
+#include "play/script/operands/MapPlaces.h"
 #include "world/LevelMap.h"
 #include "world/LiveWorld.h"
 #include "world/Player.h"
@@ -50,8 +51,7 @@ IntOutcome Slide::Exec(ScriptRun& run) const {
     if (!o.visible) return run.Fail("Slide: Cannot slide an object which is invisible");
     if (o.thrown) return run.Fail("Slide: Cannot slide an object which is being thrown");
     if (!EvalInto(offset.x, run, dx) || !EvalInto(offset.y, run, dy)) return ScriptFailure();
-    const Point destination(int32_t(uint32_t(o.cell.x) + uint32_t(dx)),
-                            int32_t(uint32_t(o.cell.y) + uint32_t(dy)));
+    const Point destination = WrappingAdd(o.cell, Point(dx, dy));
     const IntOutcome ticks = EvalAnimationTicks(run, time, "Slide");
     if (!ticks) return ticks;
     if (!PlayedMap().Contains(destination))

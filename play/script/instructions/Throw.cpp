@@ -4,6 +4,7 @@
 
 #include "play/script/instructions/FlagWords.h"
 #include "play/script/instructions/InstructionRun.h"
+#include "play/script/operands/MapPlaces.h"
 #include "world/LevelMap.h"
 #include "world/LiveWorld.h"
 #include "world/Player.h"
@@ -87,7 +88,7 @@ IntOutcome Throw::Exec(ScriptRun& run) const {
     if (cells < 1) return run.Fail("Throw: Distance must be >=1 (was ", cells, ")");
     if (pace < 1 || pace > kFastest)
         return run.Fail("Throw: Speed must be from 1 to 8 (was ", pace, ")");
-    const Point start(int32_t(uint32_t(column) - 1u), int32_t(uint32_t(row) - 1u));
+    const Point start = ScriptCell(column, row);
     if (!PlayedMap().Contains(start)) return run.Fail("Throw: 'From' block must be on level map");
     // Checked before the object changes, so a refused throw leaves it as it was.
     if (direction < 0 || direction >= 8)
@@ -111,7 +112,7 @@ IntOutcome Throw::Exec(ScriptRun& run) const {
     o.hitSurface = hitSurface;
     o.hitFloor = hitFloor;
     o.throwOffset = 0;
-    o.throwDistance = int32_t(uint32_t(cells) * uint32_t(kCellPixels));  // wraps, as stored
+    o.throwDistance = WrappingMul(cells, kCellPixels);  // wraps, as stored numbers do
     o.throwVelocity = velocity;
     if (Object* thrower = LiveObject(run.context.objectIndex)) thrower->throwStarted = 1;
     return 0;
