@@ -1,5 +1,6 @@
 #include "play/script/readings/MonsterConditions.h"
 
+#include "play/script/instructions/PatternWords.h"
 #include "play/script/operands/LiveLookups.h"
 #include "world/LevelMap.h"
 #include "world/LiveWorld.h"
@@ -13,19 +14,6 @@ IntOutcome Truth(bool value) {
 IntOutcome NoMonster(ScriptRun& run, const char* who) {
     return run.Fail(who, ": Not a monster script");
 }
-
-// The pattern words in code order, with their printed spellings. (The monster setting
-// instructions keep the same table; the two are to become one.)
-constexpr std::array<ParseCursor::Choice, 6> kPatternWords{{
-    {"backforth", ""},
-    {"lefthandrule", ""},
-    {"righthandrule", ""},
-    {"followedges", ""},
-    {"special", ""},
-    {"scripted", ""},
-}};
-constexpr std::array<const char*, 6> kPatternNames = {
-    "BackForth", "LeftHandRule", "RightHandRule", "FollowEdges", "Special", "Scripted"};
 
 constexpr std::array<ParseCursor::Choice, IsMonsterBlocked::kCount> kDirectionWords{{
     {"north", ""},
@@ -121,15 +109,13 @@ namespace readings {
 ScriptResult MonsterPattern::Parse(std::string_view text, ScriptKindFlags flags) {
     ParseCursor c(text, flags, "MonsterPattern", "condmonsterpattern");
     c.Keyword("monsterpattern(") && c.Member(monster) && c.Expect(",") &&
-        c.KeywordOf(std::span(kPatternWords), pattern, "Expected monster pattern type") &&
-        c.Expect(")");
+        c.KeywordOf(std::span(kPatternWords), pattern, kExpectedPattern) && c.Expect(")");
     return c.Finish(*this);
 }
 
 std::string MonsterPattern::ToText() const {
-    const bool known = pattern >= 0 && pattern < int32_t(kPatternNames.size());
-    return "MonsterPattern(" + monster.ToText() + "," +
-           (known ? kPatternNames[size_t(pattern)] : "!!!ERROR!!!") + ")";
+    std::string text = "MonsterPattern(" + monster.ToText() + ",";
+    return text.append(PatternName(pattern)).append(")");
 }
 
 IntOutcome MonsterPattern::Eval(ScriptRun& run) const {
@@ -137,7 +123,7 @@ IntOutcome MonsterPattern::Eval(ScriptRun& run) const {
     if (!which) return which;
     const Monster* m = ConstLiveMonster(which.value);
     if (!m) return NoMonster(run, "MonsterPattern");
-    if (pattern < 0 || pattern >= int32_t(kPatternNames.size()))
+    if (pattern < 0 || pattern >= kPatternCount)
         return run.Fail("MonsterPattern: Internal error: unknown pattern");
     return Truth(m->pattern == pattern);
 }
