@@ -155,7 +155,9 @@ TEST_F(ScriptWorldTest, TheLimitsOfTheLiveListsRefuseCreations) {
 TEST_F(ScriptWorldTest, TheCreateScriptRunsForTheNewMonster) {
     MonsterScriptEntry maker("Maker");
     ASSERT_EQ(
-        maker.createScript.ParseText("MV(1)=7", FlagsForScript(ScriptSlot::MonsterCreate)).status,
+        maker.createScript
+            .ParseText("If Called\nMV(1)=7\nEnd If", FlagsForScript(ScriptSlot::MonsterCreate))
+            .status,
         0);
     MonsterScriptEntry broken("Broken");
     broken.createScript = FailingScript();
