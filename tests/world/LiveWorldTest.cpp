@@ -18,6 +18,14 @@ using world_test::WorldTest;
 
 namespace {
 
+// "M" and 3 as "M3" (appended, not concatenated: GCC 12 at -O3 misreads the sum of a literal and
+// a temporary string as an overlapping copy).
+std::string Numbered(const char* prefix, int n) {
+    std::string text(prefix);
+    text += std::to_string(n);
+    return text;
+}
+
 constexpr int32_t kCrate = 25;
 
 class LiveWorldTest : public WorldTest {
@@ -100,14 +108,14 @@ TEST_F(LiveWorldTest, TheReservedRoomIsNeverOutgrown) {
 // the survivors and whatever was made, moved or renamed meanwhile are found under their indices.
 TEST_F(LiveWorldTest, RemovalKeepsTheTablesInStepWhateverHappensMeanwhile) {
     for (int x = 0; x < 5; ++x)
-        AppendLiveObject(MakeObject(kCrate, Point(x, 0), "O" + std::to_string(x)));
-    for (int i = 0; i < 5; ++i) AppendLiveMonster(MakeMonster(Point(), "M" + std::to_string(i)));
+        AppendLiveObject(MakeObject(kCrate, Point(x, 0), Numbered("O", x)));
+    for (int i = 0; i < 5; ++i) AppendLiveMonster(MakeMonster(Point(), Numbered("M", i)));
 
     std::vector<int32_t> told;
     const std::vector<int32_t> doomed = {1, 3};
     RemoveLiveObjects(doomed, [&](int32_t i) {
         told.push_back(i);
-        EXPECT_EQ(LiveObjects[size_t(i)].name, "O" + std::to_string(i));
+        EXPECT_EQ(LiveObjects[size_t(i)].name, Numbered("O", i));
         if (i == 3) MoveLiveObject(4, Point(4, 3));
     });
     EXPECT_EQ(told, (std::vector<int32_t>{3, 1}));
@@ -118,7 +126,7 @@ TEST_F(LiveWorldTest, RemovalKeepsTheTablesInStepWhateverHappensMeanwhile) {
     EXPECT_EQ(ObjectByName("O1", LiveObjects, true), -1);
 
     RemoveLiveMonsters(doomed, [](int32_t i) {
-        AppendLiveMonster(MakeMonster(Point(), "New" + std::to_string(i)));
+        AppendLiveMonster(MakeMonster(Point(), Numbered("New", i)));
         if (i == 1) RenameLiveMonster(2, "Renamed");
     });
     ASSERT_EQ(LiveMonsters.size(), 5u);
@@ -133,7 +141,7 @@ TEST_F(LiveWorldTest, RemovalKeepsTheTablesInStepWhateverHappensMeanwhile) {
 }
 
 TEST_F(LiveWorldTest, CuttingMonstersTakesTheirNamesAlong) {
-    for (int i = 0; i < 4; ++i) AppendLiveMonster(MakeMonster(Point(), "M" + std::to_string(i)));
+    for (int i = 0; i < 4; ++i) AppendLiveMonster(MakeMonster(Point(), Numbered("M", i)));
     CutLiveMonsters(2);
     ASSERT_EQ(LiveMonsters.size(), 2u);
     EXPECT_EQ(MonsterByName("M3", LiveMonsters, true), -1);
