@@ -18,6 +18,9 @@ struct HelpPage {
 };
 
 inline constexpr int HelpPageCount = 261;
+// Every page's mark-up starts this way: font 21 of the screen graphics, white, left justified,
+// on a transparent background. The page texts in the game's sources hold what follows.
+inline constexpr std::string_view kPageStart = "FN12.C552.552.552.JLBT";
 inline constexpr int kMaxDepth = 4;
 
 // The whole table, pages 0 to HelpPageCount - 1.

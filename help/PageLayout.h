@@ -24,9 +24,6 @@ inline constexpr int kPageLeft = 232;
 inline constexpr int kPageTop = 72;
 inline constexpr int kPageWidth = 385;  // 232 to 616
 inline constexpr int kIndent = 10;
-// Every page starts this way: font 21 of the screen graphics, white, left justified, on a
-// transparent background.
-inline constexpr std::string_view kPageStart = "FN12.C552.552.552.JLBT";
 
 // One link of a laid-out page, in layout order.
 struct PageLink {
