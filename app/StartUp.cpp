@@ -12,6 +12,8 @@
 #include "base/Fatal.h"
 #include "base/Random.h"
 #include "base/records/GameDatafiles.h"
+#include "gui/HelpHook.h"
+#include "help/HelpScreen.h"
 #include "platform/Devices.h"
 #include "platform/GameFolder.h"
 #include "platform/Splash.h"
@@ -181,6 +183,9 @@ int RunProgram() {
     LoadStartProfile();
     atexit(SaveProfileAtExit);
     StartMusic();
+    // F1 and the Help buttons of every screen open the help screen from here on.
+    help::HelpScreenViewer helpScreen;
+    gui::HelpViewerScope helpInUse(helpScreen);
     PlayLevelFromEnvironment();
     // The main menu comes with the front end; until then the run ends here, orderly.
     return Quit();
