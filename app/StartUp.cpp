@@ -19,6 +19,7 @@
 #include "platform/Splash.h"
 #include "play/PlayScreens.h"
 #include "play/RunGame.h"
+#include "screens/HelpWorldView.h"
 #include "screens/LoadingScreen.h"
 #include "screens/PlayScreen.h"
 #include "settings/AudioConfig.h"
@@ -184,6 +185,8 @@ int RunProgram() {
     atexit(SaveProfileAtExit);
     StartMusic();
     // F1 and the Help buttons of every screen open the help screen from here on.
+    GameHelpWorld helpWorld;
+    help::ScopedWorld helpWorldInUse(helpWorld);
     help::HelpScreenViewer helpScreen;
     gui::HelpViewerScope helpInUse(helpScreen);
     PlayLevelFromEnvironment();
