@@ -387,9 +387,10 @@ int32_t ReadNumber(std::string_view markup, size_t& pos) {
     return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
+// The library's own 16-bit layout: red and blue keep their top 5 bits, green its top 6.
 int ScreenColour(int r, int g, int b) {
     auto channel = [](int v) { return std::clamp(v, 0, 255); };
-    return ((channel(r) >> 3) << 11) | ((channel(g) >> 2) << 5) | (channel(b) >> 3);
+    return makecol16(channel(r), channel(g), channel(b));
 }
 
 LaidOutPage LayoutPage(std::string_view markup, const PageResources& resources) {

@@ -41,7 +41,7 @@ struct LaidOutPage {
 
 // Reads a number at `pos` and moves past its '.' (or to the end of the mark-up).
 int32_t ReadNumber(std::string_view markup, size_t& pos);
-// The 16-bit screen colour of red, green and blue, each 0-255.
+// The 16-bit screen colour of red, green and blue, each 0-255, as the library packs it.
 int ScreenColour(int r, int g, int b);
 
 // Lays out the mark-up of a page.

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "app/ShutDown.h"
 #include "base/records/DataFiles.h"
 #include "help/HelpDialog.h"
 #include "help/HelpPages.h"
 #include "help/HelpPictures.h"
+#include "help/HelpScreen.h"
 #include "help/HelpWorld.h"
 #include "settings/Profile.h"
 #include "support/GuiFixture.h"
@@ -209,7 +211,20 @@ TEST_F(HelpDialogTest, TheLevelGraphicsAreGivenBackWhenTheScreenCloses) {
     EXPECT_EQ(HelpHistory, std::vector<int32_t>{1});
 }
 
-// The real pages, as packed into help.dat, drawn in a frame: the title and the page.
+// The test runs in a fresh folder, which has no help.dat. The game gives its library resources
+// back before its exit handlers run; the test does so itself.
+TEST_F(HelpDialogTest, HelpWithoutItsDatafileEndsTheGame) {
+    HelpScreenViewer viewer;
+    auto openHelp = [&viewer] {
+        ReleaseLibraryResources();
+        viewer.ShowPage("main");
+    };
+    EXPECT_EXIT(openHelp(), ::testing::ExitedWithCode(20),
+                "Korvaste: Couldn't load \"help.dat\" - the help system cannot run without this "
+                "file.");
+}
+
+// A page drawn in a frame: the title and the link's outline.
 TEST_F(HelpDialogTest, DrawsThePagesTitleAndText) {
     PagesInMemory pages({{1, kLinkPage}});
     HelpDialog d("game", pages.get());

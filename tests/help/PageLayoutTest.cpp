@@ -191,6 +191,8 @@ TEST_F(LayoutTest, OwnColourFontsGiveColourMinusOne) {
     EXPECT_EQ(Text(p, 1).Colour(), -1);
     EXPECT_EQ(Text(p, 2).Colour(), ScreenColour(255, 0, 0));
     EXPECT_EQ(ScreenColour(255, 255, 255), 0xFFFF);
+    EXPECT_EQ(ScreenColour(255, 0, 0), makecol16(255, 0, 0));
+    EXPECT_EQ(ScreenColour(300, -5, 0), makecol16(255, 0, 0));
 }
 
 TEST_F(LayoutTest, StrayCharactersAfterTheLastCommandDoNotHideItsLine) {
