@@ -10,6 +10,7 @@
 #include "help/HelpWorld.h"
 #include "help/PagePainter.h"
 #include "settings/Profile.h"
+#include "system/DisplayModes.h"
 
 namespace help {
 namespace {
@@ -49,7 +50,10 @@ HelpDialog::HelpDialog(const std::string& key, const DATAFILE* helpData)
     pageList_.VerticalBar().SetScrollColours(gui::kWhite, kBarColour);
     pageList_.Items().textColour = gui::kWhite;
     if (FONT* f = gui::GraphicsFont(kDialogFont)) font = f;
+    // The world picks the tile set of the level in play while InGame is set; the help screen
+    // then runs as a screen outside play, and the in-game launcher sets it again afterwards.
     World().LoadGraphics();
+    InGame = false;
     browser_.Open(key);
 }
 

@@ -6,6 +6,7 @@
 #include "base/Fatal.h"
 #include "base/records/GameDatafiles.h"
 #include "help/HelpDialog.h"
+#include "system/DisplayModes.h"
 
 namespace help {
 
@@ -19,6 +20,14 @@ void HelpScreenViewer::ShowPage(const std::string& key) {
         dialog.Run();
     }
     UnloadGameDatafile(helpData);
+}
+
+void ShowInGameHelp() {
+    const std::string saved = gui::CurrentHelpKey;
+    gui::CurrentHelpKey = "game";
+    gui::ShowHelpPage();
+    gui::CurrentHelpKey = saved;
+    InGame = true;
 }
 
 }  // namespace help

@@ -18,6 +18,7 @@
 #include "help/HelpWorld.h"
 #include "settings/Profile.h"
 #include "support/GuiFixture.h"
+#include "system/DisplayModes.h"
 
 using namespace help;
 
@@ -50,7 +51,10 @@ class PagesInMemory {
 // A world that counts what the help screen asks of it.
 class CountingWorld : public HelpWorld {
   public:
-    void LoadGraphics() override { ++loads; }
+    void LoadGraphics() override {
+        ++loads;
+        loadedInGame = InGame;
+    }
     void FreeGraphics() override { ++frees; }
     void ReleaseBitmaps() override {}
     void RestoreBitmaps() override {}
@@ -63,6 +67,7 @@ class CountingWorld : public HelpWorld {
     bool HasSound(int n) const override { return n >= 0 && n < 31; }
     std::string SoundName(int n) const override { return "Sound " + std::to_string(n); }
     int loads = 0, frees = 0, animations = 0;
+    bool loadedInGame = false;
 };
 
 class HelpDialogTest : public GuiTest {
@@ -203,12 +208,24 @@ TEST_F(HelpDialogTest, F1InsideHelpOpensNoSecondHelp) {
 
 TEST_F(HelpDialogTest, TheLevelGraphicsAreGivenBackWhenTheScreenCloses) {
     PagesInMemory pages({});
+    InGame = true;
     {
         HelpDialog d("game", pages.get());
         EXPECT_EQ(world.loads, 1);
+        EXPECT_TRUE(world.loadedInGame);
+        EXPECT_FALSE(InGame);  // help runs as a screen outside play
     }
     EXPECT_EQ(world.frees, 1);
     EXPECT_EQ(HelpHistory, std::vector<int32_t>{1});
+}
+
+TEST_F(HelpDialogTest, InPlayF1OpensTheGamesPageAndPlayGoesOnAfterwards) {
+    InGame = true;
+    gui::CurrentHelpKey = "";
+    ShowInGameHelp();
+    EXPECT_EQ(help.keys, std::vector<std::string>{"game"});
+    EXPECT_TRUE(InGame);
+    EXPECT_EQ(gui::CurrentHelpKey, "");
 }
 
 // The test runs in a fresh folder, which has no help.dat. The game gives its library resources
