@@ -120,7 +120,9 @@ TEST_F(HelpExamplesRunTest, EveryBuiltExampleRuns) {
             continue;
         }
         const ScriptResult r = Run(family, lines);
-        const bool refusedByItself = r.message.rfind(title + ":", 0) == 0;
+        // Refusals name the construct ("Change Object...Into: ...", "Call: ...").
+        const std::string word = title.substr(0, title.find_first_of(" .("));
+        const bool refusedByItself = r.message.rfind(word, 0) == 0;
         EXPECT_TRUE(r.status == 0 || refusedByItself) << r.message;
         ++ran;
     }
