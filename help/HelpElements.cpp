@@ -72,10 +72,7 @@ ElementKind HelpCellPicture::Kind() const {
 }
 
 void HelpCellPicture::Draw(BITMAP* page, const PageResources& resources) const {
-    const Rect& a = Area();
-    if (picture_ == CellPicture::Object && !masked_)
-        rectfill(page, a.Left(), a.Top(), a.Left() + Height() - 1, a.Bottom(), 0);
-    resources.DrawCell(picture_, type_, page, a.Left(), a.Top(), masked_);
+    resources.DrawCell(picture_, type_, page, Area().Left(), Area().Top(), masked_);
 }
 
 void HelpRule::Draw(BITMAP* page, const PageResources&) const {

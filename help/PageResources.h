@@ -35,7 +35,8 @@ class PageResources {
     virtual PaletteImage Image(ImageSource source, int entry, int palette) const = 0;
 
     // Whether the level view knows this type of picture, the cell size it draws at, and the
-    // drawing of the type's current frame with its top left at (x, y).
+    // drawing of the type's current frame with its top left at (x, y); an object that is not
+    // masked has a black cell behind it.
     virtual bool HasType(CellPicture kind, int type) const = 0;
     virtual int CellSize(CellPicture kind) const = 0;
     virtual void DrawCell(CellPicture kind, int type, BITMAP* page, int x, int y,
