@@ -1,7 +1,5 @@
 // The examples of the script reference run: each page's example, read as the page shows it, runs
-// in a small level that has every object and monster the examples name. It must succeed, or be
-// refused by the construct itself (a message that starts with the construct's name) after
-// checking the level; anything else means the page documents something that does not run.
+// in a small level that has every object and monster the examples name, and must succeed.
 #include <allegro.h>
 #include <gtest/gtest.h>
 
@@ -102,13 +100,20 @@ class HelpExamplesRunTest : public PlayTest {
 };
 DATAFILE* HelpExamplesRunTest::helpData_ = nullptr;
 
+// The examples that need a moment the test level does not stage (a thrown object that has
+// hit a cell), with the refusal they meet instead.
+const std::map<std::string, std::string> kRefusedHere = {
+    {"valhittilex", "HitTileX: Object had not hit any floor or surface"},
+    {"valhittiley", "HitTileY: Object had not hit any floor or surface"},
+};
+
 TEST_F(HelpExamplesRunTest, EveryBuiltExampleRuns) {
     int ran = 0, waiting = 0;
     for (int page = 0; page < HelpPageCount; ++page) {
         const ReferenceFamily family = FamilyOf(page);
         if (family == ReferenceFamily::None) continue;
-        const std::string title = HelpPages()[page].title;
-        SCOPED_TRACE(HelpPages()[page].key);
+        const std::string key = HelpPages()[page].key;
+        SCOPED_TRACE(key);
         const std::vector<std::string> lines = Examples(PageMarkup(helpData_, page));
         bool readable = !lines.empty();
         for (const std::string& line : lines) {
@@ -120,10 +125,12 @@ TEST_F(HelpExamplesRunTest, EveryBuiltExampleRuns) {
             continue;
         }
         const ScriptResult r = Run(family, lines);
-        // Refusals name the construct ("Change Object...Into: ...", "Call: ...").
-        const std::string word = title.substr(0, title.find_first_of(" .("));
-        const bool refusedByItself = r.message.rfind(word, 0) == 0;
-        EXPECT_TRUE(r.status == 0 || refusedByItself) << r.message;
+        const auto refused = kRefusedHere.find(key);
+        if (refused == kRefusedHere.end()) {
+            EXPECT_EQ(r.status, 0) << r.message;
+        } else {
+            EXPECT_EQ(r.message, refused->second);
+        }
         ++ran;
     }
     std::printf("help examples run: %d pages ran, %d wait for kinds not built yet\n", ran, waiting);
