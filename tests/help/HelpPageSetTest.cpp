@@ -155,3 +155,23 @@ TEST_F(HelpPageSetTest, EveryReferenceExampleReadsBackAsShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// The script lines of the other pages (the tutorials) are instructions, and read back as shown.
+TEST_F(HelpPageSetTest, EveryTutorialScriptLineReadsBackAsShown) {
+    int lines = 0;
+    for (int page = 0; page < HelpPageCount; ++page) {
+        if (FamilyOf(page) != ReferenceFamily::None) continue;
+        SCOPED_TRACE(HelpPages()[page].key);
+        for (const std::string& line : Examples(PageMarkup(helpData_, page))) {
+            const Reading r = ReadBack(ReferenceFamily::Instruction, line);
+            EXPECT_TRUE(r.ok) << line << ": " << r.message;
+            EXPECT_EQ(r.printed, line);
+            ++lines;
+        }
+    }
+    EXPECT_GT(lines, 0);
+}
+
+}  // namespace
