@@ -154,10 +154,6 @@ TEST_F(HelpPageSetTest, EveryReferenceExampleReadsBackAsShown) {
     if (total > 0) GTEST_SKIP() << total << " examples wait for kinds not built yet:" << names;
 }
 
-}  // namespace
-
-namespace {
-
 // The script lines of the other pages (the tutorials) are instructions, and read back as shown.
 TEST_F(HelpPageSetTest, EveryTutorialScriptLineReadsBackAsShown) {
     int lines = 0;
