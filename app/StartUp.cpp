@@ -12,11 +12,14 @@
 #include "base/Fatal.h"
 #include "base/Random.h"
 #include "base/records/GameDatafiles.h"
+#include "gui/HelpHook.h"
+#include "help/HelpScreen.h"
 #include "platform/Devices.h"
 #include "platform/GameFolder.h"
 #include "platform/Splash.h"
 #include "play/PlayScreens.h"
 #include "play/RunGame.h"
+#include "screens/HelpWorldView.h"
 #include "screens/LoadingScreen.h"
 #include "screens/PlayScreen.h"
 #include "settings/AudioConfig.h"
@@ -181,6 +184,11 @@ int RunProgram() {
     LoadStartProfile();
     atexit(SaveProfileAtExit);
     StartMusic();
+    // F1 and the Help buttons of every screen open the help screen from here on.
+    GameHelpWorld helpWorld;
+    help::ScopedWorld helpWorldInUse(helpWorld);
+    help::HelpScreenViewer helpScreen;
+    gui::HelpViewerScope helpInUse(helpScreen);
     PlayLevelFromEnvironment();
     // The main menu comes with the front end; until then the run ends here, orderly.
     return Quit();

@@ -7,10 +7,11 @@
 #include <vector>
 
 struct ToolSettings {
-    std::string gameDir;  // the game folder being written
-    std::string workDir;  // scratch space of the tool; each writer has a folder of its own
-    std::string datTool;  // path of the library's "dat" program
-    std::string fontDir;  // folder of the DejaVu TrueType fonts
+    std::string gameDir;       // the game folder being written
+    std::string workDir;       // scratch space of the tool; each writer has a folder of its own
+    std::string datTool;       // path of the library's "dat" program
+    std::string fontDir;       // folder of the DejaVu TrueType fonts
+    std::string helpPagesDir;  // the help pages' texts, one file a page named by its key
 };
 
 class WriterContext {

@@ -1,5 +1,10 @@
-// "help.dat": the pictures the help pages show: the screens at half size, and views of the
-// editors that the pages describe.
+// "help.dat": the pictures the help pages show (the screens at three eighths of their size, views
+// of the editors that the pages describe) and the pages themselves, read from one text file a page
+// named after its key. Every page of the table must have its file and every file its page.
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "base/records/DataFiles.h"
@@ -7,6 +12,7 @@
 #include "data/ScreenPictures.h"
 #include "data/Style.h"
 #include "data/Tiles.h"
+#include "help/HelpPages.h"
 #include "help/HelpPictures.h"
 
 namespace {
@@ -17,8 +23,17 @@ Canvas Framed(const Canvas& inner) {
     return c;
 }
 
-Canvas HalfScreen(ScreenId screen, const Lettering& l) {
-    return Framed(PaintScreen(screen, l).Scaled(320, 240));
+// The pictures share the 385-pixel-wide page with text below them: screens are shown at three
+// eighths of their size.
+constexpr int kShotWidth = 240;
+constexpr int kShotHeight = 180;
+
+Canvas Shot(const Canvas& screen) {
+    return Framed(screen.Scaled(kShotWidth, kShotHeight));
+}
+
+Canvas ScreenShot(ScreenId screen, const Lettering& l) {
+    return Shot(PaintScreen(screen, l));
 }
 
 // The smart selector shows the folder it is in under its title, and folders in its list.
@@ -27,7 +42,7 @@ Canvas SmartSelector(const Lettering& l) {
     l.Body().DrawCentred(c, 320, 57, "/home/works/levelset/", Colours::Text);
     const char* rows[] = {" (Dir) ..", " (Dir) old", "Duzadazu.kvls"};
     for (int i = 0; i < 3; ++i) l.Body().Draw(c, 24, 88 + 25 * i, rows[i], Colours::Text);
-    return Framed(c.Scaled(320, 240));
+    return Shot(c);
 }
 
 // A level being edited: floors, walls and objects on a grid, with a tile strip beside it.
@@ -48,7 +63,7 @@ Canvas AdventureEditor(const Lettering& l) {
         }
     for (int i = 0; i < 6; ++i)
         c.Blit(PaintTile(57 + i * 2, l).canvas.Scaled(32, 32), 276, 28 + i * 34);
-    return Framed(c);
+    return Shot(c);
 }
 
 Canvas TileSetEditor(const Lettering& l) {
@@ -62,7 +77,7 @@ Canvas TileSetEditor(const Lettering& l) {
         c.Blit(tile, x, y);
     }
     c.Blit(PaintTile(71, l).canvas, 136, 190);
-    return Framed(c);
+    return Shot(c);
 }
 
 Canvas PipeTracing(const Lettering& l) {
@@ -90,6 +105,36 @@ Canvas ScriptButtons(const Lettering& l) {
                      names[i]);
     return Framed(c);
 }
+
+// Adds every page's mark-up after the pictures.
+bool AddPages(const WriterContext& context, DatafileBuilder& dat, std::string& error) {
+    namespace fs = std::filesystem;
+    const fs::path folder = context.Settings().helpPagesDir;
+    std::set<std::string> keys;
+    for (int page = 0; page < help::HelpPageCount; ++page) {
+        const std::string key = help::HelpPages()[page].key;
+        keys.insert(key + ".txt");
+        std::ifstream in(folder / (key + ".txt"), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in || text.str().empty()) {
+            error = "help page \"" + key + "\" has no text in " + folder.string();
+            return false;
+        }
+        if (text.str().find('\0') != std::string::npos) {
+            error = "help page \"" + key + "\" holds a NUL byte";
+            return false;
+        }
+        dat.AddData(HelpPicture::FirstPageText + page, std::string(help::kPageStart) + text.str());
+    }
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        if (keys.count(entry.path().filename().string())) continue;
+        error = "no help page is keyed " + entry.path().filename().string();
+        return false;
+    }
+    return true;
+}
 }  // namespace
 
 bool WriteHelpPictures(const WriterContext& context, std::string& error) {
@@ -102,13 +147,14 @@ bool WriteHelpPictures(const WriterContext& context, std::string& error) {
     add(HelpPicture::TileSetEditor, TileSetEditor(l));
     add(HelpPicture::PipeTracing, PipeTracing(l));
     add(HelpPicture::ScriptButtons, ScriptButtons(l));
-    add(HelpPicture::FileSelectorSimple, HalfScreen(ScreenId::FileSelector, l));
+    add(HelpPicture::FileSelectorSimple, ScreenShot(ScreenId::FileSelector, l));
     add(HelpPicture::FileSelectorSmart, SmartSelector(l));
-    add(HelpPicture::LevelSelect, HalfScreen(ScreenId::LevelSelect, l));
-    add(HelpPicture::Options, HalfScreen(ScreenId::Options, l));
-    add(HelpPicture::MainMenu, HalfScreen(ScreenId::MainMenu, l));
-    add(HelpPicture::PlayerEditor, HalfScreen(ScreenId::PlayerEditor, l));
-    add(HelpPicture::ProfileMenuStartUp, HalfScreen(ScreenId::ProfileMenuStartUp, l));
-    add(HelpPicture::ProfileMenu, HalfScreen(ScreenId::ProfileMenu, l));
-    return dat.Write(HelpPicture::EntryCount, error);
+    add(HelpPicture::LevelSelect, ScreenShot(ScreenId::LevelSelect, l));
+    add(HelpPicture::Options, ScreenShot(ScreenId::Options, l));
+    add(HelpPicture::MainMenu, ScreenShot(ScreenId::MainMenu, l));
+    add(HelpPicture::PlayerEditor, ScreenShot(ScreenId::PlayerEditor, l));
+    add(HelpPicture::ProfileMenuStartUp, ScreenShot(ScreenId::ProfileMenuStartUp, l));
+    add(HelpPicture::ProfileMenu, ScreenShot(ScreenId::ProfileMenu, l));
+    if (!AddPages(context, dat, error)) return false;
+    return dat.Write(HelpPicture::FirstPageText + help::HelpPageCount, error);
 }

@@ -1,6 +1,7 @@
 // The data tool: writes every file of the game folder from the project's own sources.
 //   kvdata --game <game folder> --work <scratch folder> [--dat <dat tool>] [--fonts <font folder>]
-// The dat tool and the font folder default to what the build found.
+//          [--help-pages <folder of the help pages>]
+// The dat tool, the font folder and the help pages default to what the build found.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -29,6 +30,7 @@ const Writer kWriters[] = {
 bool ParseArguments(int argc, char** argv, ToolSettings& s) {
     s.datTool = KORVASTE_DEFAULT_DAT_TOOL;
     s.fontDir = KORVASTE_DEFAULT_FONT_DIR;
+    s.helpPagesDir = KORVASTE_DEFAULT_HELP_PAGES_DIR;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string key = argv[i], value = argv[i + 1];
         if (key == "--game")
@@ -39,6 +41,8 @@ bool ParseArguments(int argc, char** argv, ToolSettings& s) {
             s.datTool = value;
         else if (key == "--fonts")
             s.fontDir = value;
+        else if (key == "--help-pages")
+            s.helpPagesDir = value;
         else
             return false;
     }
@@ -49,7 +53,9 @@ bool ParseArguments(int argc, char** argv, ToolSettings& s) {
 int main(int argc, char** argv) {
     ToolSettings settings;
     if (!ParseArguments(argc, argv, settings)) {
-        std::fprintf(stderr, "usage: kvdata --game DIR --work DIR [--dat PROGRAM] [--fonts DIR]\n");
+        std::fprintf(stderr,
+                     "usage: kvdata --game DIR --work DIR [--dat PROGRAM] [--fonts DIR] "
+                     "[--help-pages DIR]\n");
         return 2;
     }
     if (!MakeDirectories(settings.gameDir) || !MakeDirectories(settings.workDir)) {

@@ -1,7 +1,8 @@
 #pragma once
 
-// The pictures of the help datafile ("help.dat"): picture k is the image at entry 2k with its
-// palette at entry 2k + 1. Help pages show them with the mark-up "PH<image>.<palette>.CS".
+// The help datafile ("help.dat"): first the pictures, picture k being the image at entry 2k with
+// its palette at entry 2k + 1 (pages show them with the mark-up "PH<image>.<palette>.CS"), then
+// the mark-up of every help page, page n at entry FirstPageText + n.
 namespace HelpPicture {
 inline constexpr int AdventureEditor = 0;      // page "levelseteditor"
 inline constexpr int TileSetEditor = 2;        // page "tileseteditor"
@@ -15,5 +16,6 @@ inline constexpr int MainMenu = 16;            // page "mainmenu"
 inline constexpr int PlayerEditor = 18;        // page "playereditor"
 inline constexpr int ProfileMenuStartUp = 20;  // page "profilemenuonload"
 inline constexpr int ProfileMenu = 22;         // page "profilemenu"
-inline constexpr int EntryCount = 24;
+inline constexpr int EntryCount = 24;          // the pictures
+inline constexpr int FirstPageText = EntryCount;
 }  // namespace HelpPicture

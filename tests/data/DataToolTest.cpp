@@ -63,3 +63,30 @@ TEST(DataTool, RefusesUnknownArguments) {
     EXPECT_EQ(RunTool({tool.string(), "--game", "x", "--work", "y", "--colour"}), 2);
     EXPECT_EQ(RunTool({tool.string(), "--game", "x"}), 2);
 }
+
+// The help pages must match the page table one to one: a page without its file, or a file that
+// no page is keyed by, stops the tool before it writes help.dat.
+TEST(DataTool, RefusesHelpPagesThatDoNotMatchTheTable) {
+    const char* home = std::getenv("KORVASTE_HOME");
+    ASSERT_NE(home, nullptr);
+    fs::path tool = fs::path(home).parent_path() / "data" / "kvdata";
+    if (!fs::exists(tool)) GTEST_SKIP() << "no data tool";
+    const fs::path pages = fs::path(KORVASTE_TEST_SOURCE_DIR) / "help" / "pages";
+    struct Case {
+        const char* removed;  // a page file taken away
+        const char* added;    // a file added
+    };
+    for (const Case& c : {Case{"scrinexplode.txt", nullptr}, Case{nullptr, "nosuchpage.txt"}}) {
+        fs::path temp = fs::temp_directory_path() / ("kvdata-pages-" + std::to_string(getpid()));
+        fs::remove_all(temp);
+        fs::create_directories(temp);
+        fs::copy(pages, temp / "pages");
+        if (c.removed) fs::remove(temp / "pages" / c.removed);
+        if (c.added) std::ofstream(temp / "pages" / c.added) << "TStray~";
+        EXPECT_EQ(RunTool({tool.string(), "--game", (temp / "game").string(), "--work",
+                           (temp / "work").string(), "--help-pages", (temp / "pages").string()}),
+                  1);
+        EXPECT_FALSE(fs::exists(temp / "game" / "help.dat"));
+        fs::remove_all(temp);
+    }
+}

@@ -7,9 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "base/records/DataFiles.h"
+#include "help/HelpPages.h"
 #include "help/HelpPictures.h"
 #include "screens/ScreenLayout.h"
 #include "world/TypeTables.h"
@@ -189,18 +192,37 @@ TEST(GameData, MusicIsOneTuneLongEnoughForItsLoop) {
     EXPECT_GE(longest, 437L * midi->divisions);
 }
 
-TEST(GameData, HelpPicturesAreEightBitWithPalettes) {
+TEST(GameData, HelpPicturesAreEightBitWithPalettesAndFitThePage) {
     Loaded d(GameDatafile::Help, 8);
     ASSERT_NE(d.get(), nullptr);
-    ASSERT_EQ(d.Count(), HelpPicture::EntryCount);
+    ASSERT_EQ(d.Count(), HelpPicture::FirstPageText + help::HelpPageCount);
     for (int e = 0; e < HelpPicture::EntryCount; e += 2) {
         SCOPED_TRACE("help picture " + std::to_string(e));
         BITMAP* bmp = d.Bitmap(e);
         ASSERT_NE(bmp, nullptr);
         EXPECT_EQ(bitmap_color_depth(bmp), 8);
-        EXPECT_LE(bmp->w, 400);
+        EXPECT_LT(bmp->w, 385);
+        EXPECT_LE(bmp->h, 200);
         ASSERT_NE(d.Palette(e + 1), nullptr);
         EXPECT_FALSE(HasMaskColour(d.Palette(e + 1)));
+    }
+}
+
+// Every page's mark-up follows the pictures, as the page's source file holds it after the
+// beginning all pages share.
+TEST(GameData, HelpPagesFollowThePictures) {
+    Loaded d(GameDatafile::Help, 8);
+    ASSERT_NE(d.get(), nullptr);
+    const std::string folder = std::string(KORVASTE_TEST_SOURCE_DIR) + "/help/pages/";
+    for (int page = 0; page < help::HelpPageCount; ++page) {
+        const DATAFILE& entry = d.get()[HelpPicture::FirstPageText + page];
+        SCOPED_TRACE(help::HelpPages()[page].key);
+        ASSERT_EQ(entry.type, DAT_DATA);
+        std::ifstream in(folder + help::HelpPages()[page].key + ".txt", std::ios::binary);
+        std::ostringstream source;
+        source << in.rdbuf();
+        EXPECT_EQ(std::string(static_cast<const char*>(entry.dat), size_t(entry.size)),
+                  std::string(help::kPageStart) + source.str());
     }
 }
 

@@ -1,6 +1,6 @@
 #include <allegro.h>
 
-#include "GuiFixture.h"
+#include "support/GuiFixture.h"
 #include "gui/Button.h"
 #include "system/DisplayPages.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "GuiFixture.h"
+#include "support/GuiFixture.h"
 #include "gui/Button.h"
 #include "settings/Profile.h"
 #include "system/GameLoop.h"

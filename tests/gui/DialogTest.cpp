@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "GuiFixture.h"
+#include "support/GuiFixture.h"
 #include "gui/Button.h"
 #include "gui/Edit.h"
 #include "system/DisplayPages.h"

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "GuiFixture.h"
+#include "support/GuiFixture.h"
 
 using gui::ControlEntry;
 using gui::Edit;

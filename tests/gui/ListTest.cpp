@@ -1,6 +1,6 @@
 #include "gui/List.h"
 
-#include "GuiFixture.h"
+#include "support/GuiFixture.h"
 #include "gui/ListScroll.h"
 #include "gui/ScrollBar.h"
 

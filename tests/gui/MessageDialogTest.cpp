@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "GuiFixture.h"
+#include "support/GuiFixture.h"
 #include "base/records/DataFiles.h"
 #include "base/records/GameDatafiles.h"
 #include "gui/Picture.h"

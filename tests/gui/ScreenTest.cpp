@@ -1,6 +1,6 @@
 #include "gui/Screen.h"
 
-#include "GuiFixture.h"
+#include "support/GuiFixture.h"
 #include "base/Timing.h"
 #include "system/DisplayModes.h"
 #include "system/DisplayPages.h"

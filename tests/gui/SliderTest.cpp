@@ -1,6 +1,6 @@
 #include "gui/Slider.h"
 
-#include "GuiFixture.h"
+#include "support/GuiFixture.h"
 #include "gui/Button.h"
 
 using gui::ControlEntry;

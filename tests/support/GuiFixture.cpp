@@ -1,4 +1,4 @@
-#include "GuiFixture.h"
+#include "support/GuiFixture.h"
 
 #include "base/Timing.h"
 #include "settings/Profile.h"
