@@ -31,7 +31,7 @@ void RunDestroyScript(int32_t m) {
     const int32_t entry = FindMonsterScript(*monster);
     if (entry < 0) return;
     const Script& script = LiveMonsterScriptTable.entries[size_t(entry)].destroyScript;
-    RunPlayScript(script, MonsterContext(m), NamedPlace(monster->name, "Destroy"));
+    RunPlayScript(script, MonsterContext(m), ScriptPlace::Named(monster->name, "Destroy"));
 }
 
 void ForgetObject(int32_t o) {

@@ -80,7 +80,8 @@ void RunClockScripts() {
     for (int64_t i = n * slice / kClockSlices; i < end && size_t(i) < LiveObjects.size(); ++i) {
         const Object& o = LiveObjects[size_t(i)];
         if (!o.Type().usesScripts) continue;
-        RunPlayScript(o.clockScript, ObjectContext(int32_t(i)), NamedPlace(o.name, "Clock"));
+        RunPlayScript(o.clockScript, ObjectContext(int32_t(i)),
+                      ScriptPlace::Named(o.name, "Clock"));
     }
 }
 

@@ -162,8 +162,8 @@ Point RelativeDirection(const Point& v, int32_t turn) {
     }
 }
 
-std::string MonsterScriptPlace(const std::string& name, const char* scriptName) {
-    return "\nin monster \"" + name + "\" " + scriptName + " script";
+ScriptPlace MonsterScriptPlace(const std::string& name, const char* scriptName) {
+    return ScriptPlace::Named(name, scriptName, "\nin monster \"");
 }
 
 bool Monster::IsBlocked(const Point& cell, const Point& direction, bool runHit) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/Geometry.h"
+#include "play/PlayScripts.h"
 
 inline constexpr int32_t kMonsterCellPixels = 48;
 // A step must stay below a cell, or a monster could pass a cell without testing it.
@@ -26,7 +27,7 @@ Point PixelToCell(const Point& pixel);
 Point RelativeDirection(const Point& velocity, int32_t turn);
 
 // The place appended to a failed monster script: "\nin monster \"<name>\" <script> script".
-std::string MonsterScriptPlace(const std::string& name, const char* scriptName);
+ScriptPlace MonsterScriptPlace(const std::string& name, const char* scriptName);
 
 // One movement step of live monster `index`.
 void StepMonster(int32_t index);

@@ -112,7 +112,8 @@ class Flight {
         Object& o = Me();
         o.thrown = 0;
         MoveLiveObject(index_, cell);
-        RunPlayScript(o.throwHitScript, ObjectContext(index_), NamedPlace(o.name, "ThrowHit"));
+        RunPlayScript(o.throwHitScript, ObjectContext(index_),
+                      ScriptPlace::Named(o.name, "ThrowHit"));
     }
 
     int32_t index_;

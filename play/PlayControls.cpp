@@ -131,7 +131,8 @@ void Throw() {
     }
     if (CellBlocksPlayer(target) || ObjectAt(target) >= 0) return;
     Live(o).throwStarted = 0;
-    RunPlayScript(Live(o).throwKeyScript, ObjectContext(o), NamedPlace(Live(o).name, "ThrowKey"));
+    RunPlayScript(Live(o).throwKeyScript, ObjectContext(o),
+                  ScriptPlace::Named(Live(o).name, "ThrowKey"));
     if (!Live(o).throwStarted && ScriptErrorMessage.empty()) ScriptErrorMessage = kCannotThrow;
 }
 
@@ -139,7 +140,7 @@ void Use() {
     ScriptErrorMessage.clear();
     const int32_t o = ThePlayer.pockets.Selected();
     if (o >= 0 && Live(o).Type().usesScripts)
-        RunPlayScript(Live(o).useScript, ObjectContext(o), NamedPlace(Live(o).name, "Use"));
+        RunPlayScript(Live(o).useScript, ObjectContext(o), ScriptPlace::Named(Live(o).name, "Use"));
     KeyRepeatDelay = kKeyRepeatTicks;
 }
 
@@ -148,7 +149,7 @@ void CollectRobot(const Point& cell) {
     QueueSound(kSoundControlRobotCollected, 100);
     ThePlayer.timeLeft = std::min(ThePlayer.timeLeft, kRobotTimeLeft);
     ThePlayer.robotCell = cell;
-    RunPlayScript(GlobalRobotScript, GlobalContext(), GlobalPlace("Robot"));
+    RunPlayScript(GlobalRobotScript, GlobalContext(), ScriptPlace::Global("Robot"));
 }
 
 void PickUp() {
@@ -166,7 +167,8 @@ void PickUp() {
     }
     if (!ThePlayer.pockets.Take(o)) return;
     QueueSound(kSoundBleepShort, 100);
-    RunPlayScript(Live(o).collectScript, ObjectContext(o), NamedPlace(Live(o).name, "Collect"));
+    RunPlayScript(Live(o).collectScript, ObjectContext(o),
+                  ScriptPlace::Named(Live(o).name, "Collect"));
     if (robot) CollectRobot(cell);
 }
 
@@ -185,7 +187,7 @@ void Drop() {
     QueueSound(kSoundBleepShort, 100, kDropFrequency);
     ThePlayer.pockets.DropSlot(pocket);
     MoveLiveObject(o, cell);
-    RunPlayScript(Live(o).dropScript, ObjectContext(o), NamedPlace(Live(o).name, "Drop"));
+    RunPlayScript(Live(o).dropScript, ObjectContext(o), ScriptPlace::Named(Live(o).name, "Drop"));
 }
 
 void PickUpOrDrop() {

@@ -4,12 +4,13 @@
 #include "system/MessageLine.h"
 
 std::string RunForFailure(const Script& script, const ScriptContext& context,
-                          const std::string& place) {
-    const ScriptResult result = script.Run(context);
-    return result.Failed() ? result.Message() + place : std::string();
+                          const ScriptPlace& place) {
+    ScriptRun run(context);
+    if (script.Perform(run)) return std::string();
+    return run.Failure().message + place.Text();
 }
 
-bool RunPlayScript(const Script& script, const ScriptContext& context, const std::string& place) {
+bool RunPlayScript(const Script& script, const ScriptContext& context, const ScriptPlace& place) {
     std::string failure = RunForFailure(script, context, place);
     if (failure.empty()) return true;
     ScriptErrorMessage = std::move(failure);
@@ -40,15 +41,50 @@ ScriptContext CellContext(const Point& cell) {
     return c;
 }
 
-std::string GlobalPlace(const char* scriptName) {
-    return std::string("\nin Global ") + scriptName + " script";
+ScriptPlace ScriptPlace::Global(const char* scriptName) {
+    return ScriptPlace(Kind::Global, scriptName);
 }
 
-std::string NamedPlace(const std::string& name, const char* scriptName) {
-    return "\nin \"" + name + "\" " + scriptName + " script";
+ScriptPlace ScriptPlace::Named(std::string_view name, const char* scriptName, const char* lead) {
+    ScriptPlace place(Kind::Named, scriptName);
+    place.lead_ = lead;
+    if (name.size() <= kShortName) {
+        place.shortSize_ = uint8_t(name.size());
+        name.copy(place.short_.data(), name.size());
+    } else {
+        place.long_ = std::string(name);
+    }
+    return place;
 }
 
-std::string CellPlace(const Point& cell, const char* scriptName) {
-    return "\nin " + std::to_string(cell.x + 1) + "," + std::to_string(cell.y + 1) + " " +
-           scriptName + " script";
+ScriptPlace ScriptPlace::Cell(const Point& cell, const char* scriptName) {
+    ScriptPlace place(Kind::Cell, scriptName);
+    place.cell_ = cell;
+    return place;
+}
+
+std::string ScriptPlace::Text() const {
+    std::string text;
+    switch (kind_) {
+        case Kind::Global:
+            text.append("\nin Global ");
+            break;
+        case Kind::Named:
+            text.append(lead_);
+            if (long_.empty()) {
+                text.append(short_.data(), shortSize_);
+            } else {
+                text.append(long_);
+            }
+            text.append("\" ");
+            break;
+        case Kind::Cell:
+            text.append("\nin ")
+                .append(std::to_string(cell_.x + 1))
+                .append(",")
+                .append(std::to_string(cell_.y + 1))
+                .append(" ");
+            break;
+    }
+    return text.append(script_).append(" script");
 }

@@ -207,7 +207,7 @@ void PlayerStep::WalkOver(const Point& cell) {
             o.visible = 0;
             o.carried = 1;
             ScriptErrorMessage.clear();
-            RunPlayScript(GlobalTreasureScript, GlobalContext(), GlobalPlace("Treasure"));
+            RunPlayScript(GlobalTreasureScript, GlobalContext(), ScriptPlace::Global("Treasure"));
         }
     }
     const ObjectType& stillType = LiveObjects[size_t(index)].Type();
@@ -223,11 +223,12 @@ void PlayerStep::CellScripts(const Point& from, const Point& to) {
         if (first.empty()) first = std::move(failure);
     };
     if (LiveMap.Contains(from))
-        keep(
-            RunForFailure(LiveMap.At(from).exitScript, CellContext(from), CellPlace(from, "Exit")));
-    keep(RunForFailure(GlobalMoveScript, GlobalContext(), GlobalPlace("Move")));
+        keep(RunForFailure(LiveMap.At(from).exitScript, CellContext(from),
+                           ScriptPlace::Cell(from, "Exit")));
+    keep(RunForFailure(GlobalMoveScript, GlobalContext(), ScriptPlace::Global("Move")));
     if (LiveMap.Contains(to))
-        keep(RunForFailure(LiveMap.At(to).enterScript, CellContext(to), CellPlace(to, "Enter")));
+        keep(RunForFailure(LiveMap.At(to).enterScript, CellContext(to),
+                           ScriptPlace::Cell(to, "Enter")));
     if (!first.empty()) ScriptErrorMessage = first;
 }
 

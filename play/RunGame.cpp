@@ -39,7 +39,7 @@ class PlayLoop : public LoopBody {
 };
 
 void RunLifeScript() {
-    RunPlayScript(GlobalLifeScript, GlobalContext(), GlobalPlace("Life"));
+    RunPlayScript(GlobalLifeScript, GlobalContext(), ScriptPlace::Global("Life"));
 }
 
 void RunCreateScripts() {
@@ -48,7 +48,7 @@ void RunCreateScripts() {
         if (entry < 0) continue;
         const Script& script = LiveMonsterScriptTable.entries[size_t(entry)].createScript;
         RunPlayScript(script, MonsterContext(int32_t(i)),
-                      "\nin Monster \"" + LiveMonsters[i].name + "\" Create script");
+                      ScriptPlace::Named(LiveMonsters[i].name, "Create", "\nin Monster \""));
     }
 }
 
