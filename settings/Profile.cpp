@@ -5,6 +5,7 @@
 
 #include "base/FileNames.h"
 #include "base/records/FileContainer.h"
+#include "base/records/MemoryStream.h"
 #include "platform/Paths.h"
 #include "platform/TempFile.h"
 
@@ -84,11 +85,11 @@ bool LoadProfile(Profile& target, const std::string& name, const std::string& fo
     // Files copied from a case-blind system may spell the name differently.
     const auto exact = ProfilePath(name, folder);
     const auto path = exact ? FindFileNoCase(folder, name + kProfileExtension) : std::nullopt;
-    const auto temp = TempFile::Create();
-    if (!path || !temp || !LoadContainerFile(*path, temp->Path())) return false;
-    std::ifstream in(temp->Path(), std::ios::binary);
+    std::string plain;
+    if (!path || !ReadContainerFile(*path, plain)) return false;
+    MemoryStream in(plain);
     Profile scratch;
-    if (!in || !scratch.Load(in)) return false;
+    if (!scratch.Load(in)) return false;
     if (Lower(scratch.name) != Lower(name)) return false;
     target = scratch;
     return true;

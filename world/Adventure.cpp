@@ -4,6 +4,7 @@
 
 #include "base/FileNames.h"
 #include "base/records/FileContainer.h"
+#include "base/records/MemoryStream.h"
 #include "platform/TempFile.h"
 #include "world/LevelMap.h"
 
@@ -127,10 +128,10 @@ bool LoadAdventureRecords(std::istream& in) {
 
 bool LoadAdventure(const std::string& path) {
     FreeAdventure();
-    const auto temp = TempFile::Create();
-    if (!temp || !LoadContainerFile(path, temp->Path())) return false;
-    std::ifstream in(temp->Path(), std::ios::binary);
-    return in && LoadAdventureRecords(in);
+    std::string plain;
+    if (!ReadContainerFile(path, plain)) return false;
+    MemoryStream in(plain);
+    return LoadAdventureRecords(in);
 }
 
 bool SaveAdventure(const std::string& path) {

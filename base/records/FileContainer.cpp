@@ -2,6 +2,9 @@
 
 #include <allegro.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "base/ReplaceFile.h"
@@ -34,15 +37,83 @@ bool PackInto(const std::string& plain, const std::string& packedPath) {
     return wrote && closed;
 }
 
-bool UnpackFrom(const std::string& packedPath, std::string& plain) {
-    packfile_password(nullptr);
-    PACKFILE* f = pack_fopen(packedPath.c_str(), F_READ_PACKED);
-    if (!f) return false;
+// Packed bytes in memory, read by the library's decompressor through a file of its own kind.
+struct MemoryFile {
+    const unsigned char* data;
+    long size;
+    long at = 0;
+};
+
+int MemoryClose(void*) {
+    return 0;
+}
+int MemoryGetc(void* userdata) {
+    auto* m = static_cast<MemoryFile*>(userdata);
+    return m->at < m->size ? m->data[m->at++] : EOF;
+}
+int MemoryUngetc(int c, void* userdata) {
+    auto* m = static_cast<MemoryFile*>(userdata);
+    if (m->at == 0) return EOF;
+    --m->at;
+    return c;
+}
+long MemoryRead(void* p, long n, void* userdata) {
+    auto* m = static_cast<MemoryFile*>(userdata);
+    const long count = std::min(n, m->size - m->at);
+    std::memcpy(p, m->data + m->at, size_t(count));
+    m->at += count;
+    return count;
+}
+int MemoryPutc(int, void*) {
+    return EOF;
+}
+long MemoryWrite(const void*, long, void*) {
+    return 0;
+}
+int MemorySeek(void* userdata, int offset) {
+    auto* m = static_cast<MemoryFile*>(userdata);
+    if (offset < 0 || offset > m->size - m->at) return -1;
+    m->at += offset;
+    return 0;
+}
+int MemoryEof(void* userdata) {
+    auto* m = static_cast<MemoryFile*>(userdata);
+    return m->at >= m->size;
+}
+int MemoryError(void*) {
+    return 0;
+}
+
+PACKFILE_VTABLE kMemoryVtable = {MemoryClose, MemoryGetc, MemoryUngetc, MemoryRead, MemoryPutc,
+                                 MemoryWrite, MemorySeek, MemoryEof,    MemoryError};
+
+uint32_t BigEndian32(std::string_view bytes) {
+    return uint32_t(uint8_t(bytes[0])) << 24 | uint32_t(uint8_t(bytes[1])) << 16 |
+           uint32_t(uint8_t(bytes[2])) << 8 | uint32_t(uint8_t(bytes[3]));
+}
+
+// A packed file of the library: its magic, then the compressed bytes (or, behind the other
+// magic, the bytes as they are).
+bool UnpackInMemory(std::string_view packed, std::string& plain) {
     plain.clear();
-    char buffer[8192];
-    long n = 0;
-    while ((n = pack_fread(buffer, sizeof buffer, f)) > 0) plain.append(buffer, size_t(n));
-    const bool ok = !pack_ferror(f);
+    if (packed.size() < 4) return false;
+    const uint32_t magic = BigEndian32(packed);
+    const std::string_view body = packed.substr(4);
+    if (magic == uint32_t(F_NOPACK_MAGIC)) {
+        plain.assign(body);
+        return true;
+    }
+    if (magic != uint32_t(F_PACK_MAGIC)) return false;
+    MemoryFile memory{reinterpret_cast<const unsigned char*>(body.data()), long(body.size())};
+    PACKFILE* f = pack_fopen_vtable(&kMemoryVtable, &memory);
+    if (!f) return false;
+    LZSS_UNPACK_DATA* state = create_lzss_unpack_data();
+    bool ok = state != nullptr;
+    unsigned char buffer[8192];
+    int n = 0;
+    while (ok && (n = lzss_read(f, state, int(sizeof buffer), buffer)) > 0)
+        plain.append(reinterpret_cast<const char*>(buffer), size_t(n));
+    if (state) free_lzss_unpack_data(state);
     pack_fclose(f);
     return ok;
 }
@@ -53,7 +124,7 @@ const Variant* FindVariant(uint8_t code) {
     return nullptr;
 }
 
-bool HasSignature(const std::string& file) {
+bool HasSignature(std::string_view file) {
     if (file.size() < 4) return false;
     for (size_t i = 0; i < kSignature.size(); ++i)
         if (uint8_t(file[i]) != kSignature[i]) return false;
@@ -67,7 +138,7 @@ std::string MaskValue(uint32_t value) {
     return bytes;
 }
 
-uint32_t UnmaskValue(const std::string& file, size_t at) {
+uint32_t UnmaskValue(std::string_view file, size_t at) {
     uint32_t value = 0;
     for (size_t k = 0; k < 4; ++k)
         value |= uint32_t(uint8_t(file[at + kValueOrder[k]]) ^ kValueMask[k]) << (8 * k);
@@ -98,22 +169,28 @@ bool SaveContainerFile(const std::string& plainPath, const std::string& containe
     return SaveContainerFileAs(plainPath, containerPath, 0, 0);
 }
 
-bool LoadContainerFile(const std::string& containerPath, const std::string& plainPath,
-                       uint32_t* value) {
-    std::string file;
-    if (!ReadWholeFile(containerPath, file)) return false;
-    std::string packed = file;  // a file without our header is read as a bare packed file
+bool UnpackContainer(std::string_view file, std::string& plain, uint32_t* value) {
+    std::string_view packed = file;  // a file without our header is read as a bare packed file
+    std::string unscrambled;
     const Variant* v = HasSignature(file) ? FindVariant(uint8_t(file[3])) : nullptr;
     if (v) {
         const size_t header = v->storesValue ? 8 : 4;
         if (file.size() < header) return false;
         if (value) *value = v->storesValue ? UnmaskValue(file, 4) : 0;
-        packed = file.substr(header);
-        ScrambleBody(packed, v->period);
+        unscrambled.assign(file.substr(header));
+        ScrambleBody(unscrambled, v->period);
+        packed = unscrambled;
     }
-    const auto temp = TempFile::Create();
-    if (!temp) return false;
+    return UnpackInMemory(packed, plain);
+}
+
+bool ReadContainerFile(const std::string& containerPath, std::string& plain, uint32_t* value) {
+    std::string file;
+    return ReadWholeFile(containerPath, file) && UnpackContainer(file, plain, value);
+}
+
+bool LoadContainerFile(const std::string& containerPath, const std::string& plainPath,
+                       uint32_t* value) {
     std::string plain;
-    if (!WriteWholeFile(temp->Path(), packed) || !UnpackFrom(temp->Path(), plain)) return false;
-    return WriteWholeFile(plainPath, plain);
+    return ReadContainerFile(containerPath, plain, value) && WriteWholeFile(plainPath, plain);
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace container_format {
 
@@ -46,7 +47,15 @@ bool SaveContainerFile(const std::string& plainPath, const std::string& containe
 bool SaveContainerFileAs(const std::string& plainPath, const std::string& containerPath,
                          int variant, uint32_t value);
 
-// Writes the plain file at `plainPath` from a container (or a bare packed file). `value`, when
-// given, receives the stored value, or 0 for a variant without one.
+// The plain bytes of a container (or a bare packed file) held in memory: unscrambled and
+// unpacked without touching the disk. `value`, when given, receives the stored value, or 0 for
+// a variant without one.
+bool UnpackContainer(std::string_view file, std::string& plain, uint32_t* value = nullptr);
+
+// The plain bytes of the container file at `containerPath` (read once, unpacked in memory).
+bool ReadContainerFile(const std::string& containerPath, std::string& plain,
+                       uint32_t* value = nullptr);
+
+// Writes the plain file at `plainPath` from a container (or a bare packed file).
 bool LoadContainerFile(const std::string& containerPath, const std::string& plainPath,
                        uint32_t* value = nullptr);

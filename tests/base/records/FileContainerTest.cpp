@@ -152,3 +152,16 @@ TEST_F(FileContainerTest, AFailedSaveLeavesTheOldFile) {
     ASSERT_TRUE(WriteWholeFile(plain, "x"));
     EXPECT_FALSE(SaveContainerFile(plain, dir.File("no folder/box.kvc")));
 }
+
+// The game reads containers without writing anything: the file's bytes are unscrambled and
+// unpacked in memory, and a damaged one fails the same way.
+TEST_F(FileContainerTest, UnpacksFromBytesInMemory) {
+    const std::string content = SomeRecords(30000);
+    ASSERT_EQ(RoundTrip(content, 1, 0, nullptr), content);
+    std::string file, result;
+    ASSERT_TRUE(ReadWholeFile(box, file));
+    ASSERT_TRUE(UnpackContainer(file, result));
+    EXPECT_EQ(result, content);
+    EXPECT_FALSE(UnpackContainer(file.substr(0, 6), result));
+    EXPECT_FALSE(UnpackContainer("", result));
+}
