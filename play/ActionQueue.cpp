@@ -11,7 +11,7 @@
 #include "world/Player.h"
 #include "world/TypeTables.h"
 
-std::deque<Action> ActionQueue;
+ActionList<Action> ActionQueue;
 int32_t ActionProgress = -1;
 
 namespace {
@@ -125,7 +125,7 @@ bool AdvanceFrontAction() {
 
 void ForgetObjectInQueue(int32_t index) {
     const bool frontGoes = !ActionQueue.empty() && ActionQueue.front().ObjectIndexOr(-1) == index;
-    std::erase_if(ActionQueue, [index](const Action& a) { return a.ObjectIndexOr(-1) == index; });
+    ActionQueue.EraseIf([index](const Action& a) { return a.ObjectIndexOr(-1) == index; });
     if (frontGoes) ActionProgress = -1;
     for (Action& a : ActionQueue) {
         if (a.ObjectIndexOr(-1) > index) --a.ObjectIndex();

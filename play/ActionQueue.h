@@ -5,12 +5,12 @@
 // same tick.
 
 #include <cstdint>
-#include <deque>
 
 #include "audio/SoundEffects.h"
+#include "play/ActionList.h"
 #include "world/Action.h"
 
-extern std::deque<Action> ActionQueue;
+extern ActionList<Action> ActionQueue;
 // The front action's tick count; -1 while the front action has not started.
 extern int32_t ActionProgress;
 
