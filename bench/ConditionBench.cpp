@@ -1,8 +1,10 @@
 // Conditions beside Lua 5.4 doing the same work: one large condition, the kind an If holds,
 // of And, Or, Xor and Not over numeric and string comparisons and the constants, evaluated
 // over and over. And and Or stop early on both sides alike (Lua's and/or short-circuit too);
-// Xor, written as ~= of two booleans in Lua, evaluates both. Both sides must give the same
-// truth value. BM_ConditionVersusLua prints script time / Lua time as "ratio".
+// Xor, written as ~= of two booleans in Lua, evaluates both. Before timing, the two sides are
+// checked on a value that depends on every leaf (each comparison and constant evaluated on its
+// own on both sides) and on the whole condition. BM_ConditionVersusLua prints script time /
+// Lua time as "ratio" (goal: at most 1).
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "VersusLua.h"
 #include "script/conditions/BoolFunction.h"
@@ -47,7 +50,6 @@ class ConditionWriter {
         }
     }
 
-  private:
     size_t Pick(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random_); }
 
     Condition Join2(const char* name, const char* op, int operators) {
@@ -57,7 +59,12 @@ class ConditionWriter {
                 Join({"(", a.lua, " ", op, " ", b.lua, ")"})};
     }
 
-    Condition Leaf() {
+    std::vector<Condition> leaves;
+
+  private:
+    Condition Leaf() { return leaves.emplace_back(MakeLeaf()); }
+
+    Condition MakeLeaf() {
         static constexpr const char* kOps[] = {"=", ">", "<"};
         static constexpr const char* kLuaOps[] = {"==", ">", "<"};
         const size_t op = Pick(3);
@@ -83,9 +90,14 @@ class ConditionWriter {
     std::mt19937 random_{20261214};
 };
 
+struct Tree {
+    Condition whole;
+    std::vector<Condition> leaves;
+};
+
 // Many small conditions joined pairwise by Xor, so that all of them are evaluated and the
 // nesting stays well inside the parser's limit.
-Condition BuildCondition() {
+Tree BuildCondition() {
     ConditionWriter writer;
     std::array<Condition, 64> parts;
     for (auto& p : parts) p = writer.Write(kOperators / 64 - 1);
@@ -98,19 +110,26 @@ Condition BuildCondition() {
             parts[i] = std::move(joined);
         }
     }
-    return parts[0];
+    return {parts[0], writer.leaves};
+}
+
+const Tree& TheTree() {
+    static const Tree tree = BuildCondition();
+    return tree;
 }
 
 const Condition& TheCondition() {
-    static const Condition c = BuildCondition();
-    return c;
+    return TheTree().whole;
 }
 
 class ScriptSide {
   public:
     ScriptSide() { ok_ = condition_.Parse(TheCondition().script, 0).status == 0; }
     bool Ok() const { return ok_; }
-    int32_t Run() const { return condition_.Evaluate(context_).number; }
+    int32_t Run() const {
+        ScriptRun run(context_);
+        return condition_.Eval(run).value;
+    }
 
   private:
     BoolFunction condition_;
@@ -127,9 +146,31 @@ BENCHMARK(BM_Condition);
 
 #ifdef KORVASTE_HAVE_LUA
 
+constexpr const char* kLuaArguments = "a0, a1, a2, a3, a4, a5, s0, s1, s2, s3";
+
 std::string LuaChunk() {
-    return Join({"return function(a0, a1, a2, a3, a4, a5, s0, s1, s2, s3) return ",
-                 TheCondition().lua, " end"});
+    return Join({"return function(", kLuaArguments, ") return ", TheCondition().lua, " end"});
+}
+
+// Every leaf on its own, on both sides: "" when all agree, else the first that does not.
+std::string FirstDisagreeingLeaf() {
+    std::string table = "local leaves = {\n";
+    for (const Condition& leaf : TheTree().leaves)
+        table.append(Join({"function(", kLuaArguments, ") return ", leaf.lua, " end,\n"}));
+    table.append(Join(
+        {"}\nreturn function(i, ", kLuaArguments, ") return leaves[i](", kLuaArguments, ") end"}));
+    const bench::LuaFunction lua(table);
+    if (!lua.Ok()) return "the Lua leaves";
+    const ScriptContext context;
+    for (size_t i = 0; i < TheTree().leaves.size(); ++i) {
+        const Condition& leaf = TheTree().leaves[i];
+        BoolFunction script;
+        if (script.Parse(leaf.script, 0).status) return leaf.script;
+        std::vector<int64_t> arguments{int64_t(i + 1)};
+        arguments.insert(arguments.end(), kNumbers.begin(), kNumbers.end());
+        if (script.Evaluate(context).number != lua.Call(arguments, kStrings)) return leaf.script;
+    }
+    return "";
 }
 
 void BM_LuaCondition(benchmark::State& state) {
@@ -142,10 +183,12 @@ BENCHMARK(BM_LuaCondition);
 void BM_ConditionVersusLua(benchmark::State& state) {
     const ScriptSide script;
     const bench::LuaFunction lua(LuaChunk());
-    if (!script.Ok() || !lua.Ok() || script.Run() != lua.Call(kNumbers, kStrings)) {
+    if (!script.Ok() || !lua.Ok() || script.Run() != lua.Call(kNumbers, kStrings) ||
+        !FirstDisagreeingLeaf().empty()) {
         state.SkipWithError("the two sides disagree");
         return;
     }
+    state.counters["leaves"] = double(TheTree().leaves.size());
     bench::TimeSideBySide(
         state, [&] { return script.Run(); }, [&] { return lua.Call(kNumbers, kStrings); });
 }

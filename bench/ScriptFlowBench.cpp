@@ -1,7 +1,7 @@
 // The interpreter on a long If/Else chain, beside the same chain in Lua 5.4: every link tests
 // a condition that is false, skips its branch and goes on in the Else, so a run evaluates
 // kLinks conditions and skips kLinks blocks. The ratio benchmark runs both in turn and reports
-// how many times longer the script takes.
+// how many times longer the script takes (goal: at most 1).
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "VersusLua.h"
 #include "script/core/Script.h"
 
 #ifdef KORVASTE_HAVE_LUA
@@ -34,16 +35,16 @@ Script ChainScript() {
     return script;
 }
 
-void RunScript(const Script& script) {
+int RunScript(const Script& script) {
     static const ScriptContext kNoOwner;
-    const ScriptResult result = script.Run(kNoOwner);
-    if (result.status) std::abort();
-    benchmark::DoNotOptimize(result.number);
+    ScriptRun run(kNoOwner);
+    if (!script.Perform(run)) std::abort();
+    return 0;
 }
 
 void BM_IfElseChainScript(benchmark::State& state) {
     const Script script = ChainScript();
-    for (auto _ : state) RunScript(script);
+    for (auto _ : state) benchmark::DoNotOptimize(RunScript(script));
     state.SetItemsProcessed(state.iterations() * kLinks);
 }
 BENCHMARK(BM_IfElseChainScript);
@@ -66,13 +67,14 @@ class LuaChain {
     LuaChain(const LuaChain&) = delete;
     LuaChain& operator=(const LuaChain&) = delete;
 
-    void Run() {
+    int64_t Run() {
         lua_rawgeti(lua_, LUA_REGISTRYINDEX, function_);
         lua_pushboolean(lua_, 1);
         lua_pushboolean(lua_, 0);
         lua_call(lua_, 2, 1);
-        benchmark::DoNotOptimize(lua_tointeger(lua_, -1));
+        const int64_t value = lua_tointeger(lua_, -1);
         lua_pop(lua_, 1);
+        return value;
     }
 
   private:
@@ -89,20 +91,10 @@ BENCHMARK(BM_IfElseChainLua);
 
 // Both in turn, timed apart: "ratio" is script time over Lua time.
 void BM_IfElseChainScriptOverLua(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     const Script script = ChainScript();
     LuaChain chain;
-    Clock::duration scriptTime{}, luaTime{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        RunScript(script);
-        const auto middle = Clock::now();
-        chain.Run();
-        luaTime += Clock::now() - middle;
-        scriptTime += middle - start;
-    }
-    state.counters["ratio"] =
-        luaTime.count() ? double(scriptTime.count()) / double(luaTime.count()) : 0.0;
+    bench::TimeSideBySide(
+        state, [&] { return RunScript(script); }, [&] { return chain.Run(); });
 }
 BENCHMARK(BM_IfElseChainScriptOverLua);
 

@@ -33,7 +33,12 @@ class ScriptSide {
   public:
     ScriptSide() { ok_ = tree_.Parse(ScriptText(), 0).status == 0; }
     bool Ok() const { return ok_; }
-    std::string Run() const { return tree_.Evaluate(context_).text; }
+    std::string Run() const {
+        ScriptRun run(context_);
+        std::string out;
+        if (!tree_.Append(run, out)) out.clear();
+        return out;
+    }
 
   private:
     StringFunction tree_;

@@ -27,7 +27,7 @@ inline std::string Join(std::initializer_list<std::string_view> parts) {
 }
 
 // Runs `runScript` and `runLua` alternately in every iteration and reports the time of each
-// (script_us, lua_us) and their ratio.
+// (script_us, lua_us) and their ratio beside the goal (at most 1).
 template <class Script, class Lua>
 void TimeSideBySide(benchmark::State& state, const Script& runScript, const Lua& runLua) {
     using Clock = std::chrono::steady_clock;
@@ -45,6 +45,7 @@ void TimeSideBySide(benchmark::State& state, const Script& runScript, const Lua&
     state.counters["lua_us"] = std::chrono::duration<double, std::micro>(luaTime).count() / n;
     state.counters["ratio"] =
         double(scriptTime.count()) / double(std::max<Clock::rep>(luaTime.count(), 1));
+    state.counters["ratio_goal"] = 1.0;
 }
 
 #ifdef KORVASTE_HAVE_LUA
