@@ -21,6 +21,8 @@ class ConditionConstant : public ScriptKind<Derived, BoolValue> {
     }
     std::string ToText() const override { return Derived::kName; }
     IntOutcome Eval(ScriptRun&) const override { return Derived::kValue; }
+    // A constant is read in place by its holder.
+    const void* Fixed() const override { return &Derived::kValue; }
 };
 
 // Kind 1. Record "Tru%", no members.

@@ -1,5 +1,6 @@
 #include "script/core/Script.h"
 
+#include "script/conditions/BoolFunction.h"
 #include "script/core/ScriptTimeBudget.h"
 
 int32_t CallNestingDepth = 0;
@@ -40,29 +41,56 @@ ScriptFailure Script::LineFailure(ScriptRun& run, std::string_view message, cons
     return run.Adopt(ScriptResult(std::move(text)));
 }
 
+void Script::Plan() const {
+    steps_.assign(lines_.size(), kUnknownStep);
+    size_t next = lines_.size();
+    for (size_t i = lines_.size(); i-- > 0;) {
+        const Command& line = lines_[i];
+        const int32_t type = line.TypeCode();
+        if (line.Inert() && type != IfInstruction && type != ElseInstruction) {
+            steps_[i] = int32_t(next);
+        } else {
+            next = i;
+        }
+    }
+}
+
+int32_t Script::Skip(size_t from, bool elseEnds) const {
+    int32_t& step = steps_[from];
+    if (step == kUnknownStep) {
+        const auto next = SkipBlock(from, elseEnds);
+        step = next ? int32_t(*next) : kNoStep;
+    }
+    return step;
+}
+
 bool Script::Perform(ScriptRun& run) const {
     if (lines_.empty()) return true;
     if (!run.context.called) CallNestingDepth = 0;
+    if (steps_.size() != lines_.size()) Plan();
     size_t i = 0;
     while (i < lines_.size()) {
         if (LogicTimeExceeded()) return run.Fail(kLogicTimeLimitMessage);
         const Command& line = lines_[i];
         const int32_t type = line.TypeCode();
         if (type == IfInstruction) {
-            const IntOutcome outcome = line.Exec(run);
+            const auto* condition = static_cast<const BoolFunction*>(line.Fixed());
+            const IntOutcome outcome = condition ? condition->Eval(run) : line.Exec(run);
             if (!outcome) return LineFailure(run, run.Failure().message, " at line ", i);
             if (outcome.value != 0) {
                 ++i;
                 continue;
             }
-            const auto next = SkipBlock(i, true);
-            if (!next)
+            const int32_t next = Skip(i, true);
+            if (next == kNoStep)
                 return LineFailure(run, "No matching \"Else\" or \"End If\"", "\nat line ", i);
-            i = *next;
+            i = size_t(next);
         } else if (type == ElseInstruction) {
-            const auto next = SkipBlock(i, false);
-            if (!next) return LineFailure(run, "No matching \"End If\"", "\nat line ", i);
-            i = *next;
+            const int32_t next = Skip(i, false);
+            if (next == kNoStep) return LineFailure(run, "No matching \"End If\"", "\nat line ", i);
+            i = size_t(next);
+        } else if (line.Inert()) {
+            i = size_t(steps_[i]);  // past every line after it that does nothing either
         } else {
             if (!line.Exec(run)) {
                 if (run.Failure().message == kStopMessage) return true;
@@ -115,6 +143,7 @@ ScriptResult Script::ParseText(std::string_view text, ScriptKindFlags flags) {
         }
     }
     lines_ = std::move(parsed);
+    steps_.clear();
     return ScriptResult();
 }
 

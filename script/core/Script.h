@@ -41,7 +41,11 @@ class Script final : public Storable, public ScriptExecutable {
 
     // Line n of the script is element n - 1.
     const std::vector<Command>& Lines() const { return lines_; }
-    std::vector<Command>& Lines() { return lines_; }
+    // (Changing the lines forgets the interpreter's plan of them.)
+    std::vector<Command>& Lines() {
+        steps_.clear();
+        return lines_;
+    }
 
     template <class F>
     void Fields(F& f) {
@@ -49,7 +53,10 @@ class Script final : public Storable, public ScriptExecutable {
     }
     // A version below 0 loads nothing and leaves the script as it was; a failed line leaves the
     // lines before it loaded and those after it as they were.
-    bool Load(std::istream& in) override { return LoadRecord(*this, in); }
+    bool Load(std::istream& in) override {
+        steps_.clear();
+        return LoadRecord(*this, in);
+    }
     bool Save(std::ostream& out) const override { return SaveRecord(*this, out); }
 
     // True when a line is neither empty nor a comment: the script does something.
@@ -83,5 +90,14 @@ class Script final : public Storable, public ScriptExecutable {
     static ScriptFailure LineFailure(ScriptRun& run, std::string_view message,
                                      const char* separator, size_t index);
 
+    // The interpreter's plan, made on the first run after the lines changed: for a line that
+    // does nothing when run (End If, blank), the next line that does something; for If and
+    // Else, the line their skip lands on once known (kUnknownStep before, kNoStep: none).
+    static constexpr int32_t kUnknownStep = -2;
+    static constexpr int32_t kNoStep = -1;
+    void Plan() const;
+    int32_t Skip(size_t from, bool elseEnds) const;
+
     std::vector<Command> lines_;
+    mutable std::vector<int32_t> steps_;
 };

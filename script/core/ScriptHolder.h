@@ -57,7 +57,8 @@ class ScriptHolder {
     ScriptHolder(ScriptHolder&& other) noexcept
         : node_(std::move(other.node_)),
           fixed_(std::exchange(other.fixed_, nullptr)),
-          kind_(std::exchange(other.kind_, 0)) {}
+          kind_(std::exchange(other.kind_, 0)),
+          inert_(std::exchange(other.inert_, false)) {}
     ScriptHolder& operator=(const ScriptHolder& other) {
         CopyFrom(other);
         return *this;
@@ -67,12 +68,17 @@ class ScriptHolder {
             node_ = std::move(other.node_);
             fixed_ = std::exchange(other.fixed_, nullptr);
             kind_ = std::exchange(other.kind_, 0);
+            inert_ = std::exchange(other.inert_, false);
         }
         return *this;
     }
     ~ScriptHolder() = default;
 
     int32_t Kind() const { return kind_; }
+    // See fixed_ below; nullptr for most nodes.
+    const void* Fixed() const { return fixed_; }
+    // True for a line whose instruction does nothing when run.
+    bool Inert() const { return inert_; }
     bool Empty() const { return !node_; }
     const Node* GetNode() const { return node_.get(); }
     Node* GetNode() { return node_.get(); }
@@ -81,6 +87,7 @@ class ScriptHolder {
     void ReleaseNode() {
         node_.reset();
         fixed_ = nullptr;
+        inert_ = false;
         kind_ = 0;
     }
     // Holds `node` as kind `code` (a literal made by code, for instance).
@@ -158,6 +165,7 @@ class ScriptHolder {
         return node_->Eval(run);
     }
     IntOutcome Exec(ScriptRun& run) const {
+        if (inert_) return 0;
         if (!node_) [[unlikely]]
             return run.Fail(Self::kNoNode);
         return node_->Exec(run);
@@ -212,9 +220,10 @@ class ScriptHolder {
     // Notes where the held node keeps its value when it is a literal.
     void NoteFixed() {
         fixed_ = nullptr;
-        if constexpr (!kStatement) {
-            if (node_) fixed_ = node_->Fixed();
-        }
+        inert_ = false;
+        if (!node_) return;
+        fixed_ = node_->Fixed();
+        if constexpr (kStatement) inert_ = node_->Inert();
     }
 
     bool AppendFixed(ScriptRun& run, std::string& out) const {
@@ -230,6 +239,7 @@ class ScriptHolder {
     void ForgetNode() {
         node_.reset();
         fixed_ = nullptr;
+        inert_ = false;
         if (!kStatement) kind_ = 0;
     }
 
@@ -245,6 +255,9 @@ class ScriptHolder {
     }
 
     mutable std::unique_ptr<Node> node_;  // mutable: a statement's Save fills in its default
-    const void* fixed_ = nullptr;         // a literal's value in the node: int32_t or std::string
+    // What the holder reads without calling its node: a literal's value (int32_t or
+    // std::string), or the condition (BoolFunction) that an If line tests.
+    const void* fixed_ = nullptr;
     int32_t kind_ = 0;
+    bool inert_ = false;  // a line whose instruction does nothing when run (End If, blank)
 };

@@ -41,6 +41,11 @@ class ScriptInstruction : public FamilyNode<ScriptInstruction> {
   public:
     // Runs the instruction: If gives its condition (1 or 0), the others 0.
     virtual IntOutcome Exec(ScriptRun& run) const { return run.OutcomeOf(Execute(run.context)); }
+    // True for an instruction that does nothing when run (a marker, the blank line): its line
+    // skips the call.
+    virtual bool Inert() const { return false; }
+    // An If: the condition it tests, which the interpreter then evaluates itself.
+    virtual const void* Fixed() const { return nullptr; }
 };
 
 // Numbers and conditions: kinds override Eval; Evaluate and Execute give the whole result.

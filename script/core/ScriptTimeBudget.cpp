@@ -5,12 +5,6 @@
 int32_t ScriptStartTick = 0;
 uint8_t LogicTimeLimitOn = 0;
 
-bool LogicTimeExceeded() {
-    if (!LogicTimeLimitOn) return false;
-    const auto elapsed = int32_t(uint32_t(TickCounter.load()) - uint32_t(ScriptStartTick));
-    return elapsed > kLogicTimeLimitTicks;
-}
-
 void StartScriptTimeBudget() {
     ScriptStartTick = TickCounter.load();
     LogicTimeLimitOn = 1;

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "base/Timing.h"
+
 // The timer ticks that the logic of one game tick may take.
 inline constexpr int32_t kLogicTimeLimitTicks = 300;
 inline constexpr const char* kLogicTimeLimitMessage = "Game logic exceeded the allowed time limit";
@@ -17,7 +19,12 @@ extern uint8_t LogicTimeLimitOn;
 
 // True when the limit applies and more than kLogicTimeLimitTicks timer ticks have passed since
 // ScriptStartTick (a signed 32-bit difference, so a counter that wraps still measures right).
-bool LogicTimeExceeded();
+// Inline: the interpreter asks before every line.
+inline bool LogicTimeExceeded() {
+    if (!LogicTimeLimitOn) return false;
+    const auto elapsed = int32_t(uint32_t(TickCounter.load()) - uint32_t(ScriptStartTick));
+    return elapsed > kLogicTimeLimitTicks;
+}
 
 // Starts the budget of a tick at the current timer count, with the limit on.
 void StartScriptTimeBudget();

@@ -27,6 +27,7 @@ class KeywordInstruction : public ScriptKind<Derived, ScriptInstruction> {
     }
     std::string ToText() const override { return std::string(Derived::kText); }
     IntOutcome Exec(ScriptRun&) const override { return 0; }
+    bool Inert() const override { return true; }
 };
 
 // The empty line: a line of white space alone.
@@ -35,6 +36,7 @@ class Nop final : public ScriptKind<Nop, ScriptInstruction> {
     static constexpr uint32_t kTag = MakeTag("Nop_");
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     IntOutcome Exec(ScriptRun&) const override { return 0; }
+    bool Inert() const override { return true; }
 };
 
 // Ends the script: its failure "STOP" is the interpreter's normal end.
@@ -46,6 +48,7 @@ class Stop final : public KeywordInstruction<Stop> {
     static constexpr std::string_view kHelpKey = "scrinstop";
     static constexpr std::string_view kText = "Stop";
     IntOutcome Exec(ScriptRun& run) const override;
+    bool Inert() const override { return false; }
 };
 
 // The start of an If block's false branch.
@@ -82,4 +85,5 @@ class If final : public ScriptKind<If, ScriptInstruction> {
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Exec(ScriptRun& run) const override { return condition.Eval(run); }
+    const void* Fixed() const override { return &condition; }
 };
