@@ -52,6 +52,17 @@ bool RunPlayScript(const Script& script, const ScriptContext& context, const Scr
 std::string RunForFailure(const Script& script, const ScriptContext& context,
                           const ScriptPlace& place);
 
+// Short names of the places, as the runners write them.
+inline ScriptPlace GlobalPlace(const char* scriptName) {
+    return ScriptPlace::Global(scriptName);
+}
+inline ScriptPlace NamedPlace(std::string_view name, const char* scriptName) {
+    return ScriptPlace::Named(name, scriptName);
+}
+inline ScriptPlace CellPlace(const Point& cell, const char* scriptName) {
+    return ScriptPlace::Cell(cell, scriptName);
+}
+
 // The contexts the game starts scripts in (never called by another script).
 ScriptContext GlobalContext();
 ScriptContext ObjectContext(int32_t objectIndex);
