@@ -9,14 +9,24 @@
 struct StringComparison {
     using Operand = StringFunction;
     static constexpr const char* kHelpKey = "condstrings";
-    // std::string_view compares its bytes as unsigned char.
     template <CompareOp op>
     static IntOutcome Compare(ScriptRun& run, const StringFunction& first,
                               const StringFunction& second) {
         ScratchText s;
         std::string_view a, b;
         if (!ViewBoth(run, s, first, second, a, b)) return ScriptFailure();
-        return Holds(op, a <=> b) ? 1 : 0;
+        return Holds(op, Order(a, b)) ? 1 : 0;
+    }
+
+    // Byte by byte as 0-255, then the shorter first; written out, since script strings are
+    // short and a library call would cost more than the comparison.
+    static int Order(std::string_view a, std::string_view b) {
+        const size_t common = a.size() < b.size() ? a.size() : b.size();
+        for (size_t i = 0; i < common; ++i) {
+            const int d = int(uint8_t(a[i])) - int(uint8_t(b[i]));
+            if (d) return d;
+        }
+        return (a.size() > b.size()) - (a.size() < b.size());
     }
 };
 

@@ -83,30 +83,36 @@ class ScriptRun {
 // A string kind never takes one for its own result: it writes into the buffer it was given.
 class ScratchText {
   public:
-    ScratchText() : buffer_(Buffer()), start_(buffer_.size()) {}
-    ~ScratchText() { buffer_.resize(start_); }
+    ScratchText() = default;
+    ~ScratchText() {
+        if (buffer_) buffer_->resize(start_);
+    }
     ScratchText(const ScratchText&) = delete;
     ScratchText& operator=(const ScratchText&) = delete;
 
-    // The buffer to append to (shared: only the part from this piece's start is its own).
-    std::string& Text() { return buffer_; }
+    // The buffer to append to (shared: only the part from this piece's start is its own). The
+    // piece is taken on the first call, so one that is never written costs nothing.
+    std::string& Text() {
+        if (!buffer_) {
+            buffer_ = &Buffer();
+            start_ = buffer_->size();
+        }
+        return *buffer_;
+    }
     // How much this piece holds so far.
-    size_t Size() const { return buffer_.size() - start_; }
+    size_t Size() const { return buffer_ ? buffer_->size() - start_ : 0; }
     // This piece, or the part of it from `from` of length `count`.
     std::string_view View(size_t from = 0, size_t count = std::string_view::npos) const {
-        return std::string_view(buffer_).substr(start_).substr(from, count);
+        if (!buffer_) return std::string_view();
+        return std::string_view(*buffer_).substr(start_).substr(from, count);
     }
 
   private:
     static std::string& Buffer() {
-        static thread_local std::string buffer = [] {
-            std::string b;
-            b.reserve(4096);
-            return b;
-        }();
+        static thread_local std::string buffer;
         return buffer;
     }
 
-    std::string& buffer_;
-    size_t start_;
+    std::string* buffer_ = nullptr;
+    size_t start_ = 0;
 };

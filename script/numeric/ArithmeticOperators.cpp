@@ -65,19 +65,15 @@ IntOutcome UnaryOperator::Eval(ScriptRun& run) const {
     const IntOutcome r = operand.Eval(run);
     if (!r) return r;
     const int32_t v = r.value;
-    switch (op) {
-        case Neg:
-            return WrappingNeg(v);
-        case Sgn:
-            return (v > 0) - (v < 0);
-        case Abs:
-            return v < 0 ? WrappingNeg(v) : v;
-        case Rnd:
-            if (v <= 0) return run.Fail("Rnd: argument must be greater than zero (was ", v, ")");
-            return int32_t(NextRandom() % v + 1);
-        default:
-            return v;
+    // Tests rather than a jump table (see BinaryOperator::Eval).
+    if (op == Neg) return WrappingNeg(v);
+    if (op == Abs) return v < 0 ? WrappingNeg(v) : v;
+    if (op == Sgn) return (v > 0) - (v < 0);
+    if (op == Rnd) {
+        if (v <= 0) return run.Fail("Rnd: argument must be greater than zero (was ", v, ")");
+        return int32_t(NextRandom() % v + 1);
     }
+    return v;
 }
 
 ScriptResult BinaryOperator::Parse(std::string_view text, ScriptKindFlags flags) {
@@ -96,20 +92,18 @@ IntOutcome BinaryOperator::Eval(ScriptRun& run) const {
     if (!a) return a;
     const IntOutcome b = right.Eval(run);
     if (!b) return b;
-    switch (op) {
-        case Add:
-            return WrappingAdd(a.value, b.value);
-        case Sub:
-            return WrappingSub(a.value, b.value);
-        case Mul:
-            return WrappingMul(a.value, b.value);
-        case Div:
-            if (b.value == 0) return run.Fail("Division by zero");
-            return WrappingDiv(a.value, b.value);
-        case Mod:
-            if (b.value == 0) return run.Fail("Modulo zero");
-            return WrappingMod(a.value, b.value);
-        default:
-            return a.value;
+    // Tests rather than a jump table: a tree mixes its operators, and plain branches are the
+    // ones a processor learns best.
+    if (op == Add) return WrappingAdd(a.value, b.value);
+    if (op == Sub) return WrappingSub(a.value, b.value);
+    if (op == Mul) return WrappingMul(a.value, b.value);
+    if (op == Div) {
+        if (b.value == 0) return run.Fail("Division by zero");
+        return WrappingDiv(a.value, b.value);
     }
+    if (op == Mod) {
+        if (b.value == 0) return run.Fail("Modulo zero");
+        return WrappingMod(a.value, b.value);
+    }
+    return a.value;
 }
