@@ -42,29 +42,30 @@ constexpr int32_t kHeight = 40;
 constexpr int kWalkTicks = 300;
 constexpr int kWarmTicks = 240;  // the first seconds: lists and buffers reach their size
 
-// Thirteen lines that every object runs on its Clock: arithmetic, strings and logic.
+// Thirteen lines that every object runs on its Clock: its variables, readings of the world,
+// arithmetic, strings and logic.
 constexpr const char* kClockScript =
-    "If Add(Mul(3,4),Sub(10,2))>Div(100,7)\n"
-    "If And(Not(False),Or(\"abc\"<\"abd\",1=2))\n"
-    "If Len(Append$(\"key\",Str$(Mod(1234,100))))=5\n"
-    "Else\n"
+    "# The clock of every object\n"
+    "OV(1)=Add(OV(1),1)\n"
+    "If OV(1)>Mul(60,5)\n"
+    "OV(1)=0\n"
+    "OV(2)=Mod(Add(OV(2),1),1000)\n"
+    "OV$(1)=Append$(\"tick \",Str$(OV(2)))\n"
     "End If\n"
+    "If And(ObjectX(This)<PlayerX,Not(\"abc\"=OV$(1)))\n"
+    "GV(1)=Add(GV(1),1)\n"
     "Else\n"
-    "End If\n"
-    "End If\n"
-    "If Xor(True,InStr(\"keyring\",\"ring\")>0)\n"
-    "Else\n"
-    "If Asc(Chr$(65))=Abs(Neg(65))\n"
+    "If Len(OV$(1))>Len(\"tick 99\")\n"
     "End If\n"
     "End If";
 
 // Five lines that every monster runs when it has to choose a way.
 constexpr const char* kMoveScript =
-    "If Or(\"left\"=Left$(\"leftward\",4),Val(\"12\")>Len(\"monster\"))\n"
-    "If Not(Mid$(\"abcdef\",2,3)=\"bcd\")\n"
-    "Stop\n"
+    "MV(1)=Add(MV(1),1)\n"
+    "If MonsterX>PlayerX\n"
+    "MV(2)=Sub(MonsterY,PlayerY)\n"
     "End If\n"
-    "End If";
+    "MV$(1)=Left$(\"monster\",Mod(MV(1),7))";
 
 Script Parsed(const char* text, ScriptSlot slot) {
     Script script;
@@ -203,6 +204,9 @@ void BM_GameTickMaxContent(benchmark::State& state) {
     state.counters["realtime_goal"] = 100;
     state.counters["clock_scripts"] = double(scripted);
     state.counters["monsters"] = double(LiveMonsters.size());
+    double moves = 0;  // each Move script counts its runs in its monster's first variable
+    for (const Monster& m : LiveMonsters) moves += m.numberVariables[0];
+    state.counters["move_scripts_run"] = moves;
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_GameTickMaxContent)->Iterations(3000)->Unit(benchmark::kMicrosecond);
