@@ -211,7 +211,7 @@ class Layouter {
             run += p[i++];
             if (!Fits(run)) i = BreakRun(run, i - run.size());
         }
-        if (run.empty() && ended) run = " ";
+        if (run.empty() && ended) run.push_back(' ');
         if (!run.empty()) AddText(run);
         if (ended) {
             indent_ = false;
