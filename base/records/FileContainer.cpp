@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include <fstream>
 #include <optional>
 
 #include "base/ReplaceFile.h"
@@ -116,4 +117,13 @@ bool LoadContainerFile(const std::string& containerPath, const std::string& plai
     std::string plain;
     if (!WriteWholeFile(temp->Path(), packed) || !UnpackFrom(temp->Path(), plain)) return false;
     return WriteWholeFile(plainPath, plain);
+}
+
+std::optional<uint32_t> ContainerHeaderValue(const std::string& containerPath) {
+    std::ifstream in(containerPath, std::ios::binary);
+    std::string header(8, '\0');
+    if (!in.read(header.data(), 8)) return std::nullopt;
+    const Variant* v = HasSignature(header) ? FindVariant(uint8_t(header[3])) : nullptr;
+    if (v == nullptr || !v->storesValue) return std::nullopt;
+    return UnmaskValue(header, 4);
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace container_format {
@@ -50,3 +51,7 @@ bool SaveContainerFileAs(const std::string& plainPath, const std::string& contai
 // given, receives the stored value, or 0 for a variant without one.
 bool LoadContainerFile(const std::string& containerPath, const std::string& plainPath,
                        uint32_t* value = nullptr);
+
+// The 32-bit value in the header of the container at `containerPath`, unmasked as the reader
+// does; none when the file can't be read or its header's variant carries no value.
+std::optional<uint32_t> ContainerHeaderValue(const std::string& containerPath);
