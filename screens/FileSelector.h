@@ -16,15 +16,6 @@
 #include "platform/OwnedBitmap.h"
 #include "screens/LayoutDialog.h"
 
-enum FileSelectorId {
-    kSelectorClose = 0,
-    kSelectorHelp = 1,
-    kSelectorList = 2,
-    kSelectorOk = 3,
-    kSelectorCancel = 4,
-    kSelectorName = 5,
-};
-
 enum class SelectorMode { Simple, Smart };
 enum class SaveMode { Off, On };
 

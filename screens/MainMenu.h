@@ -8,17 +8,6 @@
 
 #include "screens/LayoutDialog.h"
 
-// Entry ids of the main menu; they are not the choices (player and exit are crossed over).
-enum MainMenuId {
-    kMainPlay = 0,
-    kMainAdventureEditor = 1,
-    kMainTileSetEditor = 2,
-    kMainPlayer = 3,
-    kMainExit = 4,
-    kMainCredits = 5,
-    kMainHelp = 7,
-};
-
 enum class MainMenuChoice : int32_t {
     Play = 0,
     AdventureEditor = 1,

@@ -13,19 +13,6 @@
 #include "gui/Slider.h"
 #include "screens/LayoutDialog.h"
 
-enum OptionsId {
-    kOptionsClose = 0,
-    kOptionsHelp = 1,
-    kOptionsMusic = 2,
-    kOptionsMusicVolume = 3,
-    kOptionsEffects = 4,
-    kOptionsEffectsVolume = 5,
-    kOptionsFootsteps = 6,
-    kOptionsFootstepsVolume = 7,
-    kOptionsObjectNames = 8,
-    kOptionsDrivers = 9,
-};
-
 inline constexpr int kSliderThumbColour = gui::Rgb565(31, 40, 20);
 
 class OptionsDialog : public LayoutDialog,

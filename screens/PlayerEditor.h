@@ -11,16 +11,6 @@
 #include "screens/LayoutDialog.h"
 #include "settings/Profile.h"
 
-enum PlayerEditorId {
-    kEditorName = 0,
-    kEditorAccept = 2,
-    kEditorCancel = 3,
-    kEditorClose = 4,
-    kEditorHelp = 5,
-};
-
-enum NewPlayerInfoId { kInfoClose = 0, kInfoStart = 1 };
-
 enum class EditorMode { Create, Edit };
 
 inline constexpr int kPlayerNameMaxLength = 40;

@@ -14,17 +14,6 @@
 #include "screens/LayoutDialog.h"
 #include "screens/PlayerEditor.h"
 
-enum ProfileMenuId {
-    kProfileCreate = 0,
-    kProfileLoad = 1,
-    kProfileLeave = 2,
-    kProfileHelp = 3,
-    kProfileEdit = 4,
-    kProfileOptions = 5,
-    kProfileBack = 6,
-    kProfileSummary = 7,
-};
-
 enum class ProfileMenuMode { StartUp, MainMenu };
 
 // The screens the profile menu opens in front of itself; tests put in their own.

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "base/records/FileContainer.h"
+#include "settings/Profile.h"
 #include "support/GuiFixture.h"
 
 namespace fs = std::filesystem;
@@ -145,13 +146,19 @@ TEST_F(FileSelectorTest, ChoosingARowTwiceAcceptsItAndCancelGivesNothing) {
     }
 }
 
-TEST_F(FileSelectorTest, ANameWithADotIsReturnedWhole) {
-    Touch("profiles/Mr. T.kvprf");
+TEST_F(FileSelectorTest, ANameWithADotIsReturnedWholeAndLoads) {
+    fs::create_directory("profiles");
+    Profile saved;
+    saved.name = "Mr. T";
+    ASSERT_TRUE(SaveProfile(saved));
     auto s = Open("profiles/", {".kvprf"});
+    EXPECT_EQ(s->RowTexts(), std::vector<std::string>{"Mr. T"});
     s->OnFileSelected(0);
     s->OnButton(kSelectorOk);
     EXPECT_TRUE(s->CloseRequested());
     EXPECT_EQ(s->Result(), "Mr. T");
+    Profile loaded;
+    EXPECT_TRUE(LoadProfile(loaded, s->Result()));
 }
 
 TEST_F(FileSelectorTest, ATypedNameFindsItsFileWhateverTheCase) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "gui/MessageDialogs.h"
 #include "screens/MainMenu.h"
 #include "screens/OptionsDialog.h"
 #include "screens/PlayerEditor.h"
@@ -124,6 +125,54 @@ TEST_F(MenuTest, AcceptingANewNameSetsItWithoutWritingAFile) {
     EXPECT_TRUE(editor.Accepted());
     EXPECT_EQ(CurrentProfile.name, "New Player");
     EXPECT_FALSE(Exists("New Player.kvprf"));
+}
+
+TEST_F(MenuTest, EditorButtonsAcceptCancelOrShowHelp) {
+    std::filesystem::create_directory("profiles");
+    const std::tuple<int, bool, bool> cases[] = {
+        // id, closes, accepted
+        {kEditorAccept, true, true},
+        {kEditorCancel, true, false},
+        {kEditorClose, true, false},
+        {kEditorHelp, false, true},
+    };
+    for (const auto& [id, closes, accepted] : cases) {
+        SCOPED_TRACE(id);
+        NextRun();
+        help.keys.clear();
+        CurrentProfile = Profile();
+        PlayerEditorDialog editor(EditorMode::Create);
+        Click(1, ScreenId::PlayerEditor, id);
+        CloseAt(30, editor);
+        editor.Run();
+        EXPECT_EQ(editor.Accepted(), accepted);
+        EXPECT_EQ(CurrentProfile.name, accepted && closes ? "New Player" : "Anonymous");
+        EXPECT_EQ(help.keys.size(), closes ? 0u : 1u);
+    }
+}
+
+TEST_F(MenuTest, ATakenNameKeepsTheEditorOpen) {
+    std::filesystem::create_directory("profiles");
+    SaveAs("New Player");
+    PlayerEditorDialog editor(EditorMode::Create);
+    Click(1, ScreenId::PlayerEditor, kEditorAccept);  // a message comes up in front
+    const Point ok = Centre(ScreenId::Message, gui::kMessageOk);
+    ClickAt(10, ok.x, ok.y);
+    CloseAt(30, editor);
+    editor.Run();
+    EXPECT_EQ(CurrentProfile.name, "Anonymous");
+}
+
+TEST_F(MenuTest, TheNewPlayerScreenClosesByEitherButton) {
+    for (int id : {kInfoClose, kInfoStart}) {
+        NextRun();
+        NewPlayerInfoDialog info;
+        Click(1, ScreenId::NewPlayerInfo, id);
+        CloseAt(40, info);  // a test that fails ends anyway
+        const int start = dev.retrace.waits;
+        info.RunPlain();
+        EXPECT_LT(dev.retrace.waits - start, 20) << id;
+    }
 }
 
 TEST_F(MenuTest, NamesNeverTakeAnotherPlayersFile) {
