@@ -198,15 +198,16 @@ int RunProgram() {
     FlushInput();
     ReinstallSound();
     LoadMusic();
-    GatherStartUpNotices();
-    LoadStartProfile();
-    atexit(SaveProfileAtExit);
-    StartMusic();
-    // F1 and the Help buttons of every screen open the help screen from here on.
+    // F1 and the Help buttons of every screen, the start-up profile menu's too, open the help
+    // screen from here on.
     GameHelpWorld helpWorld;
     help::ScopedWorld helpWorldInUse(helpWorld);
     help::HelpScreenViewer helpScreen;
     gui::HelpViewerScope helpInUse(helpScreen);
+    GatherStartUpNotices();
+    LoadStartProfile();
+    atexit(SaveProfileAtExit);
+    StartMusic();
     PlayLevelFromEnvironment();
     RunMainMenuLoop();
     return Quit();
