@@ -96,11 +96,17 @@ wait_game 60
 [[ -s "$game/profiles/Anna.kvprf" ]] || fail "no profiles/Anna.kvprf"
 [[ -z "$(ls "$game/profiles" | grep -vx Anna.kvprf)" ]] || fail "other profiles: $(ls "$game/profiles")"
 
-# The next start: Anna without asking, her music still off.
+# The next start: Anna without asking, her music still off. Loading her again through the file
+# selector (her row clicked twice) keeps her.
 rm -rf "$game/Screenshots"
 open_game
 screen_is main-menu-anna
 click_at "$window" 470 232  # Player
+screen_is profile-menu-anna
+click_at "$window" 240 208  # Load
+screen_is selector-anna
+click_at "$window" 100 95  # her row
+click_at "$window" 100 95  # again: chosen
 screen_is profile-menu-anna
 click_at "$window" 560 208  # Options
 screen_is options-music-off
