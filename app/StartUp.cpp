@@ -3,9 +3,11 @@
 #include <allegro.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
+#include "app/MainMenuLoop.h"
 #include "app/ShutDown.h"
 #include "audio/Music.h"
 #include "audio/SoundDrivers.h"
@@ -33,13 +35,17 @@
 #include "world/TypeTables.h"
 
 namespace {
-// Whether CurrentProfile is the player's: loaded at start-up (or, once the profile menu is
-// there, chosen in it). Until then it is only the defaults and is neither saved nor remembered.
+// Whether CurrentProfile is the player's: loaded at start-up or chosen in the start-up profile
+// menu. Until then it is only the defaults and is neither saved nor remembered.
 bool profileChosen = false;
 }  // namespace
 
 void SaveProfileAtExit() {
-    if (profileChosen) SaveProfile(CurrentProfile);
+    if (!profileChosen || SaveProfile(CurrentProfile)) return;
+    // The file of the last good save stays; the next start tells the player.
+    std::fprintf(stderr, "%s: the player profile (%s) failed to save.\n", kGameTitle,
+                 CurrentProfile.name.c_str());
+    NoteUnsavedProfile(CurrentProfile.name);
 }
 
 void SaveAudioConfigAtExit() {
@@ -136,15 +142,26 @@ void ReinstallSound() {
     InstallSound();
 }
 
+void GatherStartUpNotices() {
+    if (const auto unsaved = TakeUnsavedProfileNote())
+        StartUpNotices.push_back(UnsavedProfileNotice(*unsaved));
+}
+
+// The last player's profile, or the profile menu; leaving that without a player ends the game.
 void LoadStartProfile() {
     const std::string& name = TheAudioConfig.lastProfileName;
     profileChosen = !name.empty() && LoadProfile(CurrentProfile, name);
+    // A last profile that fails to load is forgotten quietly. (Were the player to be told, a
+    // StartUpNotice added here is shown before the profile menu opens.)
     if (!profileChosen) TheAudioConfig.lastProfileName.clear();
-    // The profile menu comes with the front end; until then the game goes on with the defaults.
+    ShowStartUpNotices();
+    if (profileChosen) return;
+    if (!ChoosePlayerAtStartUp()) std::exit(kExitFatalRunTime);
+    profileChosen = true;
 }
 
-// For developers until the menus come: KORVASTE_PLAY_LEVEL=1 to 4 plays that level of the
-// default adventure straight after start-up.
+// For developers until the level select comes: KORVASTE_PLAY_LEVEL=1 to 4 plays that level of
+// the default adventure straight after start-up, before the main menu.
 void PlayLevelFromEnvironment() {
     const char* level = std::getenv("KORVASTE_PLAY_LEVEL");
     if (level == nullptr) return;
@@ -181,15 +198,17 @@ int RunProgram() {
     FlushInput();
     ReinstallSound();
     LoadMusic();
-    LoadStartProfile();
-    atexit(SaveProfileAtExit);
-    StartMusic();
-    // F1 and the Help buttons of every screen open the help screen from here on.
+    // F1 and the Help buttons of every screen, the start-up profile menu's too, open the help
+    // screen from here on.
     GameHelpWorld helpWorld;
     help::ScopedWorld helpWorldInUse(helpWorld);
     help::HelpScreenViewer helpScreen;
     gui::HelpViewerScope helpInUse(helpScreen);
+    GatherStartUpNotices();
+    LoadStartProfile();
+    atexit(SaveProfileAtExit);
+    StartMusic();
     PlayLevelFromEnvironment();
-    // The main menu comes with the front end; until then the run ends here, orderly.
+    RunMainMenuLoop();
     return Quit();
 }

@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include "audio/Music.h"
 #include "platform/Devices.h"
 
 std::vector<SoundDriverChoice> ListSoundDrivers() {
@@ -23,4 +24,27 @@ bool InstallSoundFromConfig(AudioConfig& config) {
     if (!sound.Install(kAutodetectDriver)) return false;
     config.digitalDriver = kAutodetectDriver;
     return true;
+}
+
+namespace {
+DriverOutcome InstallWithFallbacks(AudioConfig& config, int32_t chosen) {
+    SoundSystem& sound = *Devices().sound;
+    if (sound.Install(chosen)) {
+        config.digitalDriver = chosen;
+        return DriverOutcome::Chosen;
+    }
+    if (sound.Install(config.digitalDriver)) return DriverOutcome::Previous;
+    config.digitalDriver = kAutodetectDriver;
+    return sound.Install(kAutodetectDriver) ? DriverOutcome::Autodetect : DriverOutcome::Silent;
+}
+}  // namespace
+
+DriverOutcome SwitchSoundDriver(AudioConfig& config, int32_t chosen) {
+    const bool wasPlaying = MusicPlaying();
+    FreeMusic();
+    Devices().sound->Remove();
+    const DriverOutcome outcome = InstallWithFallbacks(config, chosen);
+    LoadMusic();
+    if (wasPlaying) StartMusic();
+    return outcome;
 }

@@ -28,12 +28,12 @@ constexpr HotArea kFileQuestion[] = {
 
 // Tooltips of the list and the name field are the simple mode's; the smart mode words its own.
 constexpr HotArea kFileSelector[] = {
-    Close(0, "Close button"),
-    HelpAt(1),
-    {2, K::ListScroll, 16, 80, 623, 351, "List of files", ""},
-    {3, K::Button, 384, 432, 495, 479, "OK", "OK"},
-    {4, K::Button, 512, 432, 623, 479, "Cancel", "Cancel"},
-    {5, K::Edit, 166, 374, 611, 406, "Selected filename", "Name"},
+    Close(kSelectorClose, "Close button"),
+    HelpAt(kSelectorHelp),
+    {kSelectorList, K::ListScroll, 16, 80, 623, 351, "List of files", ""},
+    {kSelectorOk, K::Button, 384, 432, 495, 479, "OK", "OK"},
+    {kSelectorCancel, K::Button, 512, 432, 623, 479, "Cancel", "Cancel"},
+    {kSelectorName, K::Edit, 166, 374, 611, 406, "Selected filename", "Name"},
 };
 
 constexpr HotArea kHelp[] = {
@@ -58,14 +58,16 @@ constexpr HotArea kLevelSelect[] = {
 };
 
 constexpr HotArea kMainMenu[] = {
-    {0, K::Button, 80, 208, 255, 255, "Play game", "Play"},
-    {1, K::Button, 80, 352, 255, 399, "Start the Adventure Editor", "Adventure Editor"},
-    {2, K::Button, 384, 352, 559, 399, "Start the Tile Set Editor", "Tile Set Editor"},
-    {3, K::Button, 384, 208, 559, 255,
+    {kMainPlay, K::Button, 80, 208, 255, 255, "Play game", "Play"},
+    {kMainAdventureEditor, K::Button, 80, 352, 255, 399, "Start the Adventure Editor",
+     "Adventure Editor"},
+    {kMainTileSetEditor, K::Button, 384, 352, 559, 399, "Start the Tile Set Editor",
+     "Tile Set Editor"},
+    {kMainPlayer, K::Button, 384, 208, 559, 255,
      "Change player name and options,\nor create/load a new player\nprofile", "Player"},
-    Close(4, "Exit game"),
-    {5, K::Button, 496, 440, 623, 471, "View game credits", "Credits"},
-    HelpAt(7),
+    Close(kMainExit, "Exit game"),
+    {kMainCredits, K::Button, 496, 440, 623, 471, "View game credits", "Credits"},
+    HelpAt(kMainHelp),
 };
 
 constexpr HotArea kMap[] = {
@@ -76,54 +78,57 @@ constexpr HotArea kMap[] = {
 };
 
 constexpr HotArea kOptions[] = {
-    Close(0, "Close and return"),
-    HelpAt(1),
-    {2, K::CheckBox, 32, 128, 63, 159,
+    Close(kOptionsClose, "Close and return"),
+    HelpAt(kOptionsHelp),
+    {kOptionsMusic, K::CheckBox, 32, 128, 63, 159,
      "If this button is pressed, the\ngame will play background music", "Music"},
-    {3, K::Slider, 272, 128, 479, 159, "Music volume", "Volume"},
-    {4, K::CheckBox, 32, 176, 63, 207,
+    {kOptionsMusicVolume, K::Slider, 272, 128, 479, 159, "Music volume", "Volume"},
+    {kOptionsEffects, K::CheckBox, 32, 176, 63, 207,
      "If this button is pressed, the\ngame will play spot sound effects", "Sound effects"},
-    {5, K::Slider, 272, 176, 479, 207, "Spot effect volume", "Volume"},
-    {6, K::CheckBox, 32, 224, 63, 255,
+    {kOptionsEffectsVolume, K::Slider, 272, 176, 479, 207, "Spot effect volume", "Volume"},
+    {kOptionsFootsteps, K::CheckBox, 32, 224, 63, 255,
      "If this button is pressed, the\ngame will play footstep sound effects", "Footsteps"},
-    {7, K::Slider, 272, 224, 479, 255, "Footstep volume", "Volume"},
-    {8, K::CheckBox, 32, 272, 63, 303,
+    {kOptionsFootstepsVolume, K::Slider, 272, 224, 479, 255, "Footstep volume", "Volume"},
+    {kOptionsObjectNames, K::CheckBox, 32, 272, 63, 303,
      "If this button is pressed, the\ngame will show the names of\nobjects under their "
      "inventory\npositions.",
      "Object names"},
-    {9, K::ListScroll, 32, 336, 271, 447, "List of available\naudio drivers", "Sound driver"},
+    {kOptionsDrivers, K::ListScroll, 32, 336, 271, 447, "List of available\naudio drivers",
+     "Sound driver"},
 };
 
 // There is no entry 1 on this screen; the table stays in the screen's entry order.
 constexpr HotArea kPlayerEditor[] = {
-    {0, K::Edit, 168, 199, 583, 232, "Enter your name here", "Name"},
-    {2, K::Button, 144, 416, 303, 463, "Accept changes and close", "Accept"},
-    {3, K::Button, 336, 416, 495, 463, "Ignore changes and close", "Cancel"},
-    Close(4, "Close and cancel"),
-    HelpAt(5),
+    {kEditorName, K::Edit, 168, 199, 583, 232, "Enter your name here", "Name"},
+    {kEditorAccept, K::Button, 144, 416, 303, 463, "Accept changes and close", "Accept"},
+    {kEditorCancel, K::Button, 336, 416, 495, 463, "Ignore changes and close", "Cancel"},
+    Close(kEditorClose, "Close and cancel"),
+    HelpAt(kEditorHelp),
 };
 
 constexpr HotArea kNewPlayerInfo[] = {
-    Close(0, "Close this screen and\nreturn to the menu"),
-    {1, K::Button, 192, 400, 447, 447, "Close this screen and\nreturn to the menu", "Start"},
+    Close(kInfoClose, "Close this screen and\nreturn to the menu"),
+    {kInfoStart, K::Button, 192, 400, 447, 447, "Close this screen and\nreturn to the menu",
+     "Start"},
 };
 
 constexpr HotArea kProfileMenu[] = {
-    {0, K::Button, 16, 176, 143, 239, "Create a new player profile", "New"},
-    {1, K::Button, 176, 176, 303, 239, "Load an existing player profile", "Load"},
-    Close(2, "Close and return"),
-    HelpAt(3),
-    {4, K::Button, 336, 176, 463, 239, "Edit the current player profile", "Edit"},
-    {5, K::Button, 496, 176, 623, 239, "Change the game options", "Options"},
-    {6, K::Button, 496, 400, 623, 463, "Close and return to menu", "Menu"},
-    {7, K::ListScroll, 16, 304, 463, 463, "Details of the current player profile", ""},
+    {kProfileCreate, K::Button, 16, 176, 143, 239, "Create a new player profile", "New"},
+    {kProfileLoad, K::Button, 176, 176, 303, 239, "Load an existing player profile", "Load"},
+    Close(kProfileLeave, "Close and return"),
+    HelpAt(kProfileHelp),
+    {kProfileEdit, K::Button, 336, 176, 463, 239, "Edit the current player profile", "Edit"},
+    {kProfileOptions, K::Button, 496, 176, 623, 239, "Change the game options", "Options"},
+    {kProfileBack, K::Button, 496, 400, 623, 463, "Close and return to menu", "Menu"},
+    {kProfileSummary, K::ListScroll, 16, 304, 463, 463, "Details of the current player profile",
+     ""},
 };
 
 constexpr HotArea kProfileMenuStartUp[] = {
-    {0, K::Button, 32, 288, 287, 335, "Create a new player profile", "New Player"},
-    {1, K::Button, 352, 288, 607, 335, "Load an existing player profile", "Load Player"},
-    Close(2, "Close and Exit Game"),
-    HelpAt(3),
+    {kProfileCreate, K::Button, 32, 288, 287, 335, "Create a new player profile", "New Player"},
+    {kProfileLoad, K::Button, 352, 288, 607, 335, "Load an existing player profile", "Load Player"},
+    Close(kProfileLeave, "Close and Exit Game"),
+    HelpAt(kProfileHelp),
 };
 
 const ScreenLayout kLayouts[] = {

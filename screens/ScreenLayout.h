@@ -9,6 +9,7 @@
 
 #include "base/Geometry.h"
 #include "graphics/GamePanelLayout.h"
+#include "screens/HotAreaIds.h"
 
 // Entry numbers of the screen-graphics datafile ("kvdemo.dat"). An image entry is followed by its
 // palette entry, except for the profile menu's pictures, whose palettes pair crosswise.

@@ -1,6 +1,7 @@
 #include "settings/Profile.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "base/FileNames.h"
@@ -111,4 +112,40 @@ bool SaveProfile(const Profile& profile, const std::string& folder) {
 
 void DeleteProfileFile(const Profile& profile, const std::string& folder) {
     if (const auto path = ProfilePath(profile.name, folder)) std::remove(path->c_str());
+}
+
+bool ProfileFileExists(const std::string& name, const std::string& folder) {
+    if (!IsPlainFileName(name)) return false;
+    const auto path = FindFileNoCase(folder, name + kProfileExtension);
+    std::error_code error;
+    return path && std::filesystem::is_regular_file(*path, error);
+}
+
+bool RenameProfile(Profile& profile, const std::string& newName, const std::string& folder) {
+    Profile old = profile;
+    profile.name = newName;
+    if (!SaveProfile(profile, folder)) return false;
+    if (ProfilePath(old.name, folder) != ProfilePath(newName, folder))
+        DeleteProfileFile(old, folder);
+    return true;
+}
+
+bool SameProfileName(std::string_view a, std::string_view b) {
+    return Lower(a) == Lower(b);
+}
+
+bool NoteUnsavedProfile(const std::string& name, const std::string& note) {
+    std::ofstream out(note, std::ios::binary | std::ios::trunc);
+    out << name;
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+std::optional<std::string> TakeUnsavedProfileNote(const std::string& note) {
+    std::ifstream in(note, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string name((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    std::remove(note.c_str());
+    return name;
 }

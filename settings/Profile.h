@@ -104,3 +104,22 @@ bool LoadProfile(Profile& target, const std::string& name,
 bool SaveProfile(const Profile& profile, const std::string& folder = kProfileFolder);
 // Removes the file of the profile's name; a missing file is no error.
 void DeleteProfileFile(const Profile& profile, const std::string& folder = kProfileFolder);
+
+// Whether a profile file of `name` is in `folder`, whatever the case of its spelling there
+// (loading finds it so).
+bool ProfileFileExists(const std::string& name, const std::string& folder = kProfileFolder);
+// Gives `profile` the name `newName` and writes it under that name; only once the new file is
+// written is the file of the old name removed, so a failed save leaves the old one. The profile
+// takes the new name either way; false when the save failed.
+bool RenameProfile(Profile& profile, const std::string& newName,
+                   const std::string& folder = kProfileFolder);
+// Whether two player names are the same one: ASCII case does not count.
+bool SameProfileName(std::string_view a, std::string_view b);
+
+// A profile that failed to save when the game ended is remembered by name in this file of the
+// game folder, so that the next start can tell the player.
+inline constexpr const char* kUnsavedProfileNote = "kvunsaved.txt";
+// Writes the note; false when even that fails.
+bool NoteUnsavedProfile(const std::string& name, const std::string& note = kUnsavedProfileNote);
+// The name in the note, which is removed; none without a note.
+std::optional<std::string> TakeUnsavedProfileNote(const std::string& note = kUnsavedProfileNote);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <optional>
 
 #include "base/ReplaceFile.h"
@@ -193,4 +194,13 @@ bool LoadContainerFile(const std::string& containerPath, const std::string& plai
                        uint32_t* value) {
     std::string plain;
     return ReadContainerFile(containerPath, plain, value) && WriteWholeFile(plainPath, plain);
+}
+
+std::optional<uint32_t> ContainerHeaderValue(const std::string& containerPath) {
+    std::ifstream in(containerPath, std::ios::binary);
+    std::string header(8, '\0');
+    if (!in.read(header.data(), 8)) return std::nullopt;
+    const Variant* v = HasSignature(header) ? FindVariant(uint8_t(header[3])) : nullptr;
+    if (v == nullptr || !v->storesValue) return std::nullopt;
+    return UnmaskValue(header, 4);
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,3 +60,7 @@ bool ReadContainerFile(const std::string& containerPath, std::string& plain,
 // Writes the plain file at `plainPath` from a container (or a bare packed file).
 bool LoadContainerFile(const std::string& containerPath, const std::string& plainPath,
                        uint32_t* value = nullptr);
+
+// The 32-bit value in the header of the container at `containerPath`, unmasked as the reader
+// does; none when the file can't be read or its header's variant carries no value.
+std::optional<uint32_t> ContainerHeaderValue(const std::string& containerPath);

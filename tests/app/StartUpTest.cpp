@@ -28,6 +28,26 @@ class StartUpTest : public ::testing::Test {
     }
     void TearDown() override { setenv("KORVASTE_HOME", savedHome_.c_str(), 1); }
     bool Exists(const char* name) const { return std::filesystem::exists(game.File(name)); }
+    // The left button clicked at (x, y) every 10 retrace waits from wait `from` on: whatever
+    // screen is up by then gets the clicks.
+    static void ClickEvery10From(ScriptedDevices& d, int from, int x, int y) {
+        for (int wait = from; wait < from + 2000; wait += 10) {
+            d.At(wait, [&d, x, y] {
+                d.mouse.x = x;
+                d.mouse.y = y;
+                d.mouse.buttons = 1;
+            });
+            d.At(wait + 4, [&d] { d.mouse.buttons = 0; });
+        }
+    }
+    static void LeaveLoadingScreenAt(ScriptedDevices& d, int wait) {
+        d.At(wait, [&d] { d.keyboard.Press(KEY_ENTER); });
+        d.At(wait + 2, [&d] { d.keyboard.Release(KEY_ENTER); });
+    }
+    std::string ReadFile(const char* name) const {
+        std::ifstream in(game.File(name), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
     const std::string& SavedHome() const { return savedHome_; }
 
     ScratchFolder game;
@@ -106,8 +126,15 @@ TEST_F(StartUpTest, FullRunSavesTheProfileAndSettingsAndEndsWithCode0) {
     std::filesystem::last_write_time(game.File("profiles/Tess.kvprf"), before);
     dev.At(3, [&] { dev.keyboard.Press(KEY_F9); });
     dev.At(4, [&] { dev.keyboard.Release(KEY_F9); });
-    dev.At(6, [&] { dev.keyboard.Press(KEY_ENTER); });
-    dev.At(8, [&] { dev.keyboard.Release(KEY_ENTER); });
+    LeaveLoadingScreenAt(dev, 6);
+    // Credits, then the corner: it closes the credits, then the main menu's exit button quits.
+    dev.At(20, [&] {
+        dev.mouse.x = 560;
+        dev.mouse.y = 455;
+        dev.mouse.buttons = 1;
+    });
+    dev.At(24, [&] { dev.mouse.buttons = 0; });
+    ClickEvery10From(dev, 40, 620, 10);
     EXPECT_EXIT(std::exit(RunProgram()), ::testing::ExitedWithCode(0), "");
 
     EXPECT_TRUE(Exists("Screenshots/1.bmp"));
@@ -117,4 +144,49 @@ TEST_F(StartUpTest, FullRunSavesTheProfileAndSettingsAndEndsWithCode0) {
     // The window stays (windowed byte 1); the loaded profile's own name is remembered.
     EXPECT_EQ(Hex(bytes), Hex(Bytes().Tag("RAuC").I16(2).I32(-1).U8(1).Str("Tess").str()));
     EXPECT_GT(std::filesystem::last_write_time(game.File("profiles/Tess.kvprf")), before);
+}
+
+TEST_F(StartUpTest, LeavingTheStartUpProfileMenuEndsWithCode20AndSavesNoProfile) {
+    if (!CopyBuiltGame(SavedHome(), game.Path())) GTEST_SKIP() << "game data not built yet";
+    std::filesystem::remove_all(game.File("profiles"));
+    std::filesystem::create_directories(game.File("profiles"));
+    LeaveLoadingScreenAt(dev, 6);
+    ClickEvery10From(dev, 20, 620, 10);  // the profile menu's close button: leave the game
+    EXPECT_EXIT(std::exit(RunProgram()), ::testing::ExitedWithCode(20), "");
+    EXPECT_TRUE(std::filesystem::is_empty(game.File("profiles")));
+    // The settings were saved, remembering no player.
+    EXPECT_EQ(Hex(ReadFile("kvaudio.cfg")),
+              Hex(Bytes().Tag("RAuC").I16(2).I32(-1).U8(0).Str("").str()));
+}
+
+TEST_F(StartUpTest, AProfileThatFailsToSaveAtExitIsToldNowAndAtTheNextStart) {
+    if (!CopyBuiltGame(SavedHome(), game.Path())) GTEST_SKIP() << "game data not built yet";
+    CurrentProfile = Profile();
+    CurrentProfile.name = "Tess";
+    std::filesystem::create_directories(game.File("profiles"));
+    ASSERT_TRUE(SaveProfile(CurrentProfile, game.File("profiles")));
+    {
+        std::ofstream cfg(game.File("kvaudio.cfg"), std::ios::binary);
+        cfg << Bytes().Tag("RAuC").I16(2).I32(-1).U8(1).Str("Tess").str();
+    }
+    // The profile's file can't be replaced: a folder stands in its way.
+    LeaveLoadingScreenAt(dev, 6);
+    dev.At(20, [&] {
+        std::filesystem::remove(game.File("profiles/Tess.kvprf"));
+        std::filesystem::create_directories(game.File("profiles/Tess.kvprf/in the way"));
+    });
+    ClickEvery10From(dev, 30, 620, 10);
+    EXPECT_EXIT(std::exit(RunProgram()), ::testing::ExitedWithCode(0),
+                "Korvaste: the player profile \\(Tess\\) failed to save.");
+    EXPECT_EQ(ReadFile("kvunsaved.txt"), "Tess");
+    EXPECT_TRUE(std::filesystem::is_directory(game.File("profiles/Tess.kvprf")));
+
+    // The next start tells it in a message (closed by its corner), then the menu quits.
+    std::filesystem::remove_all(game.File("profiles/Tess.kvprf"));
+    ASSERT_TRUE(SaveProfile(CurrentProfile, game.File("profiles")));
+    ScriptedDevices next;
+    LeaveLoadingScreenAt(next, 6);
+    ClickEvery10From(next, 30, 620, 10);
+    EXPECT_EXIT(std::exit(RunProgram()), ::testing::ExitedWithCode(0), "");
+    EXPECT_FALSE(Exists("kvunsaved.txt"));
 }

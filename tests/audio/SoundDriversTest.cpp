@@ -39,3 +39,30 @@ TEST(SoundDrivers, ListStartsWithAutodetect) {
     EXPECT_EQ(list[0].name, "Autodetect");
     for (size_t i = 1; i < list.size(); ++i) EXPECT_NE(list[i].id, 0);
 }
+
+TEST(SoundDrivers, ChangingDriverFallsBackToThePreviousThenToAutodetection) {
+    struct Case {
+        const char* what;
+        int32_t previous, chosen;
+        std::set<int32_t> working;
+        DriverOutcome want;
+        int32_t wantStored;
+        std::vector<int32_t> wantTried;
+    };
+    const Case cases[] = {
+        {"chosen works", 3, 5, {3, 5, -1}, DriverOutcome::Chosen, 5, {5}},
+        {"back to the previous", 3, 5, {3, -1}, DriverOutcome::Previous, 3, {5, 3}},
+        {"autodetection", 3, 5, {-1}, DriverOutcome::Autodetect, -1, {5, 3, -1}},
+        {"silent", 3, 5, {}, DriverOutcome::Silent, -1, {5, 3, -1}},
+    };
+    for (const auto& c : cases) {
+        ScriptedDevices d;
+        d.sound.working = c.working;
+        AudioConfig config;
+        config.digitalDriver = c.previous;
+        EXPECT_EQ(SwitchSoundDriver(config, c.chosen), c.want) << c.what;
+        EXPECT_EQ(config.digitalDriver, c.wantStored) << c.what;
+        EXPECT_EQ(d.sound.tried, c.wantTried) << c.what;
+        EXPECT_EQ(d.sound.installed, c.want != DriverOutcome::Silent) << c.what;
+    }
+}

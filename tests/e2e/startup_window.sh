@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game starts in a window, shows the loading screen, saves a screenshot of it with F9,
-# leaves the loading screen on Enter, ends with exit code 0 and writes its audio settings.
+# leaves the loading screen on Enter; with no player yet the profile menu follows, and leaving
+# it ends the game with exit code 20, having written its audio settings.
 source "$(dirname "$0")/lib/game.bash" "$@"
 require_game_data
 start_xvfb
@@ -22,9 +23,9 @@ xdotool keydown Return 2>/dev/null
 sleep 0.3
 xdotool keyup Return 2>/dev/null || true
 
-wait_game 60
+click_until_game_ends "$window" 620 10 60
 code=$KV_GAME_CODE
-[[ "$code" == 0 ]] || { cat "$game.err" >&2; fail "exit code $code, wanted 0"; }
+[[ "$code" == 20 ]] || { cat "$game.err" >&2; fail "exit code $code, wanted 20"; }
 [[ -s "$game/Screenshots/1.bmp" ]] || fail "F9 saved no Screenshots/1.bmp"
 [[ -s "$game/kvaudio.cfg" ]] || fail "no kvaudio.cfg left behind"
 # The settings keep the window: the windowed byte follows the tag, version and driver.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # F10 on the loading screen switches from the window to full screen and back is not asked for:
-# the game goes on, ends on its own after the hold, and stores full screen in its settings.
+# the game goes on to the profile menu, whose close button ends it, and it stores full screen
+# in its settings.
 source "$(dirname "$0")/lib/game.bash" "$@"
 require_game_data
 start_xvfb
@@ -16,8 +17,10 @@ xdotool keydown F10
 sleep 0.3
 xdotool keyup F10
 
-wait_game 60
-[[ "$KV_GAME_CODE" == 0 ]] || { cat "$game.err" >&2; fail "exit code $KV_GAME_CODE, wanted 0"; }
+# Full screen on the 800x600 server shows the game's 640x480 in the middle: its close button
+# (608,0)-(639,31) is at (688,60) on the screen.
+click_until_game_ends "" 700 70 60
+[[ "$KV_GAME_CODE" == 20 ]] || { cat "$game.err" >&2; fail "exit code $KV_GAME_CODE, wanted 20"; }
 windowed=$(od -An -tu1 -j10 -N1 "$game/kvaudio.cfg" | tr -d ' ')
 [[ "$windowed" == 0 ]] || fail "the settings still ask for a window after F10 (got $windowed)"
 echo "PASS"

@@ -100,3 +100,37 @@ wait_game() {
 find_window() {
     timeout "$2" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
 }
+
+# A click of the left button at ($2, $3) in window $1 (of the screen when $1 is ""), held a
+# while as a hand would: the game reads the buttons once a tick.
+click_at() {
+    if [[ -n "$1" ]]; then
+        xdotool mousemove --window "$1" "$2" "$3"
+    else
+        xdotool mousemove "$2" "$3"
+    fi
+    sleep 0.3
+    xdotool mousedown 1
+    sleep 0.2
+    xdotool mouseup 1
+    sleep 0.2
+}
+
+# A key ($1, an xdotool key name) held a moment.
+press_key() {
+    xdotool keydown "$1"
+    sleep 0.15
+    xdotool keyup "$1"
+    sleep 0.1
+}
+
+# Clicks at ($2, $3) in window $1 again and again until the game ends (at most $4 seconds):
+# the close button of whatever screen is up.
+click_until_game_ends() {
+    local i
+    for i in $(seq $(($4 * 2))); do
+        kill -0 "$KV_GAME_PID" 2>/dev/null || break
+        click_at "$1" "$2" "$3" 2>/dev/null
+    done
+    wait_game 30
+}

@@ -1,0 +1,73 @@
+#include "app/MainMenuLoop.h"
+
+#include "base/Fatal.h"
+#include "gui/MessageDialogs.h"
+#include "screens/MainMenu.h"
+#include "screens/ProfileMenu.h"
+
+std::vector<StartUpNotice> StartUpNotices;
+
+const char* const kCreditsText =
+    "*A puzzle adventure\nmade by the Korvaste developers\n\n*Built with Allegro\nThe game "
+    "uses the Allegro game programming library\nfor its graphics, sound, timer and input.";
+
+namespace {
+// Level selection comes with its own screen; until it is there, play shows the menu again.
+void Play() {}
+// The editors are not part of this game yet: their choices show the menu again.
+void NoEditor() {}
+
+void PlayerProfiles() {
+    ProfileMenuDialog menu(ProfileMenuMode::MainMenu);
+    menu.Run();  // its result does not matter here
+}
+
+void Credits() {
+    gui::MessageDialog(kGameTitle, kCreditsText).RunPlain();
+}
+
+struct ChoiceAction {
+    MainMenuChoice choice;
+    void (*act)();
+};
+
+constexpr ChoiceAction kActions[] = {
+    {MainMenuChoice::Play, Play},
+    {MainMenuChoice::AdventureEditor, NoEditor},
+    {MainMenuChoice::TileSetEditor, NoEditor},
+    {MainMenuChoice::Player, PlayerProfiles},
+    {MainMenuChoice::Credits, Credits},
+};
+
+MainMenuChoice RunMainMenu() {
+    MainMenuDialog menu;  // afresh each time: it greets whoever is the player now
+    menu.Run();
+    return menu.Choice();
+}
+}  // namespace
+
+StartUpNotice UnsavedProfileNotice(const std::string& name) {
+    return {"Warning", "The player profile\n(" + name +
+                           ")\nfailed to save when the game last ended.\nIts file was kept as "
+                           "it was before."};
+}
+
+void ShowStartUpNotices() {
+    for (const StartUpNotice& notice : StartUpNotices)
+        gui::MessageDialog(notice.title, notice.text).RunPlain();
+    StartUpNotices.clear();
+}
+
+bool ChoosePlayerAtStartUp() {
+    ProfileMenuDialog menu(ProfileMenuMode::StartUp);
+    menu.Run();
+    return menu.Result() != 0;
+}
+
+void RunMainMenuLoop() {
+    for (MainMenuChoice choice = RunMainMenu(); choice != MainMenuChoice::Exit;
+         choice = RunMainMenu()) {
+        for (const ChoiceAction& action : kActions)
+            if (action.choice == choice) action.act();
+    }
+}

@@ -1,0 +1,57 @@
+#include "screens/MainMenu.h"
+
+#include "settings/Profile.h"
+
+namespace {
+struct ChoiceRow {
+    int id;
+    MainMenuChoice choice;
+};
+
+constexpr ChoiceRow kChoices[] = {
+    {kMainPlay, MainMenuChoice::Play},
+    {kMainAdventureEditor, MainMenuChoice::AdventureEditor},
+    {kMainTileSetEditor, MainMenuChoice::TileSetEditor},
+    {kMainPlayer, MainMenuChoice::Player},
+    {kMainExit, MainMenuChoice::Exit},
+    {kMainCredits, MainMenuChoice::Credits},
+};
+
+constexpr int kGreetingTop = 98;
+}  // namespace
+
+std::optional<MainMenuChoice> ChoiceOf(int id) {
+    for (const ChoiceRow& row : kChoices)
+        if (row.id == id) return row.choice;
+    return std::nullopt;
+}
+
+std::string Greeting(const std::string& name) {
+    return "Welcome, " + name;
+}
+
+MainMenuDialog::MainMenuDialog() : LayoutDialog(ScreenId::MainMenu, "mainmenu") {
+    buttons_ = PlaceButtons(*this, {kMainPlay, kMainAdventureEditor, kMainTileSetEditor,
+                                    kMainPlayer, kMainExit, kMainCredits, kMainHelp});
+}
+
+MainMenuDialog::~MainMenuDialog() = default;
+
+int32_t MainMenuDialog::Run() {
+    choice_ = MainMenuChoice::Play;
+    return Dialog::Run();
+}
+
+void MainMenuDialog::Paint(BITMAP* page) {
+    // Read at every frame: the name may have changed behind the menu.
+    DrawHeading(page, Greeting(CurrentProfile.name), kGreetingTop);
+}
+
+void MainMenuDialog::Released(gui::Dialog&, gui::ControlEntry& entry) {
+    if (const auto choice = ChoiceOf(entry.id)) {
+        choice_ = *choice;
+        RequestClose();
+    } else if (entry.id == kMainHelp) {
+        HelpInFront();
+    }
+}
