@@ -5,8 +5,10 @@
 #include <set>
 #include <sstream>
 
+#include "base/Random.h"
 #include "base/ReplaceFile.h"
 #include "base/records/FileContainer.h"
+#include "data/levels/DefaultAdventure.h"
 #include "support/Bytes.h"
 #include "support/ScratchFolder.h"
 #include "world/Adventure.h"
@@ -81,6 +83,25 @@ TEST_F(ShippedAdventure, SavingWhatWasLoadedGivesTheSameBytes) {
     ASSERT_TRUE(ReadWholeFile(dir.File("shipped"), shipped));
     ASSERT_TRUE(ReadWholeFile(dir.File("again"), again));
     EXPECT_TRUE(shipped == again);
+}
+
+// The level texts build the shipped file again byte for byte, as often as they are built and
+// whatever drew random numbers before (the cells' animation offsets come from the generator).
+TEST_F(ShippedAdventure, TheLevelTextsBuildTheSameFileEveryTime) {
+    const std::string texts =
+        (fs::path(KORVASTE_TEST_SOURCE_DIR) / "data/levels/duzadazu").string();
+    ScratchFolder dir;
+    std::string shipped;
+    ASSERT_TRUE(ReadWholeFile(path, shipped));
+    for (const char* name : {"first.kvls", "second.kvls"}) {
+        std::string error, built;
+        FreeAdventure();
+        ASSERT_TRUE(BuildDefaultAdventure(texts, error)) << error;
+        ASSERT_TRUE(SaveAdventure(dir.File(name)));
+        ASSERT_TRUE(ReadWholeFile(dir.File(name), built));
+        EXPECT_TRUE(built == shipped) << name;
+        NextRandom();  // whatever else draws numbers meanwhile
+    }
 }
 
 TEST_F(ShippedAdventure, EveryCutLevelFailsCleanly) {
