@@ -18,6 +18,7 @@ enum GameSound : int32_t {
     kSoundAllSulphurRetrieved = 0,
     kSoundBleepShort = 4,
     kSoundBoom = 6,
+    kSoundBubbles = 7,
     kSoundCollectTreasure = 8,
     kSoundControlRobotCollected = 9,
     kSoundCratePush = 10,

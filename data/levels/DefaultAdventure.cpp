@@ -1,10 +1,18 @@
 #include "data/levels/DefaultAdventure.h"
 
+#include "base/Random.h"
 #include "data/levels/LevelText.h"
 #include "world/Adventure.h"
 #include "world/TypeTables.h"
 
+namespace {
+constexpr uint32_t kAdventureSeed = 1;
+}  // namespace
+
 bool BuildDefaultAdventure(const std::string& folder, std::string& error) {
+    // Each new cell draws its animation offset from the generator: a fixed start makes the
+    // file the same on every build, whatever drew numbers before.
+    SeedRandom(kAdventureSeed);
     InitTypeTables();
     NewAdventure();
     TheLevelSet.name = kDefaultAdventure;

@@ -332,6 +332,7 @@ class LevelTextReader {
     }
 
     void ObjectStatement(size_t at, const std::vector<std::string>& w) {
+        if (w.size() == 2) return NamedObject(at, w[1]);
         Point cell;
         if (w.size() < 5 || w[3] != "at" || !ToCell(w[4], cell))
             return Fail(at, "an object is: object Name \"Type\" at X,Y [hidden]");
@@ -348,6 +349,13 @@ class LevelTextReader {
         o.visible = !(w.size() > 5 && w[5] == "hidden") && type != kObjectPlayerStart;
         level_.objects.push_back(o);
         SetOwner(&level_.objects.back());
+    }
+
+    // "object Name" alone: the scripts that follow are that object's.
+    void NamedObject(size_t at, const std::string& name) {
+        for (Object& o : level_.objects)
+            if (o.name == name) return SetOwner(&o);
+        Fail(at, "no object is named \"" + name + "\"");
     }
 
     void MonsterStatement(size_t at, const std::vector<std::string>& w) {

@@ -10,6 +10,7 @@
 //   map                           the map, one character a cell, rows until "end"
 //   glyph X floor "Grid" surface "Door"   one more map character for this level
 //   object Name "Type" at 3,4 [hidden]    an object of that type (its display name or name)
+//   object Name                   the named object again, for the scripts that follow
 //   name 3,4 Name                 renames the object (else the monster) a map character placed
 //   monster Name "Type" at 3,4 pattern LeftHandRule [speed 100] [script Entry]
 //                                 [priorities 0 1 2 3] [heading 1,0]

@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 #include <set>
 #include <sstream>
 
+#include "base/Random.h"
 #include "base/ReplaceFile.h"
 #include "base/records/FileContainer.h"
+#include "data/levels/DefaultAdventure.h"
 #include "support/Bytes.h"
 #include "support/ScratchFolder.h"
 #include "world/Adventure.h"
+#include "world/LiveMonsters.h"
 #include "world/LiveObjects.h"
 #include "world/TypeTables.h"
 
@@ -39,67 +41,35 @@ class ShippedAdventure : public ::testing::Test {
     std::string path;
 };
 
-bool Passable(const Level& level, const Point& cell, const std::set<std::pair<int, int>>& blocked) {
-    if (!level.map.Contains(cell) || blocked.count({cell.x, cell.y})) return false;
-    const MapCell& c = level.map.At(cell);
-    return !FloorTypes[c.floor].deadly && !FloorTypes[c.floor].blocksPlayer &&
-           !SurfaceTypes[c.surface].blocksPlayer && !SurfaceTypes[c.surface].deadly;
-}
-
-// The cells the player can walk to from the start, pushing nothing and opening nothing.
-std::set<std::pair<int, int>> Reachable(const Level& level, const Point& start) {
-    std::set<std::pair<int, int>> blocked;
-    for (const Object& o : level.objects)
-        if (ObjectTypes[size_t(o.type)].blocksPlayer || ObjectTypes[size_t(o.type)].deadly)
-            blocked.insert({o.cell.x, o.cell.y});
-    for (const Monster& m : level.monsters) blocked.insert({m.cell.x, m.cell.y});
-    std::set<std::pair<int, int>> seen{{start.x, start.y}};
-    std::deque<Point> queue{start};
-    while (!queue.empty()) {
-        const Point p = queue.front();
-        queue.pop_front();
-        for (Point d : {Point(1, 0), Point(-1, 0), Point(0, 1), Point(0, -1)}) {
-            const Point n = p + d;
-            if (Passable(level, n, blocked) && seen.insert({n.x, n.y}).second) queue.push_back(n);
-        }
-    }
-    return seen;
-}
-
 }  // namespace
 
-TEST_F(ShippedAdventure, EveryLevelCanBeWon) {
+// That each level can be won is shown by its recording (AdventureReplayTest); here, the rules
+// a first-time player meets: enough drums, a robot, a sensible clock and escape, a password.
+TEST_F(ShippedAdventure, EveryLevelKeepsTheRules) {
     EXPECT_EQ(TheLevelSet.name, "Duzadazu");
     std::set<int32_t> patterns;
+    std::set<std::string> passwords;
     for (int slot = 0; slot < kLevelsPerAdventure; ++slot) {
         const Level& level = *CurrentLevels[size_t(slot)];
         SCOPED_TRACE(level.name);
         EXPECT_FALSE(level.password.empty());
-        EXPECT_GT(level.timeLimit, 0);
+        EXPECT_TRUE(passwords.insert(level.password).second) << "passwords differ";
+        EXPECT_GE(level.timeLimit, 180);
+        EXPECT_LE(level.timeLimit, 600);
+        EXPECT_GE(level.escapeDistance, 4);
+        EXPECT_LE(level.escapeDistance, 10);
         EXPECT_TRUE(StartLevel(slot, Point(48, 48)));
-        Point start, robot;
+        int drums = 0, robots = 0;
         for (const Object& o : level.objects) {
-            if (o.type == kObjectPlayerStart) start = o.cell;
-            if (o.type == kObjectControlRobot) robot = o.cell;
+            drums += ObjectTypes[size_t(o.type)].walkOverCollect;
+            robots += o.type == kObjectControlRobot;
         }
-        const auto reach = Reachable(level, start);
-        int drums = 0;
-        for (const Object& o : level.objects)
-            if (ObjectTypes[size_t(o.type)].walkOverCollect && reach.count({o.cell.x, o.cell.y}))
-                ++drums;
         EXPECT_GE(drums, level.sulphurNeeded);
-        bool robotInReach = false, escape = false;
-        for (auto [x, y] : reach) {
-            const int dx = x - robot.x, dy = y - robot.y;
-            robotInReach = robotInReach || std::abs(dx) + std::abs(dy) == 1;
-            escape = escape || dx * dx + dy * dy >= level.escapeDistance * level.escapeDistance;
-        }
-        EXPECT_TRUE(robotInReach) << "the robot can be picked up";
-        EXPECT_TRUE(escape) << "a cell far enough from the robot can be reached";
-        for (const Monster& m : level.monsters) {
-            EXPECT_FALSE(reach.count({m.cell.x, m.cell.y})) << "monsters stay in their pens";
-            patterns.insert(m.pattern);
-        }
+        EXPECT_LE(size_t(drums), kMaxSulphurDrums);
+        EXPECT_EQ(robots, 1);
+        EXPECT_LE(level.objects.size(), kMaxObjects);
+        EXPECT_LE(level.monsters.size(), kMaxMonsters);
+        for (const Monster& m : level.monsters) patterns.insert(m.pattern);
     }
     EXPECT_EQ(patterns.size(), 6u) << "every movement pattern appears";
 }
@@ -113,6 +83,25 @@ TEST_F(ShippedAdventure, SavingWhatWasLoadedGivesTheSameBytes) {
     ASSERT_TRUE(ReadWholeFile(dir.File("shipped"), shipped));
     ASSERT_TRUE(ReadWholeFile(dir.File("again"), again));
     EXPECT_TRUE(shipped == again);
+}
+
+// The level texts build the shipped file again byte for byte, as often as they are built and
+// whatever drew random numbers before (the cells' animation offsets come from the generator).
+TEST_F(ShippedAdventure, TheLevelTextsBuildTheSameFileEveryTime) {
+    const std::string texts =
+        (fs::path(KORVASTE_TEST_SOURCE_DIR) / "data/levels/duzadazu").string();
+    ScratchFolder dir;
+    std::string shipped;
+    ASSERT_TRUE(ReadWholeFile(path, shipped));
+    for (const char* name : {"first.kvls", "second.kvls"}) {
+        std::string error, built;
+        FreeAdventure();
+        ASSERT_TRUE(BuildDefaultAdventure(texts, error)) << error;
+        ASSERT_TRUE(SaveAdventure(dir.File(name)));
+        ASSERT_TRUE(ReadWholeFile(dir.File(name), built));
+        EXPECT_TRUE(built == shipped) << name;
+        NextRandom();  // whatever else draws numbers meanwhile
+    }
 }
 
 TEST_F(ShippedAdventure, EveryCutLevelFailsCleanly) {

@@ -75,6 +75,28 @@ TEST_F(LevelTextTest, BuildsRulesMapObjectsMonstersAndScripts) {
     EXPECT_EQ(level.lifeScript.Lines().size(), 1u);
 }
 
+// "object Name" alone picks up an object placed before, by the map or a statement, so that its
+// scripts can be written further down; the next owner's scripts are that owner's again.
+TEST_F(LevelTextTest, AnObjectNamedAgainTakesTheScriptsThatFollow) {
+    ASSERT_TRUE(Read(std::string(kMap) + "name 4,2 Drum\n"
+                                         "object Key \"Spanner\" at 2,3\n"
+                                         "global\n"
+                                         "on life\n  Stop\nend\n"
+                                         "object Drum\n"
+                                         "on clock\n  Stop\nend\n"
+                                         "object Key\n"
+                                         "on use\n  Stop\nend\n"
+                                         "cell 2,2\n"
+                                         "on enter\n  Stop\nend\n"))
+        << error;
+    for (const Object& o : level.objects) {
+        EXPECT_EQ(o.clockScript.Lines().size(), o.name == "Drum" ? 1u : 0u) << o.name;
+        EXPECT_EQ(o.useScript.Lines().size(), o.name == "Key" ? 1u : 0u) << o.name;
+    }
+    EXPECT_EQ(level.lifeScript.Lines().size(), 1u);
+    EXPECT_EQ(level.map.At(1, 1).enterScript.Lines().size(), 1u);
+}
+
 TEST_F(LevelTextTest, FaultsNameTheFileAndLine) {
     struct Case {
         std::string text;
@@ -98,6 +120,7 @@ TEST_F(LevelTextTest, FaultsNameTheFileAndLine) {
         {m + "monster M \"Monster A\" at 2,2 pattern Sideways\n",
          "t.kvl:7: no movement pattern \"Sideways\""},
         {m + "name 3,2 Nothing\n", "t.kvl:7: nothing on the map at that cell to name"},
+        {m + "object Nobody\non use\nStop\nend\n", "t.kvl:7: no object is named \"Nobody\""},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         Level fresh;

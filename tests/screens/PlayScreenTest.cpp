@@ -121,9 +121,9 @@ class ShippedLevelFrames : public ::testing::Test {
     }
 
     static inline const std::map<std::string, std::string> kStoredHashes = {
-        {"start", "d3b7b6eaaa50ebaa"},     {"walked", "20895e652b59062f"},
-        {"explosion", "b6fde4f180014cee"}, {"lightning", "235609d4815a8e1f"},
-        {"game-over", "2fb0b4958fa2ae4f"},
+        {"start", "5cd64d65b741fdc9"},     {"walked", "2ea97395117cd1ed"},
+        {"explosion", "b135f0bdde139c1c"}, {"lightning", "5be4b637e9f6766c"},
+        {"game-over", "7a66f526f24453dd"},
     };
 
     ScriptedDevices dev;
