@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "app/MainMenuLoop.h"
 #include "app/ShutDown.h"
@@ -22,6 +23,7 @@
 #include "play/PlayScreens.h"
 #include "play/RunGame.h"
 #include "screens/HelpWorldView.h"
+#include "screens/LevelSelectDialog.h"
 #include "screens/LoadingScreen.h"
 #include "screens/PlayScreen.h"
 #include "settings/AudioConfig.h"
@@ -160,11 +162,17 @@ void LoadStartProfile() {
     profileChosen = true;
 }
 
-// For developers until the level select comes: KORVASTE_PLAY_LEVEL=1 to 4 plays that level of
-// the default adventure straight after start-up, before the main menu.
+// For developers: KORVASTE_PLAY_LEVEL=1 to 4 plays that level of the default adventure straight
+// after start-up, before the main menu; "select" runs the level select screen and the levels
+// chosen on it until it is closed.
 void PlayLevelFromEnvironment() {
     const char* level = std::getenv("KORVASTE_PLAY_LEVEL");
     if (level == nullptr) return;
+    if (std::string(level) == "select") {
+        while (ChooseLevelAndPlay()) {
+        }
+        return;
+    }
     const int n = std::atoi(level);
     if (n < 1 || n > kLevelsPerAdventure) return;
     CurrentLevelIndex = n - 1;

@@ -18,6 +18,7 @@
 #include "audio/SoundEffects.h"
 #include "base/records/GameDatafiles.h"
 #include "bench/BenchSupport.h"
+#include "bench/ShippedGame.h"
 #include "graphics/LevelGraphics.h"
 #include "platform/scripted/ScriptedDevices.h"
 #include "play/ActionQueue.h"
@@ -33,17 +34,10 @@
 #include "world/Player.h"
 #include "world/TypeTables.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 constexpr int32_t kWidth = 50;
 constexpr int32_t kHeight = 32;
 constexpr int kBlitRuns = 200;
-
-fs::path GameFolder() {
-    if (const char* home = std::getenv("KORVASTE_HOME")) return home;
-    return fs::canonical("/proc/self/exe").parent_path().parent_path() / "game";
-}
 
 // Objects on every cell but the player's corridor (row 15), monsters along it.
 void BuildPackedLevel() {
@@ -76,28 +70,12 @@ double PlainBlitMilliseconds(BITMAP* page) {
 }
 
 void BM_GameFrameFullLevel(benchmark::State& state) {
-    if (system_driver == nullptr && install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
-        state.SkipWithError("the game library can't start");
+    ShippedGame game;
+    if (!game.Problem().empty()) {
+        state.SkipWithError(game.Problem().c_str());
         return;
     }
-    set_color_depth(16);
-    const fs::path previousFolder = fs::current_path();
-    std::error_code missing;
-    fs::current_path(GameFolder(), missing);
-    if (missing || !fs::exists("kvdemo.dat")) {
-        state.SkipWithError("no game folder (set KORVASTE_HOME)");
-        return;
-    }
-    set_color_depth(8);
-    GraphicsDatafile = LoadGameDatafile(GameDatafile::Graphics);
-    set_color_depth(16);
-    FillGreyPalettes();
-    InitTypeTables();
-    ReserveLiveLists();
     ScriptedDevices devices;
-    Silence silence;
-    SoundOutput* previousSounds = UseSounds(&silence);
-    PlayScreens* previousScreens = UsePlayScreens(&TheGamePlayScreens());
     InGame = true;
     BuildPackedLevel();
     ClearActionQueue();
@@ -129,15 +107,6 @@ void BM_GameFrameFullLevel(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     destroy_bitmap(page);
     screens.Close();
-    ResetLevelGraphics();
-    UsePlayScreens(previousScreens);
-    UseSounds(previousSounds);
-    InGame = false;
-    ClearLiveState();
-    FreeAdventure();
-    unload_datafile(GraphicsDatafile);
-    GraphicsDatafile = nullptr;
-    fs::current_path(previousFolder, missing);
 }
 BENCHMARK(BM_GameFrameFullLevel);
 }  // namespace

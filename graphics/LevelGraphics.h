@@ -57,6 +57,7 @@ class LevelGraphics {
     ViewPoint ScreenToMap(const Point& screenPixel) const;
     Point ScreenToMapClamped(const Point& screenPixel) const;
     Rect ViewportRect() const { return viewport_; }
+    Rect ViewRect() const { return viewRect; }
     Rect VisibleCells() const { return visibleCells_; }
     Point CellSize() const { return cellSize_; }
     void AdvanceAnimation() { ++animationTick; }

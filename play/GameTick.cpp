@@ -21,6 +21,7 @@ uint8_t PauseKeyHeld = 0;
 int32_t PlayerMoveKeyState = 0;
 int32_t ControlsReversedFlag = 0;
 uint8_t MapShownThisTick = 0;
+uint8_t ScreenKeysHeld = 0;
 std::vector<int32_t> ObjectsToDestroy;
 std::vector<int32_t> MonstersToDestroy;
 
@@ -185,6 +186,7 @@ void ResetGameTickGlobals() {
     Paused = 0;
     PauseKeyHeld = 0;
     MapShownThisTick = 0;
+    ScreenKeysHeld = 0;
     ObjectsToDestroy.clear();
     MonstersToDestroy.clear();
     ResetGameTickState();

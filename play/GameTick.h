@@ -24,6 +24,8 @@ extern uint8_t PauseKeyHeld;        // F8 latch: a held key toggles the pause on
 extern int32_t PlayerMoveKeyState;  // 0 no direction held, 1 moving horizontally, 2 vertically
 extern int32_t ControlsReversedFlag;
 extern uint8_t MapShownThisTick;
+extern uint8_t
+    ScreenKeysHeld;  // F1, F2, M latches (bits 1, 2, 4): a held key opens its screen once
 extern std::vector<int32_t> ObjectsToDestroy;   // live-object indices, removed at tick end
 extern std::vector<int32_t> MonstersToDestroy;  // live-monster indices, removed at tick end
 

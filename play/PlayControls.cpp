@@ -120,6 +120,31 @@ void OpenScreen(void (PlayScreens::*screen)()) {
     ScriptStartTick = TickCounter.load();
 }
 
+// The keys that open a screen over play. Each opens it at its press: a key still held when the
+// screen closes opens nothing until it has been let go.
+struct ScreenKey {
+    int scancode;
+    uint8_t heldBit;
+    void (PlayScreens::*screen)();
+    bool needsMap;
+};
+constexpr ScreenKey kScreenKeys[] = {
+    {KEY_F1, 1, &PlayScreens::Help, false},
+    {KEY_F2, 2, &PlayScreens::Options, false},
+    {KEY_M, 4, &PlayScreens::Map, true},
+};
+
+void ScreenKeyCommand(const ScreenKey& row) {
+    if (!Down(row.scancode)) {
+        ScreenKeysHeld &= uint8_t(~row.heldBit);
+        return;
+    }
+    if (ScreenKeysHeld & row.heldBit) return;
+    if (row.needsMap && !ThePlayer.mapEnabled) return;
+    ScreenKeysHeld |= row.heldBit;
+    OpenScreen(row.screen);
+}
+
 void Throw() {
     ScriptErrorMessage.clear();
     const Point target = PlayerFacingCell();
@@ -223,9 +248,7 @@ void Steer() {
 void HandleKeyCommands() {
     PocketKeys();
     if (Down(KEY_ESC)) GiveUp();
-    if (Down(KEY_F1)) OpenScreen(&PlayScreens::Help);
-    if (Down(KEY_F2)) OpenScreen(&PlayScreens::Options);
-    if (Down(KEY_M) && ThePlayer.mapEnabled) OpenScreen(&PlayScreens::Map);
+    for (const ScreenKey& row : kScreenKeys) ScreenKeyCommand(row);
     if (ThePlayer.velocity == Point(0, 0)) {
         if (Down(KEY_T)) {
             Throw();

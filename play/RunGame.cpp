@@ -2,6 +2,7 @@
 
 #include "play/ActionQueue.h"
 #include "play/GameTick.h"
+#include "play/LevelUnlocks.h"
 #include "play/PlayScripts.h"
 #include "system/DisplayModes.h"
 #include "system/GameLoop.h"
@@ -80,6 +81,7 @@ bool EndLife() {
         LevelCompleted = 0;
     }
     if (LevelCompleted) {
+        RecordLevelCompleted(CurrentAccess(), CurrentLevelIndex);
         CurrentLevelIndex = kLevelsPerAdventure;
         return false;
     }
@@ -128,6 +130,7 @@ void RunGame() {
     DrawingMapView = false;
     KeyRepeatDelay = 0;
     Paused = PauseKeyHeld = 0;
+    ScreenKeysHeld = 0;
     TimeLimitOverruns = 0;
     PlayScreens& screens = CurrentPlayScreens();
     screens.Open();

@@ -7,11 +7,16 @@
 #include "audio/Music.h"
 #include "base/records/GameDatafiles.h"
 #include "graphics/LevelGraphics.h"
+#include "gui/HelpHook.h"
 #include "gui/MessageDialogs.h"
 #include "platform/Devices.h"
+#include "play/GameTick.h"
+#include "screens/MapDialog.h"
 #include "screens/ScreenLayout.h"
 #include "system/DialogPatterns.h"
+#include "system/DisplayModes.h"
 #include "system/DisplayPages.h"
+#include "system/GameLoop.h"
 #include "world/Level.h"
 
 namespace {
@@ -76,7 +81,10 @@ void GamePlayScreens::RestoreGraphics() {
     TheLevelGraphics.RestoreBitmaps();
 }
 
+GamePlayScreens::GamePlayScreens() : runMap([] { MapDialog().RunPlain(); }) {}
+
 void GamePlayScreens::LoadLevelGraphics(const Level& level, const Point& cellSize) {
+    playCellSize_ = cellSize;
     UpdateMusicVolume();
     TheLevelGraphics.LoadScaledTileSet(level.tileSetName, cellSize, level.colourScheme);
     UpdateMusicVolume();
@@ -138,6 +146,55 @@ void GamePlayScreens::FreeEffectSprites() {
 
 void GamePlayScreens::Message(const std::string& title, const std::string& text) {
     gui::MessageDialog(title, text).RunPlain();
+}
+
+void GamePlayScreens::ReturnToPlay() {
+    InGame = true;
+    DrawingMapView = false;
+    LoadLevelGraphics(PlayedLevel(), playCellSize_);
+    CreatePanelBitmaps();
+}
+
+// The help screen loads pictures of its own into the level view, gives them back on closing and
+// leaves play's flags as they are outside play.
+void GamePlayScreens::Help() {
+    const KeptView kept;
+    DestroyPanelBitmaps();
+    FlushInput();
+    const std::string previousKey = gui::CurrentHelpKey;
+    gui::CurrentHelpKey = "game";
+    gui::ShowHelpPage();
+    gui::CurrentHelpKey = previousKey;
+    FlushInput();
+    ReturnToPlay();
+    kept.Restore();
+}
+
+// The options screen has a Help button of its own: play comes back as after help.
+void GamePlayScreens::Options() {
+    const KeptView kept;
+    DestroyPanelBitmaps();
+    TheLevelGraphics.ReleaseBitmaps();
+    FlushInput();
+    if (runOptions) runOptions();
+    FlushInput();
+    ReturnToPlay();
+    kept.Restore();
+}
+
+// The map opens on the part of the level that play shows, at the map's cell size.
+void GamePlayScreens::Map() {
+    const KeptView kept;
+    DestroyPanelBitmaps();
+    LoadMapGraphics(PlayedLevel());
+    TheLevelGraphics.viewCentre =
+        kept.centre.Scale(kMapCellPixels).Divide(Point(playCellSize_.x, playCellSize_.y));
+    TheLevelGraphics.UpdateViewport();
+    FlushInput();
+    if (runMap) runMap();
+    FlushInput();
+    ReturnToPlay();
+    kept.Restore();
 }
 
 void DialogLoaderNotices::Missing(const std::string& title, const std::string& text) {

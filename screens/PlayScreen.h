@@ -3,18 +3,22 @@
 // The play screen as the game shows it: the panel and overlay pictures of the screen-graphics
 // datafile, the level view's tile set and character, the tinted lightning frames, a frame of
 // the game screen drawn on the display pages after the ticks, and the message dialogs of play.
-// The in-game map, help and options screens are not here yet: their keys open nothing.
+// F1, F2 and M open the help, the options and the map over play; each gives play back its
+// graphics, its view and its flags as they were, whatever the screen loaded or freed meanwhile.
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "graphics/DatafileSource.h"
 #include "graphics/GameScreen.h"
 #include "graphics/TileBitmap.h"
 #include "play/PlayScreens.h"
+#include "world/Player.h"
 
 class GamePlayScreens : public PlayScreens {
   public:
+    GamePlayScreens();
     void Open() override;
     void Close() override;
     void ReleaseGraphics() override;
@@ -26,6 +30,14 @@ class GamePlayScreens : public PlayScreens {
     void MakeEffectSprites(int32_t red, int32_t green, int32_t blue) override;
     void FreeEffectSprites() override;
     void Message(const std::string& title, const std::string& text) override;
+    void Help() override;
+    void Options() override;
+    void Map() override;
+
+    // The screens F2 and M run (the map screen unless told otherwise; no options screen until
+    // one is given).
+    std::function<void()> runOptions;
+    std::function<void()> runMap;
 
     // What a frame is drawn with now (the fonts and pictures that are there).
     GameScreenArt Art() const;
@@ -35,6 +47,11 @@ class GamePlayScreens : public PlayScreens {
   private:
     void CreatePanelBitmaps();
     void DestroyPanelBitmaps();
+    // Back to play after a screen: the flags of play, the level's tile set at the play cell
+    // size, the character, the panel pictures.
+    void ReturnToPlay();
+
+    Point playCellSize_{kCellPixels, kCellPixels};
 
     std::unique_ptr<TileBitmap> panel_;
     std::unique_ptr<TileBitmap> overlay_;

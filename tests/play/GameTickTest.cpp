@@ -370,6 +370,30 @@ TEST_F(TickFlowTest, ThePauseKeyLatches) {
     EXPECT_EQ(ThePlayer.tickCount, 2);
 }
 
+TEST_F(TickFlowTest, AHeldScreenKeyOpensItsScreenOncePerPress) {
+    struct Row {
+        int key;
+        const int& opened;
+    };
+    const Row rows[] = {{KEY_F1, screens.helps}, {KEY_F2, screens.options}, {KEY_M, screens.maps}};
+    Build({"S.", "R."});
+    ASSERT_TRUE(Start());
+    ThePlayer.mapEnabled = 1;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        const int clicks = sounds.Count(kSoundTick);
+        dev.keyboard.Press(row.key);
+        Tick(30);
+        EXPECT_EQ(row.opened, 1);
+        dev.keyboard.Release(row.key);
+        Tick();
+        Press(row.key);
+        EXPECT_EQ(row.opened, 2);
+        Tick();  // the click queued in a tick plays in the next
+        EXPECT_EQ(sounds.Count(kSoundTick) - clicks, 2);
+    }
+}
+
 TEST_F(TickFlowTest, ClockScriptsRunInSixSlices) {
     Build({"Skk.", "R..."});  // objects: start, k1_0, k2_0, robot
     ASSERT_TRUE(Start());

@@ -6,6 +6,7 @@
 
 #include "play/GameTick.h"
 #include "play/RunGame.h"
+#include "settings/Profile.h"
 #include "support/PlayFixture.h"
 #include "system/DisplayModes.h"
 #include "world/Adventure.h"
@@ -24,6 +25,8 @@ TEST_F(RunGameTest, QuotaThenRobotThenEscapeWinsTheLevel) {
     Level& level = Build({"So.R......"});
     level.sulphurNeeded = 1;
     level.escapeDistance = 4;
+    CurrentLevels[1] = std::make_unique<Level>();
+    CurrentLevels[1]->password = "VALVE";
     dev.Hold(KEY_RIGHT, 1, 40);  // over the drum, up to the robot
     dev.At(45, [this] { dev.keyboard.Press(KEY_P); });
     dev.At(47, [this] { dev.keyboard.Release(KEY_P); });
@@ -38,6 +41,8 @@ TEST_F(RunGameTest, QuotaThenRobotThenEscapeWinsTheLevel) {
     EXPECT_EQ(sounds.Count(kSoundPlatformClear), 1);
     EXPECT_FALSE(InGame);
     EXPECT_TRUE(screens.titles.empty());
+    // The next level is open for this player from now on.
+    EXPECT_EQ(CurrentProfile.AccessFor(TheLevelSet.name).levelPasswords[1], "VALVE");
 }
 
 TEST_F(RunGameTest, TheClockTakesEveryLifeAndEndsTheGame) {

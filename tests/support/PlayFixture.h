@@ -20,12 +20,14 @@
 #include "support/SoundRecorder.h"
 #include "world/Level.h"
 
-// Headless screens that remember the messages they were asked to show and the lightning frames
-// they were asked to make ("make r,g,b") and give back ("free").
+// Headless screens that remember the messages they were asked to show, the lightning frames
+// they were asked to make ("make r,g,b") and give back ("free"), and the screens opened.
 class RecordingScreens : public PlayScreens {
   public:
     void Message(const std::string& title, const std::string&) override { titles.push_back(title); }
     void Help() override { ++helps; }
+    void Options() override { ++options; }
+    void Map() override { ++maps; }
     void MakeEffectSprites(int32_t r, int32_t g, int32_t b) override {
         sprites.push_back("make " + std::to_string(r) + "," + std::to_string(g) + "," +
                           std::to_string(b));
@@ -34,6 +36,8 @@ class RecordingScreens : public PlayScreens {
     std::vector<std::string> titles;
     std::vector<std::string> sprites;
     int helps = 0;
+    int options = 0;
+    int maps = 0;
 };
 
 class PlayTest : public ::testing::Test {

@@ -1,0 +1,180 @@
+// The level select screen on the shipped adventure: which levels it opens, what a click on each
+// button gives, the password field with its Try button, and where it paints the badge and the
+// level names.
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include "ScreensFixture.h"
+#include "play/LevelUnlocks.h"
+#include "screens/LevelSelectDialog.h"
+#include "settings/Profile.h"
+#include "world/Adventure.h"
+
+namespace {
+class LevelSelectTest : public ScreensTest {
+  protected:
+    // A click on the centre of entry `id` in updates n to n + 2, and a guard that closes the
+    // screen should the click not.
+    void ClickOn(LevelSelectDialog& d, int id, int n = 3) {
+        const Point at = d.EntryAt(id).hit.Centre();
+        BeforeUpdate(n, [this, at] {
+            dev.mouse.x = at.x;
+            dev.mouse.y = at.y;
+        });
+        BeforeUpdate(n + 1, [this] { dev.mouse.buttons = 1; });
+        BeforeUpdate(n + 2, [this] { dev.mouse.buttons = 0; });
+        running = &d;
+        BeforeUpdate(n + 60, [this] {
+            if (running == nullptr) return;
+            guarded = true;
+            running->RequestClose();
+        });
+    }
+    // Runs the screen that ClickOn set up.
+    int32_t Run(LevelSelectDialog& d) {
+        const int32_t result = d.Run();
+        running = nullptr;
+        return result;
+    }
+    // Records what the screen tells instead of showing a message.
+    void Listen(LevelSelectDialog& d) {
+        d.tell = [this](const std::string& title, const std::string&) { told.push_back(title); };
+    }
+    // The rectangle of the pixels that differ between two frames (empty: (0,0)-(-1,-1)).
+    static Rect Difference(BITMAP* a, BITMAP* b) {
+        Rect r(a->w, a->h, -1, -1);
+        for (int y = 0; y < a->h; ++y)
+            for (int x = 0; x < a->w; ++x) {
+                if (getpixel(a, x, y) == getpixel(b, x, y)) continue;
+                r = Rect(std::min(r.Left(), x), std::min(r.Top(), y), std::max(r.Right(), x),
+                         std::max(r.Bottom(), y));
+            }
+        return r;
+    }
+    LevelSelectDialog* running = nullptr;
+    bool guarded = false;
+    std::vector<std::string> told;
+};
+
+TEST_F(LevelSelectTest, LevelOneIsOpenAndTheOthersAsTheProfileSays) {
+    CurrentAccess().levelPasswords[2] = "BUBBLE";
+    LevelSelectDialog d;
+    const bool expected[] = {true, false, true, false};
+    for (int level = 0; level < 4; ++level) EXPECT_EQ(d.EntryAt(level).enabled, expected[level]);
+}
+
+struct ClickCase {
+    const char* name;
+    int entry;
+    int32_t result;
+    int32_t index;  // CurrentLevelIndex afterwards; it starts at 3
+};
+
+TEST_F(LevelSelectTest, EachButtonGivesItsResult) {
+    CurrentAccess().levelPasswords[2] = "BUBBLE";
+    const ClickCase cases[] = {
+        {"level 1", LevelSelectDialog::kLevel1, LevelSelectDialog::kPlay, 0},
+        {"level 3, opened", 2, LevelSelectDialog::kPlay, 2},
+        {"close", LevelSelectDialog::kClose, LevelSelectDialog::kBackToMenu, 3},
+    };
+    for (const ClickCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CurrentLevelIndex = 3;
+        LevelSelectDialog d;
+        ClickOn(d, c.entry, dev.retrace.waits + 3);
+        EXPECT_EQ(Run(d), c.result);
+        EXPECT_EQ(CurrentLevelIndex, c.index);
+        EXPECT_FALSE(guarded);
+    }
+}
+
+TEST_F(LevelSelectTest, ALockedLevelCannotBeChosen) {
+    CurrentLevelIndex = 3;
+    LevelSelectDialog d;
+    ClickOn(d, 1);
+    Run(d);
+    EXPECT_TRUE(guarded);
+    EXPECT_EQ(CurrentLevelIndex, 3);
+}
+
+TEST_F(LevelSelectTest, ATypedPasswordOpensItsLevelForThisPlayer) {
+    LevelSelectDialog d;
+    Listen(d);
+    d.PasswordField().SetText("valve");
+    ClickOn(d, LevelSelectDialog::kTry);
+    Run(d);
+    EXPECT_EQ(told, (std::vector<std::string>{kPasswordAcceptedTitle}));
+    EXPECT_TRUE(d.EntryAt(1).enabled);
+    EXPECT_EQ(CurrentAccess().levelPasswords[1], "VALVE");
+    EXPECT_EQ(d.PasswordField().GetLine(0), "");
+}
+
+TEST_F(LevelSelectTest, AnUnknownPasswordOpensNothing) {
+    LevelSelectDialog d;
+    Listen(d);
+    d.PasswordField().SetText("sesame");
+    ClickOn(d, LevelSelectDialog::kTry);
+    Run(d);
+    EXPECT_EQ(told, (std::vector<std::string>{kPasswordUnknownTitle}));
+    for (int level = 1; level < 4; ++level) EXPECT_FALSE(d.EntryAt(level).enabled);
+}
+
+TEST_F(LevelSelectTest, SavedPositionsAreExplainedNotLoaded) {
+    LevelSelectDialog d;
+    Listen(d);
+    ClickOn(d, LevelSelectDialog::kSavedGame);
+    Run(d);
+    EXPECT_EQ(told, (std::vector<std::string>{kSavedGameTitle}));
+}
+
+// A file that is not an adventure would leave no levels to choose: the old one stays.
+TEST_F(LevelSelectTest, AnAdventureThatFailsToLoadLeavesTheOneBefore) {
+    const std::string first = CurrentLevels[0]->name;
+    LevelSelectDialog d;
+    Listen(d);
+    d.chooseAdventure = [] { return std::optional<std::string>("levelset/missing.kvls"); };
+    ClickOn(d, LevelSelectDialog::kAdventure);
+    Run(d);
+    EXPECT_EQ(told, (std::vector<std::string>{kAdventureFailedTitle}));
+    ASSERT_NE(CurrentLevels[0], nullptr);
+    EXPECT_EQ(CurrentLevels[0]->name, first);
+    EXPECT_EQ(TheLevelSet.name, kDefaultAdventure);
+}
+
+TEST_F(LevelSelectTest, TheBadgeShowsOnlyWhenTheAdventureAsksForIt) {
+    LevelSelectDialog d;
+    BITMAP* without = create_bitmap(640, 480);
+    TheLevelSet.levelSelectPicture = 0;
+    d.DrawFrameOn(without);
+    TheLevelSet.levelSelectPicture = 1;
+    d.DrawFrameOn(page);
+    const Rect changed = Difference(without, page);
+    destroy_bitmap(without);
+    EXPECT_GE(changed.Left(), 275);
+    EXPECT_GE(changed.Top(), 50);
+    EXPECT_LE(changed.Right(), 364);
+    EXPECT_LE(changed.Bottom(), 74);
+    EXPECT_LE(changed.Left(), changed.Right());  // something was drawn
+}
+
+TEST_F(LevelSelectTest, LevelNamesAreCentredOnTheirButtons) {
+    CurrentAccess().levelPasswords[3] = "ROBOT";
+    LevelSelectDialog d;
+    BITMAP* without = create_bitmap(640, 480);
+    for (int level = 0; level < 4; ++level) {
+        SCOPED_TRACE(level);
+        const std::string name = CurrentLevels[size_t(level)]->name;
+        CurrentLevels[size_t(level)]->name = "";
+        d.DrawFrameOn(without);
+        CurrentLevels[size_t(level)]->name = name;
+        d.DrawFrameOn(page);
+        const Rect changed = Difference(without, page);
+        const Rect button = d.EntryAt(level).hit;
+        ASSERT_LE(changed.Left(), changed.Right());
+        EXPECT_NEAR((changed.Left() + changed.Right()) / 2, button.Centre().x, 3);
+        EXPECT_GE(changed.Top(), button.Top() + 2);
+        EXPECT_LE(changed.Top(), button.Top() + 8);
+    }
+    destroy_bitmap(without);
+}
+}  // namespace
