@@ -1,8 +1,9 @@
 // A whole level of the shipped adventure played headless through RunGame: level start, the
 // player walking rounds through the first level for 25 seconds of game time, then giving up
-// every life (Shift+Esc) and the death that follows, each tick's frame drawn by the real play
-// screens into a memory page. Reports "ticks_per_second" and "times_real_time", the speed
-// against the 60 ticks a second of real play (goal: at least 1000 times real time).
+// every life (Shift+Esc) and the death that follows. With argument 1 each tick's frame is drawn
+// by the real play screens into a memory page; with 0 the frames are the headless ones (the
+// logic alone). Reports "ticks_per_second" and "times_real_time", the speed against the 60
+// ticks a second of real play (goal: at least 1000 times real time).
 
 #include <allegro.h>
 #include <benchmark/benchmark.h>
@@ -65,8 +66,9 @@ void BM_PlayWholeLevel(benchmark::State& state) {
         return;
     }
     ScriptedDevices devices;
-    MemoryPageScreens screens;
-    ScopedPlayScreens inUse(screens);
+    MemoryPageScreens drawn;
+    PlayScreens headless;
+    ScopedPlayScreens inUse(state.range(0) != 0 ? static_cast<PlayScreens&>(drawn) : headless);
     int64_t ticks = 0;
     double seconds = 0;
     for (auto _ : state) {
@@ -86,5 +88,5 @@ void BM_PlayWholeLevel(benchmark::State& state) {
     state.counters["ticks_per_second"] = perSecond;
     state.counters["times_real_time"] = perSecond / kNormalGameSpeed;
 }
-BENCHMARK(BM_PlayWholeLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayWholeLevel)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -97,26 +97,34 @@ TEST_F(LevelSelectTest, ALockedLevelCannotBeChosen) {
     EXPECT_EQ(CurrentLevelIndex, 3);
 }
 
-TEST_F(LevelSelectTest, ATypedPasswordOpensItsLevelForThisPlayer) {
-    LevelSelectDialog d;
-    Listen(d);
-    d.PasswordField().SetText("valve");
-    ClickOn(d, LevelSelectDialog::kTry);
-    Run(d);
-    EXPECT_EQ(told, (std::vector<std::string>{kPasswordAcceptedTitle}));
-    EXPECT_TRUE(d.EntryAt(1).enabled);
-    EXPECT_EQ(CurrentAccess().levelPasswords[1], "VALVE");
-    EXPECT_EQ(d.PasswordField().GetLine(0), "");
-}
+struct PasswordCase {
+    const char* typed;
+    const char* told;
+    int opened;  // the level the password opens, -1 none
+};
 
-TEST_F(LevelSelectTest, AnUnknownPasswordOpensNothing) {
-    LevelSelectDialog d;
-    Listen(d);
-    d.PasswordField().SetText("sesame");
-    ClickOn(d, LevelSelectDialog::kTry);
-    Run(d);
-    EXPECT_EQ(told, (std::vector<std::string>{kPasswordUnknownTitle}));
-    for (int level = 1; level < 4; ++level) EXPECT_FALSE(d.EntryAt(level).enabled);
+TEST_F(LevelSelectTest, ATypedPasswordOpensItsLevelForThisPlayer) {
+    const PasswordCase cases[] = {
+        {"valve", kPasswordAcceptedTitle, 1},
+        {" ROBOT", kPasswordAcceptedTitle, 3},
+        {"sesame", kPasswordUnknownTitle, -1},
+    };
+    for (const PasswordCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CurrentProfile = Profile();
+        told.clear();
+        LevelSelectDialog d;
+        Listen(d);
+        d.PasswordField().SetText(c.typed);
+        ClickOn(d, LevelSelectDialog::kTry, dev.retrace.waits + 3);
+        Run(d);
+        EXPECT_EQ(told, (std::vector<std::string>{c.told}));
+        for (int level = 1; level < 4; ++level) {
+            EXPECT_EQ(d.EntryAt(level).enabled, level == c.opened) << level;
+            EXPECT_EQ(CurrentAccess().levelPasswords[size_t(level)].empty(), level != c.opened);
+        }
+        EXPECT_EQ(d.PasswordField().GetLine(0), "");
+    }
 }
 
 TEST_F(LevelSelectTest, SavedPositionsAreExplainedNotLoaded) {
