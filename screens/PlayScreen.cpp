@@ -81,7 +81,7 @@ void GamePlayScreens::RestoreGraphics() {
     TheLevelGraphics.RestoreBitmaps();
 }
 
-GamePlayScreens::GamePlayScreens() : runMap([] { MapDialog().RunPlain(); }) {}
+GamePlayScreens::GamePlayScreens() : runMap([] { MapDialog().Run(); }) {}
 
 void GamePlayScreens::LoadLevelGraphics(const Level& level, const Point& cellSize) {
     playCellSize_ = cellSize;

@@ -93,6 +93,22 @@ TEST_F(OverPlay, TheMapOpensAt16PixelCellsOnThePlayViewsCentre) {
     EXPECT_EQ(centre, Point(160, 80));
 }
 
+// M in play runs the map screen itself, which hides what the player has not explored.
+TEST_F(OverPlay, MRunsTheMapScreenOverTheExploredMap) {
+    GamePlayScreens real;
+    bool hidden = false;
+    BeforeUpdate(3, [&] {
+        hidden = DrawingMapView;
+        dev.keyboard.Press(KEY_SPACE);
+    });
+    BeforeUpdate(6, [this] { dev.keyboard.Release(KEY_SPACE); });
+    real.LoadLevelGraphics(*CurrentLevels[0], Point(48, 48));
+    real.Map();
+    EXPECT_TRUE(hidden);
+    EXPECT_FALSE(DrawingMapView);
+    real.Close();
+}
+
 class MapScreen : public OverPlay {};
 
 // What is held down to close the map.
