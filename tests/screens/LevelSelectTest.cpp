@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "ScreensFixture.h"
+#include "play/GameTickState.h"
 #include "play/LevelUnlocks.h"
 #include "screens/LevelSelectDialog.h"
+#include "screens/ScreenLayout.h"
 #include "settings/Profile.h"
+#include "system/GameSpeed.h"
 #include "world/Adventure.h"
+#include "world/Player.h"
 
 namespace {
 class LevelSelectTest : public ScreensTest {
@@ -86,6 +90,29 @@ TEST_F(LevelSelectTest, EachButtonGivesItsResult) {
         EXPECT_EQ(CurrentLevelIndex, c.index);
         EXPECT_FALSE(guarded);
     }
+}
+
+// The chosen level is played, and the game runs at its normal speed again afterwards, whatever
+// speed the level's scripts set.
+TEST_F(LevelSelectTest, AChosenLevelIsPlayedAndTheSpeedComesBack) {
+    const Point at = AreaOf(ScreenId::LevelSelect, LevelSelectDialog::kLevel1).Area().Centre();
+    BeforeUpdate(3, [this, at] {
+        dev.mouse.x = at.x;
+        dev.mouse.y = at.y;
+    });
+    BeforeUpdate(4, [this] { dev.mouse.buttons = 1; });
+    BeforeUpdate(5, [this] { dev.mouse.buttons = 0; });
+    BeforeUpdate(40, [] { SetGameSpeed(120); });
+    BeforeUpdate(50, [this] {
+        dev.keyboard.Press(KEY_LSHIFT);
+        dev.keyboard.Press(KEY_ESC);
+    });
+    BeforeUpdate(52, [this] { dev.keyboard.ReleaseAll(); });
+    BeforeUpdate(3000, [] { TimeLimitOverruns = kMaxTimeLimitOverruns + 1; });  // a watchdog
+    EXPECT_TRUE(ChooseLevelAndPlay());
+    EXPECT_EQ(ThePlayer.lives, -1);
+    EXPECT_EQ(TicksPerSecond, kNormalGameSpeed);
+    EXPECT_LE(TimeLimitOverruns, kMaxTimeLimitOverruns);
 }
 
 TEST_F(LevelSelectTest, ALockedLevelCannotBeChosen) {
