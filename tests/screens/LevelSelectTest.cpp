@@ -20,13 +20,7 @@ class LevelSelectTest : public ScreensTest {
     // A click on the centre of entry `id` in updates n to n + 2, and a guard that closes the
     // screen should the click not.
     void ClickOn(LevelSelectDialog& d, int id, int n = 3) {
-        const Point at = d.EntryAt(id).hit.Centre();
-        BeforeUpdate(n, [this, at] {
-            dev.mouse.x = at.x;
-            dev.mouse.y = at.y;
-        });
-        BeforeUpdate(n + 1, [this] { dev.mouse.buttons = 1; });
-        BeforeUpdate(n + 2, [this] { dev.mouse.buttons = 0; });
+        ClickAt(n, d.EntryAt(id).hit.Centre());
         running = &d;
         BeforeUpdate(n + 60, [this] {
             if (running == nullptr) return;
@@ -96,12 +90,7 @@ TEST_F(LevelSelectTest, EachButtonGivesItsResult) {
 // speed the level's scripts set.
 TEST_F(LevelSelectTest, AChosenLevelIsPlayedAndTheSpeedComesBack) {
     const Point at = AreaOf(ScreenId::LevelSelect, LevelSelectDialog::kLevel1).Area().Centre();
-    BeforeUpdate(3, [this, at] {
-        dev.mouse.x = at.x;
-        dev.mouse.y = at.y;
-    });
-    BeforeUpdate(4, [this] { dev.mouse.buttons = 1; });
-    BeforeUpdate(5, [this] { dev.mouse.buttons = 0; });
+    ClickAt(3, at);
     BeforeUpdate(40, [] { SetGameSpeed(120); });
     BeforeUpdate(50, [this] {
         dev.keyboard.Press(KEY_LSHIFT);

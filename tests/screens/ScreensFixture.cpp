@@ -84,3 +84,12 @@ void ScreensTest::KeyAt(int n, int scancode) {
     BeforeUpdate(n, [this, scancode] { dev.keyboard.Press(scancode); });
     BeforeUpdate(n + 1, [this, scancode] { dev.keyboard.Release(scancode); });
 }
+
+void ScreensTest::ClickAt(int n, Point at) {
+    BeforeUpdate(n, [this, at] {
+        dev.mouse.x = at.x;
+        dev.mouse.y = at.y;
+    });
+    BeforeUpdate(n + 1, [this] { dev.mouse.buttons = 1; });
+    BeforeUpdate(n + 2, [this] { dev.mouse.buttons = 0; });
+}

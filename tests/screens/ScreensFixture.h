@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "audio/SoundEffects.h"
+#include "base/Geometry.h"
 #include "graphics/DatafileSource.h"
 #include "gui/HelpHook.h"
 #include "support/LoopFixture.h"
@@ -35,6 +36,8 @@ class ScreensTest : public LoopTest {
     void BeforeUpdate(int n, std::function<void()> action) { dev.At(n, std::move(action)); }
     // `scancode` down before update n, up before update n + 1.
     void KeyAt(int n, int scancode);
+    // The mouse moved to `at` before update n, pressed in n + 1 and released in n + 2.
+    void ClickAt(int n, Point at);
 
     class Silence : public SoundOutput {
       public:

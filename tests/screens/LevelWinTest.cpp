@@ -1,0 +1,86 @@
+// The first level of the shipped adventure played to its end from the level select screen: the
+// worker is steered cell by cell over the four sulphur drums, picks up the control robot and
+// walks far enough away; the level select screen then shows the second level open.
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ScreensFixture.h"
+#include "play/GameTick.h"
+#include "play/GameTickState.h"
+#include "screens/LevelSelectDialog.h"
+#include "screens/ScreenLayout.h"
+#include "world/Adventure.h"
+#include "world/Player.h"
+
+namespace {
+// One leg of the route: walk to `cell` (in a straight line), then press `key` there (0: none).
+struct Leg {
+    Point cell;
+    int key;
+};
+
+// Holds the arrow key towards the next cell of the route, checked before every update.
+class RouteDriver {
+  public:
+    RouteDriver(ScriptedDevices& dev, std::vector<Leg> route) : dev_(dev), route_(route) {}
+    void Step() {
+        for (int key : {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_P}) dev_.keyboard.Release(key);
+        if (next_ >= route_.size()) return;
+        const Point cell = ThePlayer.position + Point(kCellPixels / 2, kCellPixels / 2);
+        const Point at = cell.Divide(Point(kCellPixels, kCellPixels));
+        const Leg& leg = route_[next_];
+        if (at == leg.cell) {
+            if (leg.key != 0 && !pressed_) {
+                dev_.keyboard.Press(leg.key);
+                pressed_ = true;
+                return;
+            }
+            pressed_ = false;
+            ++next_;
+            return;
+        }
+        const int key = at.x < leg.cell.x   ? KEY_RIGHT
+                        : at.x > leg.cell.x ? KEY_LEFT
+                        : at.y < leg.cell.y ? KEY_DOWN
+                                            : KEY_UP;
+        dev_.keyboard.Press(key);
+    }
+    bool Done() const { return next_ >= route_.size(); }
+
+  private:
+    ScriptedDevices& dev_;
+    std::vector<Leg> route_;
+    size_t next_ = 0;
+    bool pressed_ = false;
+};
+
+class LevelWin : public ScreensTest {};
+
+TEST_F(LevelWin, WinningTheFirstLevelOpensTheSecond) {
+    RouteDriver driver(dev, {
+                                {Point(3, 1), 0},
+                                {Point(3, 2), 0},   // a drum
+                                {Point(14, 2), 0},  // a drum on the way
+                                {Point(14, 5), 0},  // a drum
+                                {Point(14, 7), 0},
+                                {Point(5, 7), 0},  // the last drum
+                                {Point(9, 7), 0},
+                                {Point(9, 6), KEY_P},  // the robot above
+                                {Point(9, 7), 0},
+                                {Point(3, 7), 0},  // far enough away
+                            });
+    const Point at = AreaOf(ScreenId::LevelSelect, LevelSelectDialog::kLevel1).Area().Centre();
+    ClickAt(3, at);
+    for (int n = 20; n < 4000; ++n) BeforeUpdate(n, [&driver] { driver.Step(); });
+    BeforeUpdate(4000, [] { TimeLimitOverruns = kMaxTimeLimitOverruns + 1; });  // a watchdog
+    ASSERT_TRUE(ChooseLevelAndPlay());
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(ThePlayer.sulphur, 4);
+    EXPECT_EQ(CurrentLevelIndex, 4);  // the level was completed
+    LevelSelectDialog next;
+    EXPECT_TRUE(next.EntryAt(1).enabled);
+    EXPECT_FALSE(next.EntryAt(2).enabled);
+}
+}  // namespace
