@@ -2,6 +2,7 @@
 
 #include "base/Fatal.h"
 #include "gui/MessageDialogs.h"
+#include "screens/LevelSelectDialog.h"
 #include "screens/MainMenu.h"
 #include "screens/ProfileMenu.h"
 
@@ -12,8 +13,10 @@ const char* const kCreditsText =
     "uses the Allegro game programming library\nfor its graphics, sound, timer and input.";
 
 namespace {
-// Level selection comes with its own screen; until it is there, play shows the menu again.
-void Play() {}
+// The level select screen, then the level chosen there; the menu shows again afterwards.
+void Play() {
+    ChooseLevelAndPlay();
+}
 // The editors are not part of this game yet: their choices show the menu again.
 void NoEditor() {}
 

@@ -7,6 +7,7 @@
 #include "gui/Picture.h"
 #include "play/LevelUnlocks.h"
 #include "play/RunGame.h"
+#include "screens/FileSelector.h"
 #include "screens/ScreenLayout.h"
 #include "system/DialogPatterns.h"
 #include "system/GameSpeed.h"
@@ -50,6 +51,7 @@ LevelSelectDialog::LevelSelectDialog()
     password_.textColour = gui::kWhite;
     password_.caretColour = kCaretColour;
     EnableLevels();
+    chooseAdventure = ChooseAdventureFile;
     tell = [this](const std::string& title, const std::string& text) {
         ReleaseGraphics();
         gui::MessageDialog(title, text).RunPlain();
@@ -149,6 +151,14 @@ void LevelSelectDialog::LoadOtherAdventure() {
         Tell(kAdventureFailedTitle, kAdventureFailedText);
     }
     EnableLevels();
+}
+
+std::optional<std::string> ChooseAdventureFile() {
+    FileSelector selector(std::string(kAdventureFolder) + "/", {kAdventureExtension}, "",
+                          "Choose Adventure to Load", SelectorMode::Simple, SaveMode::Off);
+    selector.Run();
+    if (selector.Result().empty()) return std::nullopt;
+    return selector.Path() + selector.Result() + kAdventureExtension;
 }
 
 bool ChooseLevelAndPlay() {

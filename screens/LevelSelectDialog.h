@@ -39,7 +39,7 @@ class LevelSelectDialog : public gui::Dialog, gui::ButtonListener, gui::EditList
     int32_t Result() const { return result_; }
     gui::Edit& PasswordField() { return password_; }
 
-    // Picks another adventure file (the file selector once there); nothing when it was
+    // Picks another adventure file (the file selector on "levelset"); nothing when it was
     // cancelled.
     std::function<std::optional<std::string>()> chooseAdventure;
     // Shows the outcome of the Try button and the other buttons: a message over this screen,
@@ -80,6 +80,9 @@ inline constexpr const char* kAdventureFailedText =
 
 // The path of the adventure file now loaded.
 extern std::string LoadedAdventurePath;
+
+// The file selector on the adventures in "levelset"; the path of the chosen one.
+std::optional<std::string> ChooseAdventureFile();
 
 // The level select screen, then the chosen level played; true when a level was played. The game
 // speed is back to normal afterwards.

@@ -12,6 +12,7 @@
 #include "platform/Devices.h"
 #include "play/GameTick.h"
 #include "screens/MapDialog.h"
+#include "screens/OptionsDialog.h"
 #include "screens/ScreenLayout.h"
 #include "system/DialogPatterns.h"
 #include "system/DisplayModes.h"
@@ -81,7 +82,8 @@ void GamePlayScreens::RestoreGraphics() {
     TheLevelGraphics.RestoreBitmaps();
 }
 
-GamePlayScreens::GamePlayScreens() : runMap([] { MapDialog().Run(); }) {}
+GamePlayScreens::GamePlayScreens()
+    : runOptions([] { OptionsDialog().Run(); }), runMap([] { MapDialog().Run(); }) {}
 
 void GamePlayScreens::LoadLevelGraphics(const Level& level, const Point& cellSize) {
     playCellSize_ = cellSize;

@@ -34,8 +34,7 @@ class GamePlayScreens : public PlayScreens {
     void Options() override;
     void Map() override;
 
-    // The screens F2 and M run (the map screen unless told otherwise; no options screen until
-    // one is given).
+    // The screens F2 and M run: the options dialog and the map, unless a test says otherwise.
     std::function<void()> runOptions;
     std::function<void()> runMap;
 

@@ -1,6 +1,7 @@
 // The first level of the shipped adventure played to its end from the level select screen: the
-// worker is steered cell by cell over the four sulphur drums, picks up the control robot and
-// walks far enough away; the level select screen then shows the second level open.
+// worker is steered cell by cell over the four sulphur drums (two of them down a pipe), opens
+// the gate with the remote control, picks up the control robot and walks far enough away; the
+// level select screen then shows the second level open.
 #include <allegro.h>
 #include <gtest/gtest.h>
 
@@ -24,20 +25,24 @@ struct Leg {
 // Holds the arrow key towards the next cell of the route, checked before every update.
 class RouteDriver {
   public:
+    // A key of the route is held this long: past the key commands' repeat delay.
+    static constexpr int kKeyTicks = 25;
+
     RouteDriver(ScriptedDevices& dev, std::vector<Leg> route) : dev_(dev), route_(route) {}
     void Step() {
-        for (int key : {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_P}) dev_.keyboard.Release(key);
+        for (int key : {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_P, KEY_ENTER})
+            dev_.keyboard.Release(key);
         if (next_ >= route_.size()) return;
         const Point cell = ThePlayer.position + Point(kCellPixels / 2, kCellPixels / 2);
         const Point at = cell.Divide(Point(kCellPixels, kCellPixels));
         const Leg& leg = route_[next_];
         if (at == leg.cell) {
-            if (leg.key != 0 && !pressed_) {
+            if (leg.key != 0 && held_ < kKeyTicks) {
                 dev_.keyboard.Press(leg.key);
-                pressed_ = true;
+                ++held_;
                 return;
             }
-            pressed_ = false;
+            held_ = 0;
             ++next_;
             return;
         }
@@ -53,23 +58,28 @@ class RouteDriver {
     ScriptedDevices& dev_;
     std::vector<Leg> route_;
     size_t next_ = 0;
-    bool pressed_ = false;
+    int held_ = 0;
 };
 
 class LevelWin : public ScreensTest {};
 
 TEST_F(LevelWin, WinningTheFirstLevelOpensTheSecond) {
     RouteDriver driver(dev, {
-                                {Point(3, 1), 0},
-                                {Point(3, 2), 0},   // a drum
-                                {Point(14, 2), 0},  // a drum on the way
-                                {Point(14, 5), 0},  // a drum
-                                {Point(14, 7), 0},
-                                {Point(5, 7), 0},  // the last drum
-                                {Point(9, 7), 0},
-                                {Point(9, 6), KEY_P},  // the robot above
-                                {Point(9, 7), 0},
-                                {Point(3, 7), 0},  // far enough away
+                                {Point(4, 1), 0},  // a drum
+                                {Point(7, 1), 0},         {Point(7, 3), 0},
+                                {Point(6, 3), KEY_P},      // the remote control, to the left
+                                {Point(6, 3), KEY_ENTER},  // opens the gate
+                                {Point(4, 3), 0},         {Point(4, 4), 0},
+                                {Point(4, 8), 0},  // down the pipe onto a drum
+                                {Point(2, 8), 0},         {Point(2, 7), 0},  // a drum
+                                {Point(2, 9), 0},         {Point(7, 9), 0},
+                                {Point(7, 6), 0},  // the last drum
+                                {Point(7, 8), 0},         {Point(4, 8), 0},
+                                {Point(4, 4), 0},                             // up the pipe
+                                {Point(4, 3), 0},         {Point(12, 3), 0},  // through the gate
+                                {Point(12, 2), 0},        {Point(13, 2), 0},
+                                {Point(13, 3), KEY_P},                         // the robot below
+                                {Point(15, 3), 0},        {Point(15, 11), 0},  // far enough away
                             });
     const Point at = AreaOf(ScreenId::LevelSelect, LevelSelectDialog::kLevel1).Area().Centre();
     ClickAt(3, at);
