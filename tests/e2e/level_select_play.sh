@@ -3,8 +3,8 @@
 # level select screen, level 1 is chosen with the mouse, the worker walks with the arrow keys,
 # M opens the map and M closes it, F2 opens the options and their close button brings play back,
 # Shift+Esc gives up every life and the main menu comes back; "Play" shows the level select
-# again, whose close button returns to the main menu, and its exit button ends the game with
-# exit code 0. The menus' screenshots are compared with the hashes in level_select_play.hashes
+# again, where the second level's password typed into the field opens that level; the close
+# button returns to the main menu, and its exit button ends the game with exit code 0. The menus' screenshots are compared with the hashes in level_select_play.hashes
 # (written anew with KV_RECORD_HASHES=1); play and the map move, so their screenshots only have
 # to differ from one another.
 source "$(dirname "$0")/lib/game.bash" "$@"
@@ -67,6 +67,12 @@ xdotool keyup Shift_L
 screen_is main-menu  # after the last death
 click_at "$window" 167 231  # Play
 screen_is level-select
+click_at "$window" 463 447  # the password field
+for key in v a l v e; do press_key "$key"; done
+click_at "$window" 591 447  # Try
+screen_is password-accepted
+click_at "$window" 320 375  # OK
+screen_is level-select-two-open
 click_at "$window" 620 10  # close: back to the main menu
 screen_is main-menu
 click_at "$window" 620 10  # Exit
