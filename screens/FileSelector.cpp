@@ -94,7 +94,9 @@ std::string DisplayName(const std::string& text, const std::vector<std::string>&
 std::string ListText(const FileEntry& entry, SelectorMode mode,
                      const std::vector<std::string>& extensions) {
     if (mode == SelectorMode::Smart) return DisplayName(SmartText(entry), extensions);
-    return (entry.hasValue ? "\"" : "") + DisplayName(entry.name, extensions);
+    std::string text = entry.hasValue ? "\"" : "";
+    text += DisplayName(entry.name, extensions);
+    return text;
 }
 
 bool EntryBefore(const FileEntry& a, const FileEntry& b) {

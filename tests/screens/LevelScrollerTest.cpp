@@ -22,7 +22,9 @@ std::string Text(const Rect& r) {
     return s.str();
 }
 std::string Text(const Point& p) {
-    return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+    std::ostringstream s;
+    s << '(' << p.x << ',' << p.y << ')';
+    return s.str();
 }
 
 class Recorder : public LevelScrollerListener {
