@@ -19,7 +19,9 @@
 #include "help/HelpScreen.h"
 #include "platform/Devices.h"
 #include "platform/GameFolder.h"
+#include "platform/Paths.h"
 #include "platform/Splash.h"
+#include "platform/TempFile.h"
 #include "play/PlayScreens.h"
 #include "play/RunGame.h"
 #include "screens/HelpWorldView.h"
@@ -40,6 +42,9 @@ namespace {
 // Whether CurrentProfile is the player's: loaded at start-up or chosen in the start-up profile
 // menu. Until then it is only the defaults and is neither saved nor remembered.
 bool profileChosen = false;
+// The last player's name while their profile file is there but failed to load: remembered
+// for the next start unless another profile is chosen, so a damaged file isn't forgotten.
+std::string damagedProfileName;
 }  // namespace
 
 void SaveProfileAtExit() {
@@ -51,7 +56,7 @@ void SaveProfileAtExit() {
 }
 
 void SaveAudioConfigAtExit() {
-    TheAudioConfig.lastProfileName = profileChosen ? CurrentProfile.name : std::string();
+    TheAudioConfig.lastProfileName = profileChosen ? CurrentProfile.name : damagedProfileName;
     TheAudioConfig.windowed = WindowedMode;
     SaveAudioConfig();
 }
@@ -65,6 +70,10 @@ void EnterGameFolder() {
     const auto folder = GameFolder();
     if (!folder || !EnterFolder(*folder))
         FatalExit("Unable to access game datafiles.", kExitFatalRunTime);
+    // What a crash during a save left behind.
+    for (const std::string& place : {std::string("."), std::string(kProfileFolder),
+                                     std::string(kAdventureFolder), TempFolder()})
+        RemoveStaleTemporaries(place);
 }
 
 void InstallLibrary() {
@@ -115,9 +124,12 @@ void LoadRunData() {
     CreatePatternBitmap();
     ReserveLiveLists();
     NewAdventure();
-    if (!LoadAdventure(AdventurePath(kDefaultAdventure))) {
+    const std::string path = AdventurePath(kDefaultAdventure);
+    std::string problem;
+    if (!LoadAdventure(path, &problem)) {
         FatalExit(std::string("Couldn't load default adventure \"") + kDefaultAdventure +
-                      "\" - the game cannot run without this file.",
+                      "\" - the game cannot run without this file.\n(" + path + ": " + problem +
+                      ")",
                   kExitFatalStartUp);
     }
     InitTypeTables();
@@ -153,8 +165,13 @@ void GatherStartUpNotices() {
 void LoadStartProfile() {
     const std::string& name = TheAudioConfig.lastProfileName;
     profileChosen = !name.empty() && LoadProfile(CurrentProfile, name);
-    // A last profile that fails to load is forgotten quietly. (Were the player to be told, a
-    // StartUpNotice added here is shown before the profile menu opens.)
+    const auto file =
+        name.empty() ? std::nullopt : FindFileNoCase(kProfileFolder, name + kProfileExtension);
+    if (!profileChosen && file) {
+        // The file stays as it is; the player learns which one failed before the menu opens.
+        damagedProfileName = name;
+        StartUpNotices.push_back({name, std::string(kProfileLoadFailed) + "\n(" + *file + ")"});
+    }
     if (!profileChosen) TheAudioConfig.lastProfileName.clear();
     ShowStartUpNotices();
     if (profileChosen) return;

@@ -19,10 +19,11 @@ constexpr std::array<uint8_t, 16> kChannelBaseVolume = {127, 114, 97,  99,  118,
 
 std::array<uint8_t, 48> MusicVolumeMessages(int32_t volume) {
     std::array<uint8_t, 48> bytes{};
+    const int32_t percent = std::clamp(volume, 0, 100);
     for (int ch = 0; ch < 16; ++ch) {
         bytes[ch * 3] = static_cast<uint8_t>(0xB0 + ch);
         bytes[ch * 3 + 1] = 7;
-        bytes[ch * 3 + 2] = static_cast<uint8_t>(kChannelBaseVolume[ch] * volume / 100);
+        bytes[ch * 3 + 2] = static_cast<uint8_t>(kChannelBaseVolume[ch] * percent / 100);
     }
     return bytes;
 }

@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 
+#include <algorithm>
+
 #include "base/records/GameDatafiles.h"
 #include "settings/Profile.h"
 
@@ -21,6 +23,10 @@ LibrarySound librarySound;
 SoundOutput* currentOutput = nullptr;
 }  // namespace
 
+int32_t ScaledVolume(int32_t volume, int32_t percent) {
+    return int32_t(std::clamp<int64_t>(int64_t(volume) * percent / 100, 0, 255));
+}
+
 SoundOutput& Sounds() {
     return currentOutput != nullptr ? *currentOutput : librarySound;
 }
@@ -33,5 +39,5 @@ SoundOutput* UseSounds(SoundOutput* output) {
 
 void PlaySoundNow(int32_t sample, int32_t frequency) {
     if (!CurrentProfile.effectsOn) return;
-    Sounds().Play(sample, CurrentProfile.effectsVolume * 255 / 100, kCentrePan, frequency);
+    Sounds().Play(sample, ScaledVolume(255, CurrentProfile.effectsVolume), kCentrePan, frequency);
 }

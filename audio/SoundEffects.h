@@ -37,6 +37,10 @@ class SoundOutput {
     virtual void Play(int32_t sample, int32_t volume, int32_t pan, int32_t frequency) = 0;
 };
 
+// `volume` scaled by a percentage of the profile, as a volume 0-255: the product is taken in 64
+// bits and the result clamped, whatever a script or a file supplied.
+int32_t ScaledVolume(int32_t volume, int32_t percent);
+
 // The output in use: the sound datafile through the library unless a test installed another.
 SoundOutput& Sounds();
 // Puts `output` in use (nullptr: the library again); returns the one it replaces.

@@ -1,11 +1,14 @@
 #include "base/ReplaceFile.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <vector>
+
+#include "platform/TempFile.h"
 
 namespace {
 
@@ -19,10 +22,21 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// The rename is only lasting once the folder holding both names is on disk too.
+bool SyncFolderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    const bool ok = fsync(fd) == 0;
+    close(fd);
+    return ok;
+}
+
 }  // namespace
 
 bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
-    const std::string pattern = path + ".XXXXXX";
+    const std::string pattern = TemporaryPattern(path);
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = mkstemp(name.data());
@@ -34,7 +48,7 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
     ok = (close(fd) == 0) && ok;
     if (ok) ok = std::rename(name.data(), path.c_str()) == 0;
     if (!ok) std::remove(name.data());
-    return ok;
+    return ok && SyncFolderOf(path);
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {

@@ -5,10 +5,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "base/records/DataFiles.h"
+#include "base/records/DatafileManifest.h"
 #include "data/DataTool.h"
 
 #define KORVASTE_DATA_WRITER(name) bool Write##name(const WriterContext&, std::string&);
@@ -26,6 +30,31 @@ const Writer kWriters[] = {
 #include "data/Writers.inc"
 #undef KORVASTE_DATA_WRITER
 };
+
+// The manifest of every datafile, written once all writers are done.
+bool WriteManifest(const ToolSettings& settings, std::string& error) {
+    WriterContext context(settings, "Manifest");
+    std::string manifest;
+    for (int i = 0; i < kGameDatafileCount; ++i) {
+        const std::string name = Datafile(GameDatafile(i)).fileName;
+        std::ifstream in(context.GamePath(name), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        if (!in.is_open() || in.bad()) {
+            error = "cannot read " + name;
+            return false;
+        }
+        manifest += ManifestLine(name, bytes);
+    }
+    const std::string temp = context.SourcePath(kManifestFile);
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << manifest;
+    out.close();
+    if (!out) {
+        error = "cannot write " + temp;
+        return false;
+    }
+    return ReplaceIfChanged(temp, context.GamePath(kManifestFile), error);
+}
 
 bool ParseArguments(int argc, char** argv, ToolSettings& s) {
     s.datTool = KORVASTE_DEFAULT_DAT_TOOL;
@@ -83,6 +112,13 @@ int main(int argc, char** argv) {
         if (ok[i]) continue;
         std::fprintf(stderr, "kvdata: %s: %s\n", kWriters[i].name, errors[i].c_str());
         ++failures;
+    }
+    if (failures == 0) {
+        std::string error;
+        if (!WriteManifest(settings, error)) {
+            std::fprintf(stderr, "kvdata: manifest: %s\n", error.c_str());
+            ++failures;
+        }
     }
     double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("kvdata: game folder written in %.2f s (", total);

@@ -28,3 +28,9 @@ class TempFile {
 
 // The folder temporary files go to.
 std::string TempFolder();
+
+// The mkstemp pattern of every temporary file the game makes: `stem` + ".kvtmp-" + the
+// process id + "-XXXXXX". A file of that shape whose process is gone was left by a crash.
+std::string TemporaryPattern(const std::string& stem);
+// Removes the files in `folder` left behind by game processes that no longer run.
+void RemoveStaleTemporaries(const std::string& folder);

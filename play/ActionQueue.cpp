@@ -42,7 +42,8 @@ bool AdvanceSound(Action& a, int32_t&) {
     if (!IsSound(index)) return true;
     if (!(footstep ? CurrentProfile.footstepsOn : CurrentProfile.effectsOn)) return true;
     const int32_t volume = footstep ? CurrentProfile.footstepsVolume : CurrentProfile.effectsVolume;
-    Sounds().Play(SoundNames[size_t(index)].sample, a.volume * volume / 100, a.pan, a.frequency);
+    Sounds().Play(SoundNames[size_t(index)].sample, ScaledVolume(a.volume, volume), a.pan,
+                  a.frequency);
     return true;
 }
 

@@ -10,9 +10,7 @@ namespace {
 constexpr int kHeadingTop = 36;
 constexpr int kSummaryBarThickness = 32;
 
-const char kLoadFailed[] =
-    "Profile failed to load.\nThe file might not be a player profile,\nor might have been "
-    "damaged.";
+const char* const kLoadFailed = kProfileLoadFailed;
 
 void AddAccessLines(std::vector<std::string>& lines, const AdventureAccess& a) {
     lines.push_back("  " + a.adventureName);

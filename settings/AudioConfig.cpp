@@ -1,12 +1,15 @@
 #include "settings/AudioConfig.h"
 
 #include <fstream>
+#include <sstream>
+
+#include "base/ReplaceFile.h"
 
 AudioConfig TheAudioConfig;
 
 template <class F>
 void AudioConfig::Fields(F& f) {
-    f.I32(digitalDriver).Since(1).Flag(windowed).Since(2).Str(lastProfileName);
+    f.I32(digitalDriver).Since(1).Flag(windowed).Since(2).Name(lastProfileName);
 }
 
 bool AudioConfig::Load(std::istream& in) {
@@ -23,6 +26,6 @@ void LoadAudioConfig() {
 }
 
 void SaveAudioConfig() {
-    std::ofstream out(kAudioConfigFile, std::ios::binary | std::ios::trunc);
-    if (out.is_open()) TheAudioConfig.Save(out);
+    std::ostringstream out(std::ios::binary);
+    if (TheAudioConfig.Save(out)) ReplaceFileContents(kAudioConfigFile, out.str());
 }

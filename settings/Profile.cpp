@@ -1,5 +1,6 @@
 #include "settings/Profile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -52,6 +53,10 @@ bool Profile::Save(std::ostream& out) const {
     storedCheck_ = Check();
     storedCount_ = uint32_t(adventures.size());
     return SaveRecord(*this, out);
+}
+
+void Profile::ClampVolumes() {
+    for (int32_t* v : {&musicVolume, &effectsVolume, &footstepsVolume}) *v = std::clamp(*v, 0, 100);
 }
 
 uint32_t Profile::Check() const {

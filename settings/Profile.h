@@ -31,7 +31,7 @@ struct AdventureAccess {
     void Fields(F& f) {
         for (size_t level = 0; level < 4; ++level)
             f.I32(editCodes[level]).Str(levelPasswords[level]);
-        f.Str(adventureName).U8(spareFlag).I32(spareValue1).I32(spareValue2);
+        f.Name(adventureName).U8(spareFlag).I32(spareValue1).I32(spareValue2);
     }
     bool operator==(const AdventureAccess&) const = default;
 };
@@ -67,10 +67,13 @@ class Profile : public Storable {
 
     template <class F>
     void Fields(F& f) {
-        f.U32(storedCheck_).U32(storedCount_).Str(name);
+        f.U32(storedCheck_).U32(storedCount_).Name(name);
         if constexpr (F::kLoading) {
+            constexpr uint64_t kMost = record_limits::kMaxListBytes / sizeof(AdventureAccess);
             f.Require(storedCount_ <= 0x7FFFFFFFu &&
                       StreamCanHold(f.Stream(), storedCount_, AdventureAccess::kMinStoredBytes));
+            f.Limit(storedCount_ <= kMost,
+                    "more than " + std::to_string(kMost) + " adventures in a profile");
             if (!f.Ok()) return;
             adventures.resize(storedCount_);
         }
@@ -78,7 +81,11 @@ class Profile : public Storable {
         // The switches are stored in this order, not in the order of the members.
         f.U8(musicOn).U8(effectsOn).U8(showObjectNames).U8(footstepsOn);
         f.I32(musicVolume).I32(effectsVolume).I32(footstepsVolume);
+        if constexpr (F::kLoading) ClampVolumes();
     }
+
+    // A volume is a percentage; anything else read from a file is brought into 0-100.
+    void ClampVolumes();
 
   private:
     mutable uint32_t storedCheck_ = 0;
@@ -89,6 +96,8 @@ class Profile : public Storable {
 extern Profile CurrentProfile;
 
 inline constexpr const char* kProfileFolder = "profiles";
+inline constexpr const char* kProfileLoadFailed =
+    "Profile failed to load.\nThe file might not be a player profile,\nor might have been damaged.";
 inline constexpr const char* kProfileExtension = ".kvprf";
 
 // The file of a profile name within `folder`, or none for a name that could leave the folder

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/ReplaceFile.h"
 #include "platform/Devices.h"
 #include "platform/Paths.h"
+#include "platform/TempFile.h"
 #include "system/DisplayModes.h"
 #include "system/DisplayPages.h"
 #include "system/MessageLine.h"
@@ -31,7 +33,12 @@ void SaveScreenshot() {
     PALETTE palette;
     get_palette(palette);
     const std::string name = ScreenshotFileName(++ScreenshotNumber);
-    save_bitmap(name.c_str(), TheDisplay->Shown(), palette);
+    // Drawn into a temporary file first, then put in place whole like every file we write.
+    const auto temp = TempFile::Create();
+    std::string bytes;
+    if (!temp || save_bmp(temp->Path().c_str(), TheDisplay->Shown(), palette) != 0 ||
+        !ReadWholeFile(temp->Path(), bytes) || !ReplaceFileContents(name, bytes))
+        return;
     ScriptErrorMessage = "Screenshot saved to \"" + name + "\"";
 }
 

@@ -49,7 +49,7 @@ bool LevelSet::Load(std::istream& in) {
     version = stored;
     if (header == RecordHeader::Skipped) return true;
     FieldReader f(in, stored);
-    f.Str(name);
+    f.Name(name);
     if (!f.Ok()) return false;
     titlePicture.reset();
     levelSelectPicture = 0;
@@ -126,12 +126,19 @@ bool LoadAdventureRecords(std::istream& in) {
     return ok;
 }
 
-bool LoadAdventure(const std::string& path) {
+bool LoadAdventure(const std::string& path, std::string* problem) {
     FreeAdventure();
+    std::string why = "the file is missing or damaged";
     std::string plain;
-    if (!ReadContainerFile(path, plain)) return false;
-    MemoryStream in(plain);
-    return LoadAdventureRecords(in);
+    bool ok = ReadContainerFile(path, plain);
+    if (ok) {
+        MemoryStream in(plain);
+        LoadReport report(in);
+        ok = LoadAdventureRecords(in);
+        if (!report.Problem().empty()) why = report.Problem();
+    }
+    if (!ok && problem) *problem = why;
+    return ok;
 }
 
 bool SaveAdventure(const std::string& path) {

@@ -71,8 +71,9 @@ void ClearLiveState();
 void NewAdventure();
 void FreeLevel(int slot);
 void FreeAdventure();
-// Loads an adventure file; on failure no level is loaded and the header is reset.
-bool LoadAdventure(const std::string& path);
+// Loads an adventure file; on failure no level is loaded and the header is reset, and
+// `problem`, when given, says why in the player's terms ("more than 1550 objects in a level").
+bool LoadAdventure(const std::string& path, std::string* problem = nullptr);
 // Reads the plain content of an adventure file (the header, then four levels) into the slots.
 bool LoadAdventureRecords(std::istream& in);
 // Writes the header and the four levels (an empty slot is written as a default level). The

@@ -12,6 +12,8 @@
 #include "base/records/Storable.h"
 #include "script/core/Script.h"
 #include "world/LevelMap.h"
+#include "world/LiveMonsters.h"
+#include "world/LiveObjects.h"
 #include "world/Monster.h"
 #include "world/Object.h"
 
@@ -40,13 +42,27 @@ class Level : public FieldRecord<Level> {
     std::string password;
     int32_t editCode = 0;
 
+    // The longest level clock: a day, in seconds.
+    static constexpr int32_t kMaxTimeLimit = 24 * 60 * 60;
+
     template <class F>
     void Fields(F& f) {
-        f.Str(tileSetName).Str(name).Str(password).I32(editCode);
-        f.I32(sulphurNeeded).I32(escapeDistance).I32(timeLimit).Member(map);
-        f.List(objects).List(monsters).Member(monsterScripts);
+        using namespace record_limits;
+        f.Name(tileSetName).Name(name).Str(password).I32(editCode);
+        f.I32(sulphurNeeded).Require(sulphurNeeded >= 0);
+        f.I32(escapeDistance).Require(InRange(escapeDistance, 0, kMaxCoordinate));
+        f.I32(timeLimit).Require(InRange(timeLimit, 0, kMaxTimeLimit)).Member(map);
+        // Level start copies these into the live lists, whose room must never grow.
+        f.List(objects, uint32_t(kObjectCapacity), "objects in a level");
+        f.List(monsters, uint32_t(kMonsterCapacity), "monsters in a level");
+        if constexpr (F::kLoading) f.Require(MonsterPositionsInRange());
+        f.Member(monsterScripts);
         f.Member(moveScript).Member(treasureScript).Member(robotScript).Member(lifeScript);
         if constexpr (F::kLoading) colourScheme = 0;
         f.Since(1).I32(colourScheme);
     }
+
+  private:
+    // Monster cells, pixel positions and steps feed the movement arithmetic.
+    bool MonsterPositionsInRange() const;
 };

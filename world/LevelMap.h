@@ -46,6 +46,8 @@ class LevelMap : public FieldRecord<LevelMap> {
   public:
     static constexpr uint32_t kTag = MakeTag("LMap");
     static constexpr int16_t kVersion = 0;
+    // The most cells a stored map may have: the memory of one stored list.
+    static constexpr uint64_t kMaxCells = record_limits::kMaxListBytes / sizeof(MapCell);
 
     // Cells inside both sizes keep their contents; new cells are default cells sharing one
     // random animation offset per row. A width or height of 0 empties the map.
@@ -71,8 +73,9 @@ class LevelMap : public FieldRecord<LevelMap> {
         Point stored = size_;
         f.I32(stored.x).I32(stored.y);
         if constexpr (F::kLoading) {
-            f.Require(stored.x >= 0 && stored.y >= 0 &&
-                      StreamCanHold(f.Stream(), uint64_t(stored.x) * uint64_t(stored.y), 6));
+            const uint64_t cells = uint64_t(uint32_t(stored.x)) * uint64_t(uint32_t(stored.y));
+            f.Require(stored.x >= 0 && stored.y >= 0 && StreamCanHold(f.Stream(), cells, 6));
+            f.Limit(cells <= kMaxCells, "more than " + std::to_string(kMaxCells) + " map cells");
             if (!f.Ok()) return;
             Resize(stored);
         }

@@ -25,7 +25,8 @@ class MonsterScriptEntry : public FieldRecord<MonsterScriptEntry> {
 
     template <class F>
     void Fields(F& f) {
-        f.Str(name).Member(moveScript).Member(hitScript).Member(createScript).Member(destroyScript);
+        f.Name(name).Member(moveScript).Member(hitScript).Member(createScript);
+        f.Member(destroyScript);
     }
 
     std::string name = "Unnamed";

@@ -57,22 +57,30 @@ class Object : public FieldRecord<Object> {
     int32_t slideTicks = 0;
     Point slideOffset;
 
+    // Positions, offsets and speeds feed the drawing and flight arithmetic: each is checked.
     template <class F>
     void Fields(F& f) {
-        f.U8(carried).Pt(cell).U8(visible).I32(type).Require(IsObjectType(type)).Str(name);
+        using record_limits::IsCoordinate;
+        f.U8(carried).Pt(cell).Require(IsCoordinate(cell));
+        f.U8(visible).I32(type).Require(IsObjectType(type)).Name(name);
         f.Member(collectScript).Member(dropScript).Member(clockScript).Member(useScript);
         if constexpr (F::kLoading) {
             throwKeyScript = Script();
             throwHitScript = Script();
         }
         f.I32(slideTick).Pt(slideOffset).I32(slideTicks);
+        f.Require(IsCoordinate(slideOffset) && record_limits::InRange(slideTicks, 0, 1 << 16) &&
+                  record_limits::InRange(slideTick, 0, slideTicks));
         for (auto& v : numberVariables) f.I32(v);
         for (auto& v : stringVariables) f.Str(v);
-        f.I32(wipePercent).I32(wipeDirection).I32(animationOffset);
+        f.I32(wipePercent).Require(record_limits::InRange(wipePercent, 0, 100));
+        f.I32(wipeDirection).I32(animationOffset);
         if constexpr (F::kLoading) thrown = 0;
         f.Since(1).Member(throwKeyScript).Member(throwHitScript).U8(thrown).Pt(throwVelocity);
+        f.Require(IsCoordinate(throwVelocity));
         f.Pt(hitTile).I32(hitObject).I32(hitMonster);
         f.U8(hitFloor).U8(hitObjects).U8(hitSurface).U8(hitMonsters);
         f.I32(throwOffset).I32(throwDistance).U8(throwStarted);
+        f.Require(IsCoordinate(throwOffset) && IsCoordinate(throwDistance));
     }
 };

@@ -15,6 +15,7 @@ enum class GameDatafile {
     TileSet,        // every tile set in "tileset/"
     Character,      // every player character
 };
+inline constexpr int kGameDatafileCount = 7;
 
 struct DatafileInfo {
     const char* fileName;  // for tile sets and characters: the default one's file

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <optional>
 
+#include "base/Checksum.h"
 #include "base/ReplaceFile.h"
 #include "platform/TempFile.h"
 
@@ -94,13 +95,15 @@ uint32_t BigEndian32(std::string_view bytes) {
 }
 
 // A packed file of the library: its magic, then the compressed bytes (or, behind the other
-// magic, the bytes as they are).
-bool UnpackInMemory(std::string_view packed, std::string& plain) {
+// magic, the bytes as they are). At most `limit` bytes are unpacked; a stream that holds more
+// fails.
+bool UnpackInMemory(std::string_view packed, std::string& plain, uint32_t limit) {
     plain.clear();
     if (packed.size() < 4) return false;
     const uint32_t magic = BigEndian32(packed);
     const std::string_view body = packed.substr(4);
     if (magic == uint32_t(F_NOPACK_MAGIC)) {
+        if (body.size() > limit) return false;
         plain.assign(body);
         return true;
     }
@@ -112,8 +115,10 @@ bool UnpackInMemory(std::string_view packed, std::string& plain) {
     bool ok = state != nullptr;
     unsigned char buffer[8192];
     int n = 0;
-    while (ok && (n = lzss_read(f, state, int(sizeof buffer), buffer)) > 0)
+    while (ok && (n = lzss_read(f, state, int(sizeof buffer), buffer)) > 0) {
         plain.append(reinterpret_cast<const char*>(buffer), size_t(n));
+        ok = plain.size() <= limit;
+    }
     if (state) free_lzss_unpack_data(state);
     pack_fclose(f);
     return ok;
@@ -139,6 +144,32 @@ std::string MaskValue(uint32_t value) {
     return bytes;
 }
 
+std::string Little32(uint32_t value) {
+    std::string bytes(4, '\0');
+    for (size_t k = 0; k < 4; ++k) bytes[k] = char(uint8_t(value >> (8 * k)));
+    return bytes;
+}
+
+uint32_t ReadLittle32(std::string_view file, size_t at) {
+    uint32_t value = 0;
+    for (size_t k = 0; k < 4; ++k) value |= uint32_t(uint8_t(file[at + k])) << (8 * k);
+    return value;
+}
+
+size_t HeaderSize(const Variant& v) {
+    return 4 + (v.storesValue ? 4 : 0) + (v.checked ? 8 : 0);
+}
+
+// What a checked container promises of its content.
+struct ContentCheck {
+    uint32_t length = kMaxContentBytes;
+    std::optional<uint32_t> crc;
+
+    bool Holds(const std::string& plain) const {
+        return !crc || (plain.size() == length && Crc32Of(plain) == *crc);
+    }
+};
+
 uint32_t UnmaskValue(std::string_view file, size_t at) {
     uint32_t value = 0;
     for (size_t k = 0; k < 4; ++k)
@@ -153,7 +184,7 @@ bool SaveContainerFileAs(const std::string& plainPath, const std::string& contai
     if (variant < 0 || variant >= int(kVariants.size())) return false;
     const Variant& v = kVariants[size_t(variant)];
     std::string plain;
-    if (!ReadWholeFile(plainPath, plain)) return false;
+    if (!ReadWholeFile(plainPath, plain) || plain.size() > kMaxContentBytes) return false;
     const auto temp = TempFile::Create();
     if (!temp) return false;
     std::string body;
@@ -162,27 +193,35 @@ bool SaveContainerFileAs(const std::string& plainPath, const std::string& contai
     std::string file(kSignature.begin(), kSignature.end());
     file.push_back(char(v.code));
     if (v.storesValue) file += MaskValue(value);
+    if (v.checked) file += Little32(uint32_t(plain.size())) + Little32(Crc32Of(plain));
     file += body;
     return ReplaceFileContents(containerPath, file);
 }
 
 bool SaveContainerFile(const std::string& plainPath, const std::string& containerPath) {
-    return SaveContainerFileAs(plainPath, containerPath, 0, 0);
+    return SaveContainerFileAs(plainPath, containerPath, kWriterVariant, 0);
 }
 
 bool UnpackContainer(std::string_view file, std::string& plain, uint32_t* value) {
     std::string_view packed = file;  // a file without our header is read as a bare packed file
     std::string unscrambled;
     const Variant* v = HasSignature(file) ? FindVariant(uint8_t(file[3])) : nullptr;
+    ContentCheck check;
     if (v) {
-        const size_t header = v->storesValue ? 8 : 4;
+        const size_t header = HeaderSize(*v);
         if (file.size() < header) return false;
         if (value) *value = v->storesValue ? UnmaskValue(file, 4) : 0;
+        if (v->checked) {
+            const size_t at = v->storesValue ? 8 : 4;
+            check.length = ReadLittle32(file, at);
+            check.crc = ReadLittle32(file, at + 4);
+            if (check.length > kMaxContentBytes) return false;
+        }
         unscrambled.assign(file.substr(header));
         ScrambleBody(unscrambled, v->period);
         packed = unscrambled;
     }
-    return UnpackInMemory(packed, plain);
+    return UnpackInMemory(packed, plain, check.length) && check.Holds(plain);
 }
 
 bool ReadContainerFile(const std::string& containerPath, std::string& plain, uint32_t* value) {

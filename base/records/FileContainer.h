@@ -3,8 +3,10 @@
 // The enciphered container that adventures and player profiles are stored in. A plain file of
 // records is compressed into a packed file of the game library; the packed bytes are scrambled
 // behind a four-byte header: a three-byte signature and a variant byte. One variant also carries
-// a masked 32-bit value; the writer always uses the first variant, which carries none. A file
-// without the header that is a packed file of the library loads as well.
+// a masked 32-bit value. The newest variant, the one the writer uses, follows the header with the
+// plain content's length and CRC-32, so a damaged file is refused instead of read as something
+// else; the older variants are still read. A file without the header that is a packed file of
+// the library loads as well.
 
 #include <array>
 #include <cstdint>
@@ -18,14 +20,19 @@ struct Variant {
     uint8_t code;      // the header's fourth byte
     uint32_t period;   // scrambling period of the body
     bool storesValue;  // four masked bytes follow the header
+    bool checked;      // the content's length and CRC-32 follow the header, low byte first
 };
 
 inline constexpr std::array<uint8_t, 3> kSignature = {'K', 'v', 0x1A};
-inline constexpr std::array<Variant, 3> kVariants = {{
-    {0x31, 37, false},  // the one the writer uses
-    {0x47, 53, false},
-    {0x5C, 41, true},
+inline constexpr std::array<Variant, 4> kVariants = {{
+    {0x31, 37, false, false},
+    {0x47, 53, false, false},
+    {0x5C, 41, true, false},
+    {0x6B, 43, false, true},  // the one the writer uses
 }};
+inline constexpr int kWriterVariant = 3;
+// Content larger than this is refused (a damaged packed stream can unpack into much more).
+inline constexpr uint32_t kMaxContentBytes = 16u << 20;
 inline constexpr uint32_t kPhase1 = 5;
 inline constexpr uint32_t kPhase2 = 19;
 // Byte k of the stored value (k = 0 the lowest) is at offset kValueOrder[k] of the four bytes,
@@ -43,14 +50,15 @@ void ScrambleBody(std::string& body, uint32_t period);
 // an existing file as it was.
 bool SaveContainerFile(const std::string& plainPath, const std::string& containerPath);
 
-// As SaveContainerFile, in any of the three variants (`value` is stored only by the variant that
-// has room for it). The game writes only variant 0; the others are read from older files.
+// As SaveContainerFile, in any of the variants (`value` is stored only by the variant that has
+// room for it). The game writes only kWriterVariant; the others are read from older files.
 bool SaveContainerFileAs(const std::string& plainPath, const std::string& containerPath,
                          int variant, uint32_t value);
 
 // The plain bytes of a container (or a bare packed file) held in memory: unscrambled and
 // unpacked without touching the disk. `value`, when given, receives the stored value, or 0 for
-// a variant without one.
+// a variant without one. A checked container whose content doesn't match its length and CRC-32
+// fails, as does content over kMaxContentBytes.
 bool UnpackContainer(std::string_view file, std::string& plain, uint32_t* value = nullptr);
 
 // The plain bytes of the container file at `containerPath` (read once, unpacked in memory).

@@ -2,11 +2,15 @@
 
 #include <allegro.h>
 
+#include "base/records/DatafileManifest.h"
+
 DATAFILE* GraphicsDatafile = nullptr;
 DATAFILE* SoundDatafile = nullptr;
 
 DATAFILE* LoadGameDatafile(GameDatafile which) {
     const DatafileInfo& info = Datafile(which);
+    // The library's loader trusts the file's own sizes: a damaged file must never reach it.
+    if (!DatafileMatchesManifest(info.fileName)) return nullptr;
     packfile_password(info.password);
     DATAFILE* data = load_datafile(info.fileName);
     packfile_password(nullptr);

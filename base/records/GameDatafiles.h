@@ -10,7 +10,8 @@ struct DATAFILE;
 extern DATAFILE* GraphicsDatafile;  // "kvdemo.dat": screen graphics, fonts, pictures of all screens
 extern DATAFILE* SoundDatafile;     // "sound.dat": the sound effects
 
-// Loads a datafile of the game folder under its password, which is cleared right after.
+// Loads a datafile of the game folder under its password, which is cleared right after. A file
+// that doesn't match its line in the game folder's manifest isn't loaded: none, as if missing.
 DATAFILE* LoadGameDatafile(GameDatafile which);
 
 // Unloads `data` when it is loaded and clears the pointer.

@@ -24,6 +24,31 @@
 #include "base/records/RecordStream.h"
 #include "base/records/Storable.h"
 
+// The game's limits on what a record may hold. A record over one fails to load, and the limit
+// is noted on the stream's LoadReport.
+namespace record_limits {
+// Names (of levels, adventures, objects, monsters, profiles) are read and compared by scripts,
+// whose strings hold at most 999 characters.
+inline constexpr size_t kMaxNameLength = 999;
+// Any other stored string: script lines, passwords, variables.
+inline constexpr size_t kMaxStringLength = 65535;
+// The memory one stored list may take, whatever its elements.
+inline constexpr uint64_t kMaxListBytes = 32ull << 20;
+// Coordinates (cells, pixel positions, offsets, speeds) stay within this of 0, so that sums and
+// products with cell sizes never overflow.
+inline constexpr int32_t kMaxCoordinate = 1 << 20;
+
+inline bool InRange(int32_t v, int32_t low, int32_t high) {
+    return v >= low && v <= high;
+}
+inline bool IsCoordinate(int32_t v) {
+    return InRange(v, -kMaxCoordinate, kMaxCoordinate);
+}
+inline bool IsCoordinate(const Point& p) {
+    return IsCoordinate(p.x) && IsCoordinate(p.y);
+}
+}  // namespace record_limits
+
 class FieldReader {
   public:
     FieldReader(std::istream& in, int16_t version) : in_(in), version_(version) {}
@@ -40,6 +65,14 @@ class FieldReader {
     // Fails the record when a loaded value is out of its range (checked only while reading).
     FieldReader& Require(bool valid) {
         if (!skipping_ && !valid) ok_ = false;
+        return *this;
+    }
+    // The same, for one of the game's limits: the stream's LoadReport learns which.
+    FieldReader& Limit(bool within, const std::string& problem) {
+        if (ok_ && !skipping_ && !within) {
+            NoteLoadProblem(in_, problem);
+            ok_ = false;
+        }
         return *this;
     }
 
@@ -60,9 +93,8 @@ class FieldReader {
             return true;
         });
     }
-    FieldReader& Str(std::string& v) {
-        return Do([&] { return ReadCString(in_, v); });
-    }
+    FieldReader& Str(std::string& v) { return BoundedString(v, record_limits::kMaxStringLength); }
+    FieldReader& Name(std::string& v) { return BoundedString(v, record_limits::kMaxNameLength); }
     // A block of `n` raw bytes.
     FieldReader& Bytes(uint8_t* data, size_t n) {
         return Do([&] {
@@ -76,12 +108,21 @@ class FieldReader {
     FieldReader& Member(T& m) {
         return Do([&] { return m.Load(in_); });
     }
-    // A list of nested records: count, then each element loaded in place.
+    // A list of nested records: count, then each element loaded in place. The count is bounded
+    // by the rest of the stream, by the memory its elements take and by `limit` (`what` names
+    // the elements in the message: "objects in a level").
     template <class T>
-    FieldReader& List(std::vector<T>& list) {
+    FieldReader& List(std::vector<T>& list, uint32_t limit = UINT32_MAX,
+                      const char* what = "elements in a list") {
         return Do([&] {
             uint32_t count = 0;
             if (!ReadListCount(in_, count)) return false;
+            const uint64_t fits = record_limits::kMaxListBytes / sizeof(T);
+            const uint64_t most = limit < fits ? limit : fits;
+            if (count > most) {
+                NoteLoadProblem(in_, "more than " + std::to_string(most) + " " + what);
+                return false;
+            }
             list.resize(count);
             for (auto& e : list)
                 if (!e.Load(in_)) return false;
@@ -93,6 +134,12 @@ class FieldReader {
         return Do([&] {
             uint32_t count = 0;
             if (!ReadListCount(in_, count, 4)) return false;
+            if (count > record_limits::kMaxListBytes / 4) {
+                NoteLoadProblem(in_, "more than " +
+                                         std::to_string(record_limits::kMaxListBytes / 4) +
+                                         " numbers in a list");
+                return false;
+            }
             list.resize(count);
             for (auto& e : list)
                 if (!ReadRaw32(in_, e)) return false;
@@ -106,6 +153,15 @@ class FieldReader {
     FieldReader& Do(Fn fn) {
         if (ok_ && !skipping_) ok_ = fn();
         return *this;
+    }
+    FieldReader& BoundedString(std::string& v, size_t maxLength) {
+        return Do([&] {
+            if (ReadCString(in_, v, maxLength)) return true;
+            if (v.size() == maxLength)
+                NoteLoadProblem(in_,
+                                "a text longer than " + std::to_string(maxLength) + " characters");
+            return false;
+        });
     }
     std::istream& in_;
     int16_t version_;
@@ -138,6 +194,8 @@ class FieldWriter {
     FieldWriter& Str(const std::string& v) {
         return Do([&] { return WriteCString(out_, v); });
     }
+    FieldWriter& Name(const std::string& v) { return Str(v); }
+    FieldWriter& Limit(bool, const std::string&) { return *this; }
     FieldWriter& Bytes(const uint8_t* data, size_t n) {
         return Do([&] {
             out_.write(reinterpret_cast<const char*>(data), std::streamsize(n));
@@ -151,7 +209,7 @@ class FieldWriter {
         return Do([&] { return m.Save(out_); });
     }
     template <class T>
-    FieldWriter& List(const std::vector<T>& list) {
+    FieldWriter& List(const std::vector<T>& list, uint32_t = UINT32_MAX, const char* = "") {
         return Do([&] {
             if (!WriteRaw32(out_, static_cast<uint32_t>(list.size()))) return false;
             for (const auto& e : list)

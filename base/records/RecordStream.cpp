@@ -31,11 +31,35 @@ bool ReadByte(std::istream& in, uint8_t& value) {
     return true;
 }
 
-bool ReadCString(std::istream& in, std::string& value) {
+bool ReadCString(std::istream& in, std::string& value, size_t maxLength) {
     value.clear();
     char c = 0;
-    while (in.get(c) && c != '\0') value.push_back(c);
+    while (in.get(c) && c != '\0') {
+        if (value.size() == maxLength) return false;
+        value.push_back(c);
+    }
     return static_cast<bool>(in);
+}
+
+namespace {
+int ReportSlot() {
+    static const int slot = std::ios_base::xalloc();
+    return slot;
+}
+}  // namespace
+
+LoadReport::LoadReport(std::ios_base& stream)
+    : stream_(stream), previous_(stream.pword(ReportSlot())) {
+    stream_.pword(ReportSlot()) = this;
+}
+
+LoadReport::~LoadReport() {
+    stream_.pword(ReportSlot()) = previous_;
+}
+
+void NoteLoadProblem(std::ios_base& stream, const std::string& problem) {
+    auto* report = static_cast<LoadReport*>(stream.pword(ReportSlot()));
+    if (report != nullptr && report->problem_.empty()) report->problem_ = problem;
 }
 
 bool WriteRaw32(std::ostream& out, uint32_t value) {

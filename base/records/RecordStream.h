@@ -21,8 +21,9 @@ bool ReadRaw32(std::istream& in, uint32_t& value);
 bool ReadRaw32(std::istream& in, int32_t& value);
 bool ReadRaw16(std::istream& in, int16_t& value);
 bool ReadByte(std::istream& in, uint8_t& value);
-// Empties the string, then appends bytes up to (not including) a zero byte.
-bool ReadCString(std::istream& in, std::string& value);
+// Empties the string, then appends bytes up to (not including) a zero byte. A string longer
+// than `maxLength` fails (the stream is left at the byte after the limit).
+bool ReadCString(std::istream& in, std::string& value, size_t maxLength = SIZE_MAX);
 
 bool WriteRaw32(std::ostream& out, uint32_t value);
 bool WriteRaw32(std::ostream& out, int32_t value);
@@ -40,6 +41,25 @@ bool ReadListCount(std::istream& in, uint32_t& count, uint32_t minElementBytes =
 // Whether the rest of the stream could hold `count` elements of `minElementBytes` bytes each
 // (a stream that can't tell its length is allowed about a million).
 bool StreamCanHold(std::istream& in, uint64_t count, uint32_t minElementBytes);
+
+// Why a load failed at one of the game's limits, worded for the player ("more than 1550 objects
+// in a level"). A loader that wants the reason keeps a LoadReport on its stream for the load;
+// readers note the first limit they meet with NoteLoadProblem. Without a report nothing is kept.
+class LoadReport {
+  public:
+    explicit LoadReport(std::ios_base& stream);
+    ~LoadReport();
+    LoadReport(const LoadReport&) = delete;
+    LoadReport& operator=(const LoadReport&) = delete;
+    const std::string& Problem() const { return problem_; }
+
+  private:
+    friend void NoteLoadProblem(std::ios_base& stream, const std::string& problem);
+    std::ios_base& stream_;
+    void* previous_;
+    std::string problem_;
+};
+void NoteLoadProblem(std::ios_base& stream, const std::string& problem);
 
 enum class RecordHeader {
     Failed,   // wrong tag, version too new, or a failed stream

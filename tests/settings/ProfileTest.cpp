@@ -35,7 +35,7 @@ Profile TwoAdventures() {
     p.musicOn = 0;
     p.showObjectNames = 1;
     p.musicVolume = 12;
-    p.footstepsVolume = 250;
+    p.footstepsVolume = 90;
     return p;
 }
 
@@ -301,4 +301,21 @@ TEST_F(ProfileFileTest, DeleteRemovesTheFileAndIgnoresAMissingOne) {
     ASSERT_TRUE(WriteWholeFile(dir.File("keep.kvprf"), "x"));
     DeleteProfileFile(evil, folder);
     EXPECT_TRUE(std::filesystem::exists(dir.File("keep.kvprf")));
+}
+
+// A volume outside 0-100 (a damaged or hand-made file) is brought into range on load, so the
+// sound code never scales by it.
+TEST(Profile, VolumesOutsideAPercentageAreClampedOnLoad) {
+    const struct {
+        int32_t stored, loaded;
+    } cases[] = {{-5, 0}, {0, 0}, {100, 100}, {101, 100}, {INT32_MAX, 100}, {INT32_MIN, 0}};
+    for (const auto& c : cases) {
+        Profile p;
+        p.musicVolume = p.effectsVolume = p.footstepsVolume = c.stored;
+        Profile back;
+        ASSERT_TRUE(LoadFromBytes(back, SaveToBytes(p))) << c.stored;
+        EXPECT_EQ(back.musicVolume, c.loaded) << c.stored;
+        EXPECT_EQ(back.effectsVolume, c.loaded) << c.stored;
+        EXPECT_EQ(back.footstepsVolume, c.loaded) << c.stored;
+    }
 }

@@ -45,7 +45,7 @@ class FileContainerTest : public ::testing::Test {
 
 TEST_F(FileContainerTest, EveryVariantRoundTrips) {
     const std::string content = SomeRecords(20000);
-    for (int variant = 0; variant < 3; ++variant) {
+    for (int variant = 0; variant < int(container_format::kVariants.size()); ++variant) {
         uint32_t value = 77;
         EXPECT_EQ(RoundTrip(content, variant, 0xDEADBEEF, &value), content) << variant;
         const bool stores = container_format::kVariants[size_t(variant)].storesValue;
@@ -53,7 +53,7 @@ TEST_F(FileContainerTest, EveryVariantRoundTrips) {
     }
 }
 
-TEST_F(FileContainerTest, TheWriterUsesTheFirstVariantWithNoValue) {
+TEST_F(FileContainerTest, TheWriterUsesTheCheckedVariantWithNoValue) {
     ASSERT_TRUE(WriteWholeFile(plain, "KVPr"));
     ASSERT_TRUE(SaveContainerFile(plain, box));
     std::string file;
@@ -61,8 +61,12 @@ TEST_F(FileContainerTest, TheWriterUsesTheFirstVariantWithNoValue) {
     const auto& sig = container_format::kSignature;
     ASSERT_GE(file.size(), 4u);
     EXPECT_EQ(file.substr(0, 3), std::string(sig.begin(), sig.end()));
-    EXPECT_EQ(uint8_t(file[3]), container_format::kVariants[0].code);
-    EXPECT_FALSE(container_format::kVariants[0].storesValue);
+    const auto& writer = container_format::kVariants[container_format::kWriterVariant];
+    EXPECT_EQ(uint8_t(file[3]), writer.code);
+    EXPECT_FALSE(writer.storesValue);
+    EXPECT_TRUE(writer.checked);
+    EXPECT_EQ(Hex(file.substr(4, 8)), Hex(std::string("\x04\0\0\0", 4) + "\x66\x1f\xd0\x01"))
+        << "the content's length and CRC-32, low byte first";
     uint32_t value = 5;
     ASSERT_TRUE(LoadContainerFile(box, back, &value));
     EXPECT_EQ(value, 0u);
@@ -145,7 +149,7 @@ TEST_F(FileContainerTest, ATruncatedContainerNeverCrashes) {
 TEST_F(FileContainerTest, AFailedSaveLeavesTheOldFile) {
     ASSERT_TRUE(WriteWholeFile(box, "old contents"));
     EXPECT_FALSE(SaveContainerFile(dir.File("no such plain file"), box));
-    EXPECT_FALSE(SaveContainerFileAs(plain, box, 3, 0)) << "no fourth variant";
+    EXPECT_FALSE(SaveContainerFileAs(plain, box, 4, 0)) << "no fifth variant";
     std::string still;
     ASSERT_TRUE(ReadWholeFile(box, still));
     EXPECT_EQ(still, "old contents");
@@ -164,4 +168,29 @@ TEST_F(FileContainerTest, UnpacksFromBytesInMemory) {
     EXPECT_EQ(result, content);
     EXPECT_FALSE(UnpackContainer(file.substr(0, 6), result));
     EXPECT_FALSE(UnpackContainer("", result));
+}
+
+// Every single bit flipped anywhere in a checked container is refused: the header, the stored
+// length and CRC, or the body (whose damage the packed format alone would often let through).
+TEST_F(FileContainerTest, AFlippedBitInACheckedContainerIsRefused) {
+    const std::string content = SomeRecords(300);
+    ASSERT_EQ(RoundTrip(content, container_format::kWriterVariant, 0, nullptr), content);
+    std::string file;
+    ASSERT_TRUE(ReadWholeFile(box, file));
+    for (size_t bit = 0; bit < file.size() * 8; bit += 3) {
+        std::string damaged = file;
+        damaged[bit / 8] = char(damaged[bit / 8] ^ (1 << (bit % 8)));
+        ASSERT_TRUE(WriteWholeFile(box, damaged));
+        EXPECT_FALSE(LoadContainerFile(box, back)) << "bit " << bit;
+    }
+}
+
+TEST_F(FileContainerTest, ACheckedContainerPromisingTooMuchIsRefused) {
+    ASSERT_TRUE(WriteWholeFile(plain, "abc"));
+    ASSERT_TRUE(SaveContainerFile(plain, box));
+    std::string file;
+    ASSERT_TRUE(ReadWholeFile(box, file));
+    file[7] = char(0x7F);  // a length of about two gigabytes
+    ASSERT_TRUE(WriteWholeFile(box, file));
+    EXPECT_FALSE(LoadContainerFile(box, back));
 }

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <vector>
 
+#include "base/records/MemoryStream.h"
 #include "base/records/RecordFields.h"
 #include "base/records/Storable.h"
 #include "support/Bytes.h"
@@ -14,7 +15,7 @@ using testing_support::SaveToBytes;
 namespace {
 
 // A small record with one field that version 1 added and a nested list.
-struct Item : Storable {
+struct Item final : Storable {
     static constexpr uint32_t kTag = MakeTag("Item");
     static constexpr int16_t kVersion = 0;
     int32_t value = 0;
@@ -26,7 +27,7 @@ struct Item : Storable {
     bool Save(std::ostream& out) const override { return SaveRecord(*this, out); }
 };
 
-struct Sample : Storable {
+struct Sample final : Storable {
     static constexpr uint32_t kTag = MakeTag("RAuC");
     static constexpr int16_t kVersion = 1;
     int32_t number = 7;
@@ -154,4 +155,20 @@ TEST(RecordStream, WriteFailureIsReported) {
     out.setstate(std::ios::badbit);
     Sample s;
     EXPECT_FALSE(s.Save(out));
+}
+
+// Records read from memory know how much is left, so a count the bytes can't hold is refused
+// there as it is in a file.
+TEST(RecordStream, AMemoryStreamTellsWhatIsLeft) {
+    const std::string bytes = "0123456789";
+    MemoryStream in(bytes);
+    EXPECT_EQ(BytesRemaining(in), 10u);
+    char c = 0;
+    in.get(c).get(c).get(c);
+    EXPECT_EQ(BytesRemaining(in), 7u);
+    EXPECT_TRUE(in.get(c) && c == '3') << "the position stays where it was";
+    const std::string count = std::string("\x02\0\0\0", 4);  // two elements, no room for them
+    MemoryStream list(count);
+    uint32_t n = 0;
+    EXPECT_FALSE(ReadListCount(list, n));
 }
