@@ -1,53 +1,37 @@
-// A short, deterministic fuzz run for the test suite: seeds made from well-formed script texts
-// and their records, each mutated many times (bytes flipped, cut, duplicated), fed to the same
-// entry the coverage-guided fuzzer uses. Files named on the command line are replayed instead.
+// A short, deterministic fuzz pass for the test suite, and the seed writer of long campaigns:
+//   kvfuzz_smoke TARGET [RUNS]          seeds from the game folder, each mutated in turn
+//   kvfuzz_smoke TARGET --replay FILE.. the given inputs (a crash found by a campaign)
+//   kvfuzz_smoke --seeds FOLDER         writes FOLDER/<target>/seed-<n> for every target
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <random>
-#include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "script/core/Script.h"
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+#include "fuzz/FuzzTargets.h"
 
 namespace {
-
-void Feed(uint8_t selector, const std::string& body) {
-    std::string input(1, char(selector));
-    input += body;
-    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(input.data()), input.size());
-}
-
-const char* const kSeedTexts[] = {
-    "If 1 = 1\nStop\nElse\nEnd If\n",
-    "if (3 + 4) * 2 > 10 and not false\n\nend if",
-    "1 + 2 * -3 / (4 - 5)",
-    "\"abc\" + \"def\"",
-    "true or false xor not true",
-    "Explode 1,1 To 3,3 Objects For 50\nCreate Monster \"n\" Bump(1) Type \"Monster A\" At 3,4 "
-    "North Special \"fblr\" Speed 100% Script \"Empty\"\nMove Monster m By 1,0\nOV(1,w)=2\n"
-    "Create Object \"o\" Invisible Type \"Crate\" At 2,2 Scripts w\nMap Reveal 1,1 To 2,2\n"
-    "Monster Pattern m Scripted\nThrow w Left From 1,2 For 5 Speed 2 HitFloor\n# note",
-};
 
 std::string Mutate(std::string s, std::mt19937& rng) {
     const int edits = 1 + int(rng() % 4);
     for (int i = 0; i < edits; ++i) {
         const size_t at = s.empty() ? 0 : rng() % s.size();
-        switch (rng() % 4) {
+        switch (rng() % 5) {
             case 0:
-                if (!s.empty()) s[at] = char(rng());
+                if (!s.empty()) s[at] = char(s[at] ^ (1 << (rng() % 8)));
                 break;
             case 1:
-                s.resize(at);
+                if (!s.empty()) s[at] = char(rng());
                 break;
             case 2:
+                s.resize(at);
+                break;
+            case 3:
                 s.insert(at, s.substr(at, rng() % 16));
                 break;
             default:
@@ -58,31 +42,50 @@ std::string Mutate(std::string s, std::mt19937& rng) {
     return s;
 }
 
+int WriteSeeds(const std::string& folder) {
+    for (const auto& target : FuzzTargets()) {
+        const std::filesystem::path dir = std::filesystem::path(folder) / target.name;
+        std::filesystem::create_directories(dir);
+        const auto seeds = target.seeds(FuzzGameFolder());
+        for (size_t i = 0; i < seeds.size(); ++i) {
+            std::ofstream out(dir / ("seed-" + std::to_string(i)), std::ios::binary);
+            out << seeds[i];
+        }
+        std::cout << target.name << ": " << seeds.size() << " seeds\n";
+    }
+    return 0;
+}
+
+int Replay(const FuzzTarget& target, int argc, char** argv) {
+    for (int i = 3; i < argc; ++i) {
+        std::ifstream in(argv[i], std::ios::binary);
+        target.run(std::string{std::istreambuf_iterator<char>(in), {}});
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1) {
-        for (int i = 1; i < argc; ++i) {
-            std::ifstream in(argv[i], std::ios::binary);
-            const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-        }
-        return 0;
+    if (argc == 3 && std::string(argv[1]) == "--seeds") return WriteSeeds(argv[2]);
+    const FuzzTarget* target = argc > 1 ? FindFuzzTarget(argv[1]) : nullptr;
+    if (target == nullptr) {
+        std::cerr << "usage: kvfuzz_smoke TARGET [RUNS | --replay FILE...] | --seeds FOLDER\n";
+        return 2;
     }
-    std::vector<std::pair<uint8_t, std::string>> seeds;
-    for (const char* text : kSeedTexts) {
-        for (uint8_t sel = 4; sel < 8; ++sel) seeds.emplace_back(sel, text);
-        Script script;
-        if (!script.ParseText(text, 0).Failed()) {
-            std::ostringstream out(std::ios::binary);
-            if (script.Save(out)) seeds.emplace_back(0, out.str());
-        }
+    PrepareFuzzWorld();
+    if (argc > 2 && std::string(argv[2]) == "--replay") return Replay(*target, argc, argv);
+    const long runs = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 2000;
+    const auto seeds = target->seeds(FuzzGameFolder());
+    if (seeds.empty()) {
+        std::cerr << target->name << ": no seeds (is the game folder built?)\n";
+        return 1;
     }
     std::mt19937 rng(12345);
-    size_t runs = 0;
-    for (const auto& [sel, body] : seeds) {
-        for (int i = 0; i < 400; ++i, ++runs) Feed(uint8_t(sel + (i & 0x10)), Mutate(body, rng));
-    }
-    std::cout << runs << " mutated inputs handled\n";
+    for (const auto& seed : seeds) target->run(seed);
+    for (long i = 0; i < runs; ++i) target->run(Mutate(seeds[size_t(i) % seeds.size()], rng));
+    std::cout << target->name << ": " << seeds.size() << " seeds and " << runs
+              << " mutated inputs handled\n";
+    ReleaseFuzzWorld();
     return 0;
 }

@@ -4,6 +4,13 @@
 
 int32_t ScriptStartTick = 0;
 uint8_t LogicTimeLimitOn = 0;
+bool script_steps::budgetOn = false;
+int64_t script_steps::left = 0;
+
+void SetScriptStepBudget(int64_t lines) {
+    script_steps::left = lines;
+    script_steps::budgetOn = lines > 0;
+}
 
 void StartScriptTimeBudget() {
     ScriptStartTick = TickCounter.load();
@@ -13,4 +20,5 @@ void StartScriptTimeBudget() {
 void ResetScriptTimeBudget() {
     ScriptStartTick = 0;
     LogicTimeLimitOn = 0;
+    SetScriptStepBudget(0);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -60,4 +61,38 @@ TEST(TempFile, NoneWhenTheTempFolderIsMissing) {
         setenv("TMPDIR", saved.c_str(), 1);
     else
         unsetenv("TMPDIR");
+}
+
+// What a killed save leaves behind is removed at the next start; the files of a game that still
+// runs, and files that only look like ours, stay.
+TEST(TempFile, StaleTemporariesOfEndedProcessesAreRemoved) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(TempFolder()) / ("kvstale-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    // A process id that can't be running: above the kernel's largest.
+    const std::string gone = "4194305";
+    const std::string mine = std::to_string(getpid());
+    const struct {
+        std::string name;
+        bool removed;
+    } files[] = {
+        {"kvaudio.cfg.kvtmp-" + gone + "-a1B2c3", true},
+        {"korvaste.kvtmp-" + gone + "-zzzzzz", true},
+        {"Bob.kvprf.kvtmp-" + mine + "-a1B2c3", false},   // this process: still saving
+        {"kvaudio.cfg.kvtmp-1-a1B2c3", false},            // init: alive
+        {"kvaudio.cfg.kvtmp-" + gone + "-short", false},  // not the shape of our names
+        {"kvaudio.cfg", false},
+        {"notes.kvtmp-x-a1B2c3", false},
+    };
+    for (const auto& f : files) std::ofstream(dir / f.name) << "x";
+    RemoveStaleTemporaries(dir.string());
+    for (const auto& f : files) EXPECT_EQ(!fs::exists(dir / f.name), f.removed) << f.name;
+    fs::remove_all(dir);
+}
+
+TEST(TempFile, NamesCarryTheMarkOfTheGameAndItsProcess) {
+    auto file = TempFile::Create();
+    ASSERT_TRUE(file.has_value());
+    const std::string name = std::filesystem::path(file->Path()).filename().string();
+    EXPECT_EQ(name.rfind("korvaste.kvtmp-" + std::to_string(getpid()) + "-", 0), 0u) << name;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "support/Bytes.h"
 #include "support/WorldTestData.h"
 #include "world/Level.h"
@@ -124,4 +126,74 @@ TEST(Level, ScriptsNestedAtEveryDepthRoundTrip) {
     EXPECT_EQ(back.lifeScript.ToText(), "\n\nStop\n");
     EXPECT_EQ(Hex(SaveToBytes(back)), Hex(bytes));
     world_test::ExpectEveryPrefixFails<Level>(bytes);
+}
+
+namespace {
+
+// The small level with `objects` objects and `monsters` monsters stored as skipped records
+// (negative version: six bytes on disk each, a whole default record in memory).
+std::string LevelWithSkippedRecords(int32_t objects, int32_t monsters) {
+    const std::string s = EmptyScript();
+    Bytes b;
+    b.Tag("KVLv").I16(1).Str("Tiles").Str("First").Str("pw").I32(42);
+    b.I32(3).I32(5).I32(120);
+    b.Tag("LMap").I16(0).I32(1).I32(1).Tag("Bloc").I16(0).U8(2).U8(1).Raw(s + s).U8(0).I32(8);
+    b.I32(objects);
+    for (int32_t i = 0; i < objects; ++i) b.Tag("Obje").I16(-1);
+    b.I32(monsters);
+    for (int32_t i = 0; i < monsters; ++i) b.Tag("Mnst").I16(-1);
+    b.Tag("MSTa").I16(0).I32(0).Raw(s + s + s + s).I32(90);
+    return b;
+}
+
+}  // namespace
+
+// Level start copies a level into live lists whose room is reserved once and must never grow:
+// a stored level holds at most that many objects and monsters, and one over says so.
+TEST(Level, ObjectsAndMonstersAreLimitedByTheLiveListsRoom) {
+    const struct {
+        int32_t objects, monsters;
+        const char* problem;  // "" when the level loads
+    } cases[] = {
+        {1550, 150, ""},
+        {1551, 0, "more than 1550 objects in a level"},
+        {0, 151, "more than 150 monsters in a level"},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(LevelWithSkippedRecords(c.objects, c.monsters), std::ios::binary);
+        LoadReport report(in);
+        Level l;
+        EXPECT_EQ(l.Load(in), std::string(c.problem).empty()) << c.objects << " " << c.monsters;
+        EXPECT_EQ(report.Problem(), c.problem);
+    }
+}
+
+// Names and texts have their limits too, and values that feed arithmetic their ranges.
+TEST(Level, NamesTextsAndValuesOutOfRangeFail) {
+    const std::string good = SmallLevelBytes(1);
+    const size_t nameAt = 6 + 6;  // after the tag, the version and "Tiles\0"
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* problem;
+    } cases[] = {
+        {"a name of 999", good.substr(0, nameAt) + std::string(999, 'n') + good.substr(nameAt + 5),
+         ""},
+        {"a name of 1000",
+         good.substr(0, nameAt) + std::string(1000, 'n') + good.substr(nameAt + 5),
+         "a text longer than 999 characters"},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.bytes, std::ios::binary);
+        LoadReport report(in);
+        Level l;
+        EXPECT_EQ(l.Load(in), std::string(c.problem).empty()) << c.what;
+        EXPECT_EQ(report.Problem(), c.problem) << c.what;
+    }
+    for (int32_t limit : {-1, Level::kMaxTimeLimit + 1}) {
+        std::string bad = good;
+        bad.replace(6 + 6 + 6 + 3 + 4 + 4 + 4, 4, Bytes().I32(limit));  // the time limit
+        Level l;
+        EXPECT_FALSE(LoadFromBytes(l, bad)) << limit;
+    }
 }

@@ -220,3 +220,32 @@ TEST_F(LiveObjectsTest, Limits) {
     EXPECT_FALSE(CanAddObject(MakeObject(19, Point()), filled(500, 18)));
     EXPECT_TRUE(CanAddObject(MakeObject(25, Point()), filled(500, 18)));
 }
+
+// Positions, slides and flights feed the drawing and flight arithmetic: a stored value beyond
+// the game's coordinates fails the object instead of overflowing later.
+TEST(Object, ValuesThatFeedArithmeticAreRangeChecked) {
+    const int32_t far = record_limits::kMaxCoordinate + 1;
+    const struct {
+        const char* what;
+        void (*set)(Object&, int32_t);
+    } fields[] = {
+        {"cell", [](Object& o, int32_t v) { o.cell = Point(v, 0); }},
+        {"slide offset", [](Object& o, int32_t v) { o.slideOffset = Point(0, v); }},
+        {"slide ticks", [](Object& o, int32_t v) { o.slideTicks = v; }},
+        {"throw velocity", [](Object& o, int32_t v) { o.throwVelocity = Point(v, 0); }},
+        {"throw distance", [](Object& o, int32_t v) { o.throwDistance = v; }},
+        {"wipe percent", [](Object& o, int32_t v) { o.wipePercent = v > 0 ? 101 : -1; }},
+    };
+    for (const auto& f : fields) {
+        for (int32_t v : {far, -far}) {
+            Object o;
+            f.set(o, v);
+            Object back;
+            EXPECT_FALSE(LoadFromBytes(back, SaveToBytes(o))) << f.what << " " << v;
+        }
+    }
+    Object edge;
+    edge.cell = Point(record_limits::kMaxCoordinate, -record_limits::kMaxCoordinate);
+    Object back;
+    EXPECT_TRUE(LoadFromBytes(back, SaveToBytes(edge)));
+}

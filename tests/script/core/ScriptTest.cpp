@@ -136,6 +136,19 @@ TEST_F(ScriptRunTest, CalledScriptsAreCountedAndLimited) {
     EXPECT_EQ(CallNestingDepth, MaxCallNesting);
 }
 
+// A run without a clock (the fuzz harness) is bounded by a budget of lines instead.
+TEST_F(ScriptRunTest, AStepBudgetStopsARunWithoutAClock) {
+    const Script script = Build("\n\n\nStop");  // four lines
+    for (int64_t budget : {3, 4}) {
+        SetScriptStepBudget(budget);
+        const ScriptResult r = script.Run(kNoOwner);
+        EXPECT_EQ(r.status, budget < 4 ? 1 : 0) << budget;
+        EXPECT_EQ(r.message, budget < 4 ? kLogicTimeLimitMessage : "") << budget;
+    }
+    ResetScriptTimeBudget();
+    EXPECT_EQ(script.Run(kNoOwner).status, 0) << "no budget after the reset";
+}
+
 TEST_F(ScriptRunTest, StopsWhenTheTicksLogicTakesTooLong) {
     const Script script = Build("\nStop");
     const struct {
