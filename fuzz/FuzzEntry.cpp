@@ -19,6 +19,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::abort();
     }
     PrepareFuzzWorld();
+    // Runs before the library's own shut-down, which PrepareFuzzWorld registered first.
+    std::atexit(ReleaseFuzzWorld);
     return 0;
 }
 

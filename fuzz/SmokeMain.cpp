@@ -53,6 +53,7 @@ int WriteSeeds(const std::string& folder) {
         }
         std::cout << target.name << ": " << seeds.size() << " seeds\n";
     }
+    ReleaseFuzzWorld();
     return 0;
 }
 

@@ -28,9 +28,15 @@ namespace {
 
 constexpr int kPaletteSize = 256;
 
+constexpr uint8_t kPaletteComponents = 64;  // each component 0-63: the library's tables
+
 template <class F, class Palette>
 void PaletteFields(F& f, Palette& palette) {
-    for (auto& entry : palette) f.U8(entry.r).U8(entry.g).U8(entry.b);
+    for (auto& entry : palette) {
+        f.U8(entry.r).U8(entry.g).U8(entry.b);
+        f.Require(entry.r < kPaletteComponents && entry.g < kPaletteComponents &&
+                  entry.b < kPaletteComponents);
+    }
 }
 
 }  // namespace

@@ -190,3 +190,62 @@ TEST_F(StartUpTest, AProfileThatFailsToSaveAtExitIsToldNowAndAtTheNextStart) {
     EXPECT_EXIT(std::exit(RunProgram()), ::testing::ExitedWithCode(0), "");
     EXPECT_FALSE(Exists("kvunsaved.txt"));
 }
+
+// A datafile cut short or changed in one byte never reaches the library's loader: the game
+// ends with that file's message, as if it were missing.
+TEST_F(StartUpTest, ADamagedDatafileEndsWithItsMessage) {
+    if (!CopyBuiltGame(SavedHome(), game.Path())) GTEST_SKIP() << "game data not built yet";
+    for (const char* name : {"kvloadscr.dat", "kvdemo.dat", "sound.dat"}) {
+        const std::string path = game.File(name);
+        std::string bytes;
+        {
+            std::ifstream in(path, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        std::string flipped = bytes;
+        flipped[flipped.size() / 2] = char(flipped[flipped.size() / 2] ^ 0x04);
+        for (const std::string& damaged : {bytes.substr(0, 12), flipped}) {
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
+            EXPECT_EXIT(RunProgram(), ::testing::ExitedWithCode(1),
+                        std::string("Korvaste: Couldn't load \"") + name +
+                            "\" - the game cannot run without this file.")
+                << name << " " << damaged.size();
+        }
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+}
+
+// A last profile whose file is damaged: the player is told which file, the file stays as it
+// was, and the next start still knows whose it was. What a killed save left is cleared first.
+TEST_F(StartUpTest, ADamagedProfileIsKeptAndThePlayerIsTold) {
+    if (!CopyBuiltGame(SavedHome(), game.Path())) GTEST_SKIP() << "game data not built yet";
+    Profile tess;
+    tess.name = "Tess";
+    std::filesystem::create_directories(game.File("profiles"));
+    ASSERT_TRUE(SaveProfile(tess, game.File("profiles")));
+    std::string damaged;
+    {
+        std::ifstream in(game.File("profiles/Tess.kvprf"), std::ios::binary);
+        damaged.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    damaged[8] = char(damaged[8] ^ 0x01);  // the stored CRC
+    std::ofstream(game.File("profiles/Tess.kvprf"), std::ios::binary | std::ios::trunc) << damaged;
+    {
+        std::ofstream cfg(game.File("kvaudio.cfg"), std::ios::binary);
+        cfg << Bytes().Tag("RAuC").I16(2).I32(-1).U8(1).Str("Tess").str();
+    }
+    // Left by a save killed in a process long gone.
+    const char* leftovers[] = {"kvaudio.cfg.kvtmp-4194305-Ab12Cd",
+                               "profiles/Tess.kvprf.kvtmp-4194305-Ab12Cd"};
+    for (const char* name : leftovers) std::ofstream(game.File(name)) << "half";
+    // The notice, then the start-up profile menu: both closed by their corner, which leaves.
+    LeaveLoadingScreenAt(dev, 6);
+    ClickEvery10From(dev, 30, 620, 10);
+    EXPECT_EXIT(std::exit(RunProgram()), ::testing::ExitedWithCode(20), "");
+
+    for (const char* name : leftovers) EXPECT_FALSE(Exists(name)) << name;
+    std::ifstream in(game.File("profiles/Tess.kvprf"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+    EXPECT_EQ(Hex(ReadFile("kvaudio.cfg")),
+              Hex(Bytes().Tag("RAuC").I16(2).I32(-1).U8(1).Str("Tess").str()));
+}

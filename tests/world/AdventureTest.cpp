@@ -95,6 +95,17 @@ TEST_F(AdventureTest, HeaderVersions) {
     world_test::ExpectEveryPrefixFails<LevelSet>(HeaderBytes(2), 6007);
 }
 
+// Palette components index the library's 64-entry colour tables: a larger one is refused.
+TEST_F(AdventureTest, APaletteComponentAbove63Fails) {
+    const size_t firstEntry = 6 + 6;  // after the tag, the version and "Named\0"
+    for (size_t component = 0; component < 3; ++component) {
+        std::string bad = HeaderBytes(2);
+        bad[firstEntry + 3 * 200 + component] = char(64);
+        LevelSet header;
+        EXPECT_FALSE(LoadFromBytes(header, bad)) << component;
+    }
+}
+
 TEST_F(AdventureTest, HeaderSavesAtVersion2) {
     LevelSet header;
     ASSERT_TRUE(LoadFromBytes(header, HeaderBytes(2)));
