@@ -129,6 +129,8 @@ const char* const kSeedScripts[] = {
     "If And(True,Not(False))\n  If 3>2\n  Stop\n  End If\nElse\nNop\nEnd If\n",
     "If Len(\"abc\")=3\nElse\nStop\nEnd If\nNop\n",
     "If Xor(Or(False,False),True)\nIf Add(1,2)=3\nElse\nEnd If\nEnd If\n",
+    "If True\nIf Not(True)\nStop\nElse\nIf 3<-2\nElse\nEnd If\nEnd If\nEnd If\n",
+    "Else\nStop\nEnd If\n\nIf \"a\"=\"b\"\nEnd If\n",
 };
 
 // Every script of the shipped adventure with code in it, and the seed scripts above.
@@ -141,11 +143,12 @@ std::vector<std::string> ShippedScripts(bool asText) {
             if (s.HasCode()) scripts.push_back(s);
         });
     }
+    std::set<std::string> seen;
     for (const char* text : kSeedScripts) {
         Script s;
         if (!s.ParseText(text, kRunFlags).Failed()) scripts.push_back(s);
+        if (asText) seen.insert(text);  // a text the parser refuses is a seed too
     }
-    std::set<std::string> seen;
     for (const auto& s : scripts) {
         std::ostringstream out(std::ios::binary);
         if (asText)
