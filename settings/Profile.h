@@ -74,6 +74,8 @@ class Profile : public Storable {
                       StreamCanHold(f.Stream(), storedCount_, AdventureAccess::kMinStoredBytes));
             f.Limit(storedCount_ <= kMost,
                     "more than " + std::to_string(kMost) + " adventures in a profile");
+            if (f.Ok())
+                f.Require(ChargeLoadMemory(f.Stream(), storedCount_ * sizeof(AdventureAccess)));
             if (!f.Ok()) return;
             adventures.resize(storedCount_);
         }

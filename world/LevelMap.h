@@ -76,7 +76,10 @@ class LevelMap : public FieldRecord<LevelMap> {
             const uint64_t cells = uint64_t(uint32_t(stored.x)) * uint64_t(uint32_t(stored.y));
             f.Require(stored.x >= 0 && stored.y >= 0 && StreamCanHold(f.Stream(), cells, 6));
             f.Limit(cells <= kMaxCells, "more than " + std::to_string(kMaxCells) + " map cells");
-            if (!f.Ok()) return;
+            if (!f.Ok() || !ChargeLoadMemory(f.Stream(), cells * sizeof(MapCell))) {
+                f.Require(false);
+                return;
+            }
             Resize(stored);
         }
         ForEachCell([&](MapCell& cell) { f.Member(cell); });

@@ -123,6 +123,7 @@ class FieldReader {
                 NoteLoadProblem(in_, "more than " + std::to_string(most) + " " + what);
                 return false;
             }
+            if (!ChargeLoadMemory(in_, uint64_t(count) * sizeof(T))) return false;
             list.resize(count);
             for (auto& e : list)
                 if (!e.Load(in_)) return false;

@@ -48,8 +48,8 @@ int ReportSlot() {
 }
 }  // namespace
 
-LoadReport::LoadReport(std::ios_base& stream)
-    : stream_(stream), previous_(stream.pword(ReportSlot())) {
+LoadReport::LoadReport(std::ios_base& stream, uint64_t memoryBudget)
+    : stream_(stream), previous_(stream.pword(ReportSlot())), budget_(memoryBudget) {
     stream_.pword(ReportSlot()) = this;
 }
 
@@ -60,6 +60,16 @@ LoadReport::~LoadReport() {
 void NoteLoadProblem(std::ios_base& stream, const std::string& problem) {
     auto* report = static_cast<LoadReport*>(stream.pword(ReportSlot()));
     if (report != nullptr && report->problem_.empty()) report->problem_ = problem;
+}
+
+bool ChargeLoadMemory(std::ios_base& stream, uint64_t bytes) {
+    auto* report = static_cast<LoadReport*>(stream.pword(ReportSlot()));
+    if (report == nullptr) return true;
+    report->used_ += bytes;
+    if (report->used_ <= report->budget_) return true;
+    NoteLoadProblem(
+        stream, "more than " + std::to_string(report->budget_ >> 20) + " MiB of records in memory");
+    return false;
 }
 
 bool WriteRaw32(std::ostream& out, uint32_t value) {

@@ -43,11 +43,13 @@ bool ReadListCount(std::istream& in, uint32_t& count, uint32_t minElementBytes =
 bool StreamCanHold(std::istream& in, uint64_t count, uint32_t minElementBytes);
 
 // Why a load failed at one of the game's limits, worded for the player ("more than 1550 objects
-// in a level"). A loader that wants the reason keeps a LoadReport on its stream for the load;
-// readers note the first limit they meet with NoteLoadProblem. Without a report nothing is kept.
+// in a level"), and the memory the whole load may take. A loader keeps a LoadReport on its
+// stream for the load; readers note the first limit they meet with NoteLoadProblem and charge
+// what their lists take with ChargeLoadMemory. Without a report nothing is kept or charged.
 class LoadReport {
   public:
-    explicit LoadReport(std::ios_base& stream);
+    static constexpr uint64_t kDefaultMemoryBudget = 128ull << 20;
+    explicit LoadReport(std::ios_base& stream, uint64_t memoryBudget = kDefaultMemoryBudget);
     ~LoadReport();
     LoadReport(const LoadReport&) = delete;
     LoadReport& operator=(const LoadReport&) = delete;
@@ -55,11 +57,17 @@ class LoadReport {
 
   private:
     friend void NoteLoadProblem(std::ios_base& stream, const std::string& problem);
+    friend bool ChargeLoadMemory(std::ios_base& stream, uint64_t bytes);
     std::ios_base& stream_;
     void* previous_;
     std::string problem_;
+    uint64_t budget_;
+    uint64_t used_ = 0;
 };
 void NoteLoadProblem(std::ios_base& stream, const std::string& problem);
+// Counts `bytes` of memory against the load's budget; false (with the problem noted) when the
+// load would take more.
+bool ChargeLoadMemory(std::ios_base& stream, uint64_t bytes);
 
 enum class RecordHeader {
     Failed,   // wrong tag, version too new, or a failed stream

@@ -128,6 +128,20 @@ TEST_F(AdventureTest, NewAdventureHasFourDefaultLevels) {
     for (const auto& level : CurrentLevels) EXPECT_EQ(level, nullptr);
 }
 
+// An adventure over one of the game's limits fails, and the reason names the limit; a damaged
+// file says so.
+TEST_F(AdventureTest, AFailedLoadSaysWhy) {
+    NewAdventure();
+    CurrentLevels[2]->objects.resize(kObjectCapacity + 1);
+    const std::string path = dir.File("Big.kvls");
+    ASSERT_TRUE(SaveAdventure(path));
+    std::string problem;
+    EXPECT_FALSE(LoadAdventure(path, &problem));
+    EXPECT_EQ(problem, "more than 1550 objects in a level");
+    EXPECT_FALSE(LoadAdventure(dir.File("missing.kvls"), &problem));
+    EXPECT_EQ(problem, "the file is missing or damaged");
+}
+
 TEST_F(AdventureTest, SaveAndLoadThroughTheContainer) {
     NewAdventure();
     TheLevelSet.name = "Trip";

@@ -172,3 +172,43 @@ TEST(RecordStream, AMemoryStreamTellsWhatIsLeft) {
     uint32_t n = 0;
     EXPECT_FALSE(ReadListCount(list, n));
 }
+
+// A load with a report has one memory budget for all its lists together: lists that each fit
+// the stream still fail once they add up to more, and the report says so.
+TEST(RecordStream, ALoadsListsShareOneMemoryBudget) {
+    Sample s;
+    s.items.resize(40000);
+    const std::string bytes = SaveToBytes(s);
+    const uint64_t oneList = 40000 * sizeof(Item);
+    const struct {
+        uint64_t budget;
+        bool loads;
+    } cases[] = {{oneList, false}, {2 * oneList - 1, false}, {2 * oneList, true}};
+    for (const auto& c : cases) {
+        std::istringstream in(bytes + bytes, std::ios::binary);
+        LoadReport report(in, c.budget);
+        Sample first, second;
+        const bool loaded = first.Load(in) && second.Load(in);
+        EXPECT_EQ(loaded, c.loads) << c.budget;
+        const bool said = report.Problem().find("MiB of records in memory") != std::string::npos;
+        EXPECT_EQ(said, !loaded) << c.budget;
+    }
+}
+
+// Strings stop at their limit: a stored text of the limit loads, one byte more fails and says
+// which limit.
+TEST(RecordStream, TextsAndNamesHaveLimits) {
+    for (size_t length : {size_t(999), size_t(1000)}) {
+        std::istringstream in(Bytes().Str(std::string(length, 'n')).str(), std::ios::binary);
+        LoadReport report(in);
+        std::string name;
+        FieldReader f(in, 0);
+        f.Name(name);
+        EXPECT_EQ(f.Ok(), length == 999) << length;
+        EXPECT_EQ(report.Problem(), length == 999 ? "" : "a text longer than 999 characters");
+    }
+    std::string text;
+    std::istringstream in(Bytes().Str(std::string(65536, 't')).str(), std::ios::binary);
+    FieldReader f(in, 0);
+    EXPECT_FALSE(f.Str(text).Ok());
+}
