@@ -16,12 +16,7 @@ for file in kvloadscr.dat kvdemo.dat sound.dat; do
             middle=$(($(stat -c %s "$game/$file") / 2))
             printf '\x5a' | dd of="$game/$file" bs=1 seek="$middle" conv=notrunc status=none
         fi
-        start_game "$game"
-        box=$(find_window xmessage 60) || true
-        [[ -n "$box" ]] || { cat "$game.err" >&2; fail "$file $damage: no message box appeared"; }
-        xdotool windowfocus "$box" 2>/dev/null
-        xdotool key Return
-        wait_game 60
+        run_to_message_box "$game" "$file $damage"
         [[ "$KV_GAME_CODE" == 1 ]] || fail "$file $damage: exit code $KV_GAME_CODE, wanted 1"
         grep -qxF "Korvaste: Couldn't load \"$file\" - the game cannot run without this file." \
             "$game.err" || { cat "$game.err" >&2; fail "$file $damage: message missing"; }

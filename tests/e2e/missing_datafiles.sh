@@ -17,12 +17,7 @@ for file in "${KV_REQUIRED_FILES[@]}"; do
     game="$KV_TMP/game"
     fresh_game "$game"
     rm -f "$game/$file"
-    start_game "$game"
-    box=$(find_window xmessage 60) || true
-    [[ -n "$box" ]] || { cat "$game.err" >&2; fail "$file: no message box appeared"; }
-    xdotool windowfocus "$box" 2>/dev/null
-    xdotool key Return
-    wait_game 60
+    run_to_message_box "$game" "$file"
     code=$KV_GAME_CODE
     [[ "$code" == 1 ]] || fail "$file: exit code $code, wanted 1"
     grep -qxF "Korvaste: ${message[$file]}" "$game.err" ||

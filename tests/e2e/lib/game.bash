@@ -96,6 +96,18 @@ wait_game() {
     fail "the game did not end within $limit s"
 }
 
+# Starts the game in folder $1, closes the message box it must show (Enter) and waits for the
+# game to end; its exit code goes to KV_GAME_CODE. $2 names the case in a failure.
+run_to_message_box() {
+    local game=$1 what=$2 box
+    start_game "$game"
+    box=$(find_window xmessage 60) || true
+    [[ -n "$box" ]] || { cat "$game.err" >&2; fail "$what: no message box appeared"; }
+    xdotool windowfocus "$box" 2>/dev/null
+    xdotool key Return
+    wait_game 60
+}
+
 # The id of the first window called $1 to appear within $2 seconds.
 find_window() {
     timeout "$2" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
