@@ -37,8 +37,13 @@ std::string ManifestLine(const std::string& fileName, const std::string& bytes) 
 }
 
 bool DatafileMatchesManifest(const std::string& fileName, const std::string& folder) {
+    return CheckAgainstManifest(fileName, folder) == ManifestCheck::Matches;
+}
+
+ManifestCheck CheckAgainstManifest(const std::string& fileName, const std::string& folder) {
     std::string manifest;
-    if (!ReadFile(Join(folder, kManifestFile), manifest, kMaxManifestBytes)) return false;
+    if (!ReadFile(Join(folder, kManifestFile), manifest, kMaxManifestBytes))
+        return ManifestCheck::Unlisted;
     std::istringstream lines(manifest);
     std::string line;
     const std::string prefix = fileName + " ";
@@ -46,11 +51,13 @@ bool DatafileMatchesManifest(const std::string& fileName, const std::string& fol
         if (line.compare(0, prefix.size(), prefix) != 0) continue;
         // The listed size bounds the read, so a file grown huge is refused without reading it.
         unsigned long long size = 0;
-        if (std::sscanf(line.c_str() + prefix.size(), "%llu", &size) != 1) return false;
+        if (std::sscanf(line.c_str() + prefix.size(), "%llu", &size) != 1)
+            return ManifestCheck::Differs;
         std::string bytes;
         const auto limit = std::streamsize(size);
-        return ReadFile(Join(folder, fileName), bytes, limit) &&
-               ManifestLine(fileName, bytes) == line + "\n";
+        const bool same = ReadFile(Join(folder, fileName), bytes, limit) &&
+                          ManifestLine(fileName, bytes) == line + "\n";
+        return same ? ManifestCheck::Matches : ManifestCheck::Differs;
     }
-    return false;
+    return ManifestCheck::Unlisted;
 }

@@ -13,6 +13,13 @@ inline constexpr const char* kManifestFile = "datafiles.sum";
 // The manifest line of a file with these bytes.
 std::string ManifestLine(const std::string& fileName, const std::string& bytes);
 
-// True when `fileName` (a path inside `folder`) is listed in the folder's manifest and its bytes
-// have the listed size and CRC-32. A missing manifest or a file it doesn't list fails.
+enum class ManifestCheck {
+    Matches,   // listed, with exactly the listed size and CRC-32
+    Differs,   // listed, but missing, cut, grown or changed
+    Unlisted,  // not in the manifest (or no manifest): a file the data tool didn't write
+};
+// How `fileName` (a path inside `folder`, as the manifest spells it) compares with its line.
+ManifestCheck CheckAgainstManifest(const std::string& fileName, const std::string& folder = ".");
+
+// True only when the file matches: the game's own datafiles must be there and whole.
 bool DatafileMatchesManifest(const std::string& fileName, const std::string& folder = ".");

@@ -34,3 +34,16 @@ TEST(DatafileManifest, OnlyTheListedBytesPass) {
         EXPECT_FALSE(DatafileMatchesManifest("sound.dat", dir.Path())) << damaged;
     }
 }
+
+// A file the data tool didn't write (a player's own tile set) is told apart from a damaged one.
+TEST(DatafileManifest, UnlistedFilesAreToldApartFromDamagedOnes) {
+    ScratchFolder dir;
+    ASSERT_TRUE(WriteWholeFile(dir.File("own.dat"), "a player's tiles"));
+    EXPECT_EQ(CheckAgainstManifest("own.dat", dir.Path()), ManifestCheck::Unlisted)
+        << "no manifest";
+    ASSERT_TRUE(WriteWholeFile(dir.File(kManifestFile), ManifestLine("chr.dat", "frames")));
+    EXPECT_EQ(CheckAgainstManifest("own.dat", dir.Path()), ManifestCheck::Unlisted);
+    EXPECT_EQ(CheckAgainstManifest("chr.dat", dir.Path()), ManifestCheck::Differs) << "missing";
+    ASSERT_TRUE(WriteWholeFile(dir.File("chr.dat"), "frames"));
+    EXPECT_EQ(CheckAgainstManifest("chr.dat", dir.Path()), ManifestCheck::Matches);
+}
