@@ -165,8 +165,9 @@ void GatherStartUpNotices() {
 void LoadStartProfile() {
     const std::string& name = TheAudioConfig.lastProfileName;
     profileChosen = !name.empty() && LoadProfile(CurrentProfile, name);
+    // Only a name that stays in the profile folder is looked for.
     const auto file =
-        name.empty() ? std::nullopt : FindFileNoCase(kProfileFolder, name + kProfileExtension);
+        ProfilePath(name) ? FindFileNoCase(kProfileFolder, name + kProfileExtension) : std::nullopt;
     if (!profileChosen && file) {
         // The file stays as it is; the player learns which one failed before the menu opens.
         damagedProfileName = name;
