@@ -114,8 +114,10 @@ void ForEachLevelScript(const Level& level, Fn fn) {
 }
 
 const char* const kSeedTexts[] = {
-    "If 1 = 1\nStop\nElse\nEnd If\n", "if (3 + 4) * 2 > 10 and not false\n\nend if",
-    "1 + 2 * -3 / (4 - 5)",           "\"abc\" + \"def\"",
+    "If 1 = 1\nStop\nElse\nEnd If\n",
+    "if (3 + 4) * 2 > 10 and not false\n\nend if",
+    "1 + 2 * -3 / (4 - 5)",
+    "\"abc\" + \"def\"",
     "true or false xor not true",
     "Explode 1,1 To 3,3 Objects For 50\nCreate Monster \"n\" Bump(1) Type \"Monster A\" At 3,4 "
     "North Special \"fblr\" Speed 100% Script \"Empty\"\nMove Monster m By 1,0\nOV(1,w)=2\n"
@@ -131,6 +133,11 @@ const char* const kSeedScripts[] = {
     "If Xor(Or(False,False),True)\nIf Add(1,2)=3\nElse\nEnd If\nEnd If\n",
     "If True\nIf Not(True)\nStop\nElse\nIf 3<-2\nElse\nEnd If\nEnd If\nEnd If\n",
     "Else\nStop\nEnd If\n\nIf \"a\"=\"b\"\nEnd If\n",
+    "Explode 1,1 To 3,3 Objects For 50\nCreate Monster \"n\" Bump(1) Type \"Monster A\" At 3,4 "
+    "North Special \"fblr\" Speed 100% Script \"Empty\"\nMove Monster m By 1,0\nOV(1,w)=2\n"
+    "Create Object \"o\" Invisible Type \"Crate\" At 2,2 Scripts w\nMap Reveal 1,1 To 2,2\n"
+    "Monster Pattern m Scripted\nThrow w Left From 1,2 For 5 Speed 2 HitFloor\n# note",
+    "Create Object \"o\" Invisible Type \"Crate\" At 2,2\nMove Monster 1 By 1,0\n",
 };
 
 // Every script of the shipped adventure with code in it, and the seed scripts above.
