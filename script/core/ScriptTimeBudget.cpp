@@ -7,9 +7,9 @@ uint8_t LogicTimeLimitOn = 0;
 bool script_steps::budgetOn = false;
 int64_t script_steps::left = 0;
 
-void SetScriptStepBudget(int64_t lines) {
-    script_steps::left = lines;
-    script_steps::budgetOn = lines > 0;
+void SetScriptStepBudget(int64_t steps) {
+    script_steps::left = steps;
+    script_steps::budgetOn = steps > 0;
 }
 
 void StartScriptTimeBudget() {

@@ -12,7 +12,8 @@
 inline constexpr int32_t kLogicTimeLimitTicks = 300;
 inline constexpr const char* kLogicTimeLimitMessage = "Game logic exceeded the allowed time limit";
 
-// A budget of script lines on top of the time limit, for runs with no clock (the fuzz harness).
+// A budget of interpreter steps on top of the time limit, for runs with no clock (the fuzz
+// harness).
 namespace script_steps {
 extern bool budgetOn;
 extern int64_t left;
@@ -39,5 +40,6 @@ void StartScriptTimeBudget();
 // No budget running (tests, and before any level); also ends a step budget.
 void ResetScriptTimeBudget();
 
-// LogicTimeExceeded answers true once `lines` more lines have asked. 0 ends the step budget.
-void SetScriptStepBudget(int64_t lines);
+// LogicTimeExceeded answers true once it has been asked `steps` more times (once a line, or once
+// for a run of lines that do nothing). 0 ends the step budget.
+void SetScriptStepBudget(int64_t steps);

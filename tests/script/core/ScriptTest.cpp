@@ -138,7 +138,8 @@ TEST_F(ScriptRunTest, CalledScriptsAreCountedAndLimited) {
 
 // A run without a clock (the fuzz harness) is bounded by a budget of lines instead.
 TEST_F(ScriptRunTest, AStepBudgetStopsARunWithoutAClock) {
-    const Script script = Build("\n\n\nStop");  // four lines
+    // Four steps up to the Stop: three Ifs that hold, then the Stop.
+    const Script script = Build("If True\nIf True\nIf True\nStop\nEnd If\nEnd If\nEnd If");
     for (int64_t budget : {3, 4}) {
         SetScriptStepBudget(budget);
         const ScriptResult r = script.Run(kNoOwner);
