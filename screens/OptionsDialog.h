@@ -31,6 +31,7 @@ class OptionsDialog : public LayoutDialog,
     const std::vector<SoundDriverChoice>& DriverChoices() const { return driverChoices_; }
 
   private:
+    using gui::SliderListener::Released;  // a slider let go: nothing to do beyond Changed
     void Released(gui::Dialog&, gui::ControlEntry& entry) override;
     void Changed(gui::Dialog&, gui::ControlEntry& entry, uint8_t state) override;
     void Changed(gui::Dialog&, gui::ControlEntry& entry, int32_t value) override;

@@ -17,8 +17,6 @@ using reading_test::EvalCase;
 
 namespace {
 
-constexpr ScriptKindFlags kMoveScript = 0x28;
-
 // Guard stands at pixel (100,96) moving east: it is taken to be in cell (3,2).
 class MonsterBlocked : public ReadingWorldTest {
   protected:
