@@ -174,8 +174,11 @@ std::vector<std::string> ElementSeeds(const std::string&) {
             seeds.push_back(selector + std::string(text));
         Script script;
         std::ostringstream out(std::ios::binary);
-        if (!script.ParseText(text, 0).Failed() && script.Save(out))
-            seeds.push_back(std::string(1, '\0') + out.str());
+        if (!script.ParseText(text, 0).Failed() && script.Save(out)) {
+            std::string record(1, '\0');
+            record += out.str();
+            seeds.push_back(std::move(record));
+        }
     }
     return seeds;
 }
