@@ -4,6 +4,7 @@
 #include "play/GameTick.h"
 #include "play/LevelUnlocks.h"
 #include "play/PlayScripts.h"
+#include "play/ReplayKeyboard.h"
 #include "system/DisplayModes.h"
 #include "system/GameLoop.h"
 #include "system/GameSpeed.h"
@@ -30,13 +31,18 @@ class PlayLevelHooks : public LevelStartHooks {
 
 class PlayLoop : public LoopBody {
   public:
+    explicit PlayLoop(ReplayFromEnvironment& replay) : replay_(replay) {}
     bool Update() override {
+        replay_.NextTick();
         GameTick();
         return !(LevelCompleted || TimeLimitOverruns > kMaxTimeLimitOverruns || DeathFinished());
     }
     void Draw() override { CurrentPlayScreens().Draw(); }
     void ReleaseGraphics() override { CurrentPlayScreens().ReleaseGraphics(); }
     void RestoreGraphics() override { CurrentPlayScreens().RestoreGraphics(); }
+
+  private:
+    ReplayFromEnvironment& replay_;
 };
 
 void RunLifeScript() {
@@ -132,6 +138,8 @@ void RunGame() {
     Paused = PauseKeyHeld = 0;
     ScreenKeysHeld = 0;
     TimeLimitOverruns = 0;
+    // A recording steers the whole run, across its lives, from its first tick.
+    ReplayFromEnvironment replay;
     PlayScreens& screens = CurrentPlayScreens();
     screens.Open();
     bool newLevel = true;
@@ -144,7 +152,7 @@ void RunGame() {
             StartNextLife();
         }
         screens.StartView();
-        PlayLoop loop;
+        PlayLoop loop(replay);
         RunLoop(loop);
         playing = EndLife();
     }

@@ -14,15 +14,18 @@
 
 #include "audio/SoundEffects.h"
 #include "play/GameTick.h"
+#include "play/ReplayKeyboard.h"
 #include "play/RunGame.h"
 #include "support/PlayFixture.h"
 #include "support/Replay.h"
+#include "support/ScopedVariable.h"
 #include "world/Adventure.h"
 #include "world/LiveMonsters.h"
 #include "world/LiveWorld.h"
 #include "world/Player.h"
 
 namespace fs = std::filesystem;
+using testing_support::ScopedVariable;
 
 namespace {
 
@@ -65,13 +68,15 @@ class AdventureReplay : public PlayTest {
         ASSERT_TRUE(LoadAdventure(path));
     }
 
+    static std::string RecordingPath(const std::string& recording) {
+        return std::string(KORVASTE_TEST_SOURCE_DIR) + "/data/levels/duzadazu/replays/" + recording;
+    }
+
     // Plays level `slot` from the recording until the level is won or the recording ends.
     void Play(int slot, const std::string& recording) {
         std::vector<ReplayStep> steps;
         std::string error;
-        const std::string path =
-            std::string(KORVASTE_TEST_SOURCE_DIR) + "/data/levels/duzadazu/replays/" + recording;
-        ASSERT_TRUE(ReadReplay(path, steps, error)) << error;
+        ASSERT_TRUE(ReadReplay(RecordingPath(recording), steps, error)) << error;
         const int end = ScheduleReplay(dev, steps);
         for (int wait = 1; wait < end; ++wait) dev.At(wait, [this] { Watch(); });
         const char* trace = std::getenv("KV_TRACE");
@@ -151,5 +156,24 @@ INSTANTIATE_TEST_SUITE_P(Duzadazu, AdventureRecordings, ::testing::ValuesIn(kCas
                              name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
                              return name;
                          });
+
+// The game's own replay (KORVASTE_REPLAY) presses the keys at the same ticks as the scripted
+// keyboard does: it wins the first level alike, with no key scheduled.
+TEST_F(AdventureReplay, TheRecordingNamedByTheEnvironmentWinsAsScripted) {
+    const std::string path = RecordingPath("level1-win.kvr");
+    std::vector<ReplayStep> steps;
+    std::string error;
+    ASSERT_TRUE(ReadReplay(path, steps, error)) << error;
+    int end = 1;
+    for (const ReplayStep& step : steps) end += step.ticks;
+    dev.At(end, [] { TimeLimitOverruns = kMaxTimeLimitOverruns + 1; });
+    const ScopedVariable variable(kReplayVariable, path.c_str());
+    CurrentLevelIndex = 0;
+    RunGame();
+    EXPECT_EQ(CurrentLevelIndex, kLevelsPerAdventure);
+    EXPECT_EQ(ThePlayer.score, 130);
+    EXPECT_EQ(ThePlayer.lives, 3);
+    EXPECT_EQ(sounds.Count(kSoundPlatformClear), 1);
+}
 
 }  // namespace

@@ -74,11 +74,7 @@ screen_is password-accepted
 click_at "$window" 320 375  # OK
 screen_is level-select-two-open
 click_at "$window" 620 10  # close: back to the main menu
-screen_is main-menu
-click_at "$window" 620 10  # Exit
-wait_game 60
-[[ "$KV_GAME_CODE" == 0 ]] || { cat "$game.err" >&2; fail "exit code $KV_GAME_CODE, wanted 0"; }
-grep -q "Sanitizer" "$game.err" && { cat "$game.err" >&2; fail "the sanitizers reported a fault"; }
+exit_from_main_menu
 # KORVASTE_E2E_KEEP=<folder> keeps the play screenshots for a look.
 [[ -n "${KORVASTE_E2E_KEEP:-}" ]] && mkdir -p "$KORVASTE_E2E_KEEP" && cp "$KV_TMP"/*.bmp "$KORVASTE_E2E_KEEP/"
 differ play map

@@ -1,25 +1,13 @@
 #pragma once
 
-// Recorded play for the scripted keyboard. A recording is a text file of steps, one a line, each
-// a key word and how many ticks it is held (1 when left out); "wait" holds nothing. "#" starts
-// a comment. The steps follow one another from the first frame of play:
-//
-//   right 20      hold Right for 20 ticks
-//   pick          P for one tick        (also: use, drop, throw, pocket1-3, left, up, down)
-//   wait 30       no key for 30 ticks
+// Recorded play for the scripted keyboard: the steps of a recording (play/Replay.h) held at the
+// scripted devices' retrace waits, one tick a wait.
 
-#include <string>
 #include <vector>
 
+#include "play/Replay.h"
+
 class ScriptedDevices;
-
-struct ReplayStep {
-    int key;    // scancode, or 0 for none
-    int ticks;  // how long it is held
-};
-
-// False with `error` as "<file>:<line>: <what>" when the file can't be read or a line is wrong.
-bool ReadReplay(const std::string& path, std::vector<ReplayStep>& steps, std::string& error);
 
 // Schedules the steps from the first retrace wait on; gives the wait after the last step.
 int ScheduleReplay(ScriptedDevices& dev, const std::vector<ReplayStep>& steps);

@@ -227,3 +227,13 @@ new_player_at_fresh_start() {
     screen_is new-player-info
     click_at "$window" 320 424  # Start
 }
+
+# The main menu is up; its exit button ends the game with exit code 0 and no sanitizer report.
+exit_from_main_menu() {
+    screen_is main-menu
+    click_at "$window" 620 10  # Exit
+    wait_game 60
+    [[ "$KV_GAME_CODE" == 0 ]] || { cat "$game.err" >&2; fail "exit code $KV_GAME_CODE, wanted 0"; }
+    grep -q "Sanitizer" "$game.err" && { cat "$game.err" >&2; fail "the sanitizers reported a fault"; }
+    return 0
+}

@@ -60,6 +60,8 @@ TEST(ReplayFile, AWrongLineIsNamed) {
         {"up 0\n", ":1: not a step: up 0"},
         {"down 5 6\n", ":1: not a step: down 5 6"},
         {"wait 3x\n", ":1: not a step: wait 3x"},
+        {"right 216001\n", ":1: not a step: right 216001"},  // longer than an hour
+        {"right 4294967297\n", ":1: not a step: right 4294967297"},
     };
     for (const auto& c : cases) {
         std::vector<ReplayStep> steps;

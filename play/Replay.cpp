@@ -1,0 +1,56 @@
+#include "play/Replay.h"
+
+#include <allegro.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace {
+
+// No step is held longer than an hour of play, so the ticks of a whole recording add up safely.
+constexpr long kMaxStepTicks = 60L * 60 * 60;
+
+const std::map<std::string, int>& KeyWords() {
+    static const std::map<std::string, int> words = {
+        {"wait", 0},        {"left", KEY_LEFT}, {"right", KEY_RIGHT}, {"up", KEY_UP},
+        {"down", KEY_DOWN}, {"use", KEY_ENTER}, {"pick", KEY_P},      {"drop", KEY_D},
+        {"throw", KEY_T},   {"pocket1", KEY_1}, {"pocket2", KEY_2},   {"pocket3", KEY_3},
+    };
+    return words;
+}
+
+}  // namespace
+
+bool ReadReplay(const std::string& path, std::vector<ReplayStep>& steps, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::vector<std::string> words;
+        std::istringstream in(line.substr(0, line.find('#')));
+        for (std::string word; in >> word;) words.push_back(word);
+        if (words.empty()) continue;
+        const auto key = KeyWords().find(words[0]);
+        char* end = nullptr;
+        long ticks = 1;
+        if (words.size() == 2) ticks = std::strtol(words[1].c_str(), &end, 10);
+        if (key == KeyWords().end() || words.size() > 2 || (end && *end != '\0') || ticks < 1 ||
+            ticks > kMaxStepTicks) {
+            error = path + ":" + std::to_string(number) + ": not a step: " + line;
+            return false;
+        }
+        steps.push_back(ReplayStep{key->second, int(ticks)});
+    }
+    return true;
+}
+
+bool IsReplayKey(int scancode) {
+    for (const auto& [word, key] : KeyWords())
+        if (key != 0 && key == scancode) return true;
+    return false;
+}
