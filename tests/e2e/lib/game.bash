@@ -136,6 +136,14 @@ press_key() {
     sleep 0.1
 }
 
+# A key ($1) held down for $2 seconds, as when walking.
+hold_key() {
+    xdotool keydown "$1"
+    sleep "$2"
+    xdotool keyup "$1"
+    sleep 0.1
+}
+
 # Clicks at ($2, $3) in window $1 again and again until the game ends (at most $4 seconds):
 # the close button of whatever screen is up.
 click_until_game_ends() {
@@ -160,18 +168,30 @@ load_hashes() {
     fi
 }
 
-# The md5 of the pixels of screenshot $1 (the header holds nothing but the size).
+# The md5 of the pixels of screenshot $1 (the header holds nothing but the size), or of those in
+# the rectangle at ($2, $3) of width $4 and height $5. Screenshots are 640x480 at 24 bits, their
+# rows stored from the bottom up.
 frame_hash() {
-    tail -c +55 "$1" | md5sum | cut -d' ' -f1
+    if (($# < 5)); then
+        tail -c +55 "$1" | md5sum | cut -d' ' -f1
+        return
+    fi
+    local x=$2 y=$3 w=$4 h=$5
+    tail -c +55 "$1" | od -An -v -tx1 -w1920 | sed -n "$((481 - y - h)),$((480 - y))p" |
+        cut -c "$((x * 9 + 1))-$(((x + w) * 9))" | md5sum | cut -d' ' -f1
 }
 
 # F9 until the screenshot of screen $1 shows what it should (at most 60 s): the screen may not
-# be up yet. The pointer waits in a corner where no screen has a hot area.
+# be up yet. With a rectangle after the name (x y width height) only the pixels in it count, for
+# screens where other parts move. The pointer waits in a corner where no screen has a hot area.
+# A game that ends on the way fails the test at once, with its stderr.
 screen_is() {
     local name=$1 want=${expected[$1]:-} i got file
+    shift
     xdotool mousemove --window "$window" 4 470
     [[ -n "${KV_RECORD_HASHES:-}" ]] && sleep 4
     for i in $(seq 60); do
+        kill -0 "$KV_GAME_PID" 2>/dev/null || { cat "$game.err" >&2; fail "the game ended before $name"; }
         # F9 saves a picture every tick it is held: the newest one counts.
         local before after j
         before=$(ls "$game/Screenshots" 2>/dev/null | wc -l)
@@ -183,7 +203,7 @@ screen_is() {
         done
         sleep 0.3  # the files are complete
         file="$game/Screenshots/$(ls "$game/Screenshots" | sort -n | tail -n1)"
-        got=$(frame_hash "$file")
+        got=$(frame_hash "$file" "$@")
         if [[ -n "${KV_RECORD_HASHES:-}" ]]; then
             grep -q "^$name " "$HASHES" || echo "$name $got" >>"$HASHES"
             cp "$file" "${TMPDIR:-/tmp}/korvaste-e2e-$name.bmp"  # to look at
