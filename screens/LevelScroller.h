@@ -69,13 +69,10 @@ class LevelScroller : public gui::ControlOf<LevelScrollerListener> {
     bool needsSync = true;
 
   private:
+    // Moves the level view's centre as either bar moves.
     class BarRelay : public gui::ScrollBarListener {
       public:
-        explicit BarRelay(LevelScroller& owner) : owner_(owner) {}
         void PositionChanged(gui::Dialog&, gui::ControlEntry& bar, int32_t position) override;
-
-      private:
-        LevelScroller& owner_;
     };
 
     // The bar under `pointer`, the horizontal one first; null when none.
@@ -86,7 +83,7 @@ class LevelScroller : public gui::ControlOf<LevelScrollerListener> {
     void FrameCells(BITMAP* page, Rect cells) const;
     void DrawCursor(BITMAP* page) const;
 
-    BarRelay relay_{*this};
+    BarRelay relay_;
     std::array<std::unique_ptr<gui::ScrollBar>, 2> bars_;
     std::array<gui::ControlEntry, 2> barEntries_;
     Rect selection_{0, 0, -1, -1};
