@@ -113,8 +113,9 @@ bool AddPages(const WriterContext& context, DatafileBuilder& dat, std::string& e
     std::set<std::string> keys;
     for (int page = 0; page < help::HelpPageCount; ++page) {
         const std::string key = help::HelpPages()[page].key;
-        keys.insert(key + ".txt");
-        std::ifstream in(folder / (key + ".txt"), std::ios::binary);
+        const std::string file = help::PageSourceName(help::HelpPages()[page]);
+        keys.insert(file);
+        std::ifstream in(folder / file, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
         if (!in || text.str().empty()) {

@@ -283,6 +283,21 @@ constexpr Section kSections[] = {{"scrinstructs", ReferenceFamily::Instruction},
 
 }  // namespace
 
+// Pages whose source file is named after what the page describes rather than by its key.
+struct SourceName {
+    const char* key;
+    const char* file;
+};
+constexpr SourceName kSourceNames[] = {
+    {"mepatspecial", "mepatpriority"},  // the priority-based movement pattern
+};
+
+std::string PageSourceName(const HelpPage& page) {
+    for (const SourceName& s : kSourceNames)
+        if (std::string_view(s.key) == page.key) return std::string(s.file) + ".txt";
+    return std::string(page.key) + ".txt";
+}
+
 std::span<const HelpPage> HelpPages() {
     return kPages;
 }

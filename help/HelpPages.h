@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace help {
@@ -25,6 +26,10 @@ inline constexpr int kMaxDepth = 4;
 
 // The whole table, pages 0 to HelpPageCount - 1.
 std::span<const HelpPage> HelpPages();
+
+// The name of the file in the game's sources that holds the page's text: its key and ".txt",
+// except for the few pages whose file goes by a plainer name.
+std::string PageSourceName(const HelpPage& page);
 
 // The last page whose key equals `key`, or -1 (an empty key matches none).
 int FindPage(std::string_view key);

@@ -218,7 +218,7 @@ TEST(GameData, HelpPagesFollowThePictures) {
         const DATAFILE& entry = d.get()[HelpPicture::FirstPageText + page];
         SCOPED_TRACE(help::HelpPages()[page].key);
         ASSERT_EQ(entry.type, DAT_DATA);
-        std::ifstream in(folder + help::HelpPages()[page].key + ".txt", std::ios::binary);
+        std::ifstream in(folder + help::PageSourceName(help::HelpPages()[page]), std::ios::binary);
         std::ostringstream source;
         source << in.rdbuf();
         EXPECT_EQ(std::string(static_cast<const char*>(entry.dat), size_t(entry.size)),

@@ -33,6 +33,15 @@ TEST(HelpPagesTest, TableKeepsItsRules) {
     EXPECT_EQ(tutorialSteps, 28);
 }
 
+// Each page has a source file of its own: named by its key unless it goes by a plainer name.
+TEST(HelpPagesTest, EveryPageHasItsOwnSourceFile) {
+    std::set<std::string> files;
+    for (const HelpPage& page : HelpPages())
+        EXPECT_TRUE(files.insert(PageSourceName(page)).second) << page.key;
+    EXPECT_EQ(PageSourceName(HelpPages()[FindPage("mainmenu")]), "mainmenu.txt");
+    EXPECT_EQ(PageSourceName(HelpPages()[FindPage("mepatspecial")]), "mepatpriority.txt");
+}
+
 TEST(HelpPagesTest, KeysOpenTheirPages) {
     EXPECT_EQ(FirstPageFor("map"), 256);
     EXPECT_EQ(FirstPageFor("game"), 1);
