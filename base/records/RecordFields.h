@@ -238,12 +238,12 @@ class FieldWriter {
     bool ok_ = true;
 };
 
-// Reads T's record: header (tag, version), then T::Fields. A negative version succeeds
-// without reading anything more.
+// Reads a record of `obj`: header (`tag`, at most `newestVersion`), then obj.Fields. A negative
+// version succeeds without reading anything more. For records whose tag is chosen at run time.
 template <class T>
-bool LoadRecord(T& obj, std::istream& in) {
+bool LoadRecordAs(T& obj, std::istream& in, uint32_t tag, int16_t newestVersion) {
     int16_t version = 0;
-    switch (ReadRecordHeader(in, T::kTag, T::kVersion, version)) {
+    switch (ReadRecordHeader(in, tag, newestVersion, version)) {
         case RecordHeader::Failed:
             return false;
         case RecordHeader::Skipped:
@@ -256,13 +256,25 @@ bool LoadRecord(T& obj, std::istream& in) {
     return reader.Ok();
 }
 
-// Writes T's record at its newest version.
+// Reads T's record: header (T::kTag, T::kVersion), then T::Fields.
 template <class T>
-bool SaveRecord(const T& obj, std::ostream& out) {
-    if (!WriteRecordHeader(out, T::kTag, T::kVersion)) return false;
+bool LoadRecord(T& obj, std::istream& in) {
+    return LoadRecordAs(obj, in, T::kTag, T::kVersion);
+}
+
+// Writes a record of `obj` under `tag` at `version`, then obj.Fields.
+template <class T>
+bool SaveRecordAs(const T& obj, std::ostream& out, uint32_t tag, int16_t version) {
+    if (!WriteRecordHeader(out, tag, version)) return false;
     FieldWriter writer(out);
     const_cast<T&>(obj).Fields(writer);
     return writer.Ok();
+}
+
+// Writes T's record at its newest version.
+template <class T>
+bool SaveRecord(const T& obj, std::ostream& out) {
+    return SaveRecordAs(obj, out, T::kTag, T::kVersion);
 }
 
 // The base of a record class whose Load and Save are its field list:

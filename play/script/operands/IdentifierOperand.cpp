@@ -64,25 +64,11 @@ void IdentifierOperand::Fields(F& f) {
 }
 
 bool IdentifierOperand::Load(std::istream& in) {
-    int16_t version = 0;
-    switch (ReadRecordHeader(in, rules_->tag, rules_->version, version)) {
-        case RecordHeader::Failed:
-            return false;
-        case RecordHeader::Skipped:
-            return true;
-        case RecordHeader::Read:
-            break;
-    }
-    FieldReader reader(in, version);
-    Fields(reader);
-    return reader.Ok();
+    return LoadRecordAs(*this, in, rules_->tag, rules_->version);
 }
 
 bool IdentifierOperand::Save(std::ostream& out) const {
-    if (!WriteRecordHeader(out, rules_->tag, rules_->version)) return false;
-    FieldWriter writer(out);
-    const_cast<IdentifierOperand&>(*this).Fields(writer);
-    return writer.Ok();
+    return SaveRecordAs(*this, out, rules_->tag, rules_->version);
 }
 
 ScriptResult IdentifierOperand::Parse(std::string_view text, ScriptKindFlags flags) {
