@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "play/script/instructions/PatternWords.h"
 #include "script/core/ScriptKindFlags.h"
 #include "world/Level.h"
 #include "world/TypeTables.h"
@@ -67,9 +68,6 @@ const Glyph kGlyphs[] = {
     {'5', 2, 0, kNone, 4},       // Special
     {'6', 2, 0, kNone, 5},       // Scripted
 };
-
-const char* const kPatternWords[] = {"BackForth",   "LeftHandRule", "RightHandRule",
-                                     "FollowEdges", "Special",      "Scripted"};
 
 // The scripts each kind of owner has, by the word after "on".
 struct SlotWord {
@@ -366,8 +364,8 @@ class LevelTextReader {
         m.type = FindMonsterType(w[2]);
         if (m.type <= 0) return Fail(at, "no monster type \"" + w[2] + "\"");
         m.pattern = -1;
-        for (int32_t p = 0; p < 6; ++p)
-            if (w[6] == kPatternWords[p]) m.pattern = p;
+        for (int32_t p = 0; p < kPatternCount; ++p)
+            if (w[6] == PatternName(p)) m.pattern = p;
         if (m.pattern < 0) return Fail(at, "no movement pattern \"" + w[6] + "\"");
         if (!Placed(at, cell) || !UniqueName(at, w[1])) return;
         m.name = w[1];
