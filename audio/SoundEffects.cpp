@@ -20,7 +20,7 @@ class LibrarySound : public SoundOutput {
 };
 
 LibrarySound librarySound;
-SoundOutput* currentOutput = nullptr;
+ServiceSlot<SoundOutput> soundSlot(librarySound);
 }  // namespace
 
 int32_t ScaledVolume(int32_t volume, int32_t percent) {
@@ -28,13 +28,11 @@ int32_t ScaledVolume(int32_t volume, int32_t percent) {
 }
 
 SoundOutput& Sounds() {
-    return currentOutput != nullptr ? *currentOutput : librarySound;
+    return soundSlot.Current();
 }
 
 SoundOutput* UseSounds(SoundOutput* output) {
-    SoundOutput* previous = currentOutput;
-    currentOutput = output;
-    return previous;
+    return soundSlot.Use(output);
 }
 
 void PlaySoundNow(int32_t sample, int32_t frequency) {

@@ -23,18 +23,16 @@ class BareWorld : public HelpWorld {
 };
 
 BareWorld bareWorld;
-HelpWorld* installed = nullptr;
+ServiceSlot<HelpWorld> worldSlot(bareWorld);
 
 }  // namespace
 
 HelpWorld& World() {
-    return installed ? *installed : bareWorld;
+    return worldSlot.Current();
 }
 
 HelpWorld* UseWorld(HelpWorld* world) {
-    HelpWorld* previous = installed;
-    installed = world;
-    return previous;
+    return worldSlot.Use(world);
 }
 
 }  // namespace help

@@ -4,7 +4,7 @@
 
 namespace {
 PlayScreens headlessScreens;
-PlayScreens* currentScreens = nullptr;
+ServiceSlot<PlayScreens> screensSlot(headlessScreens);
 }  // namespace
 
 void PlayScreens::Draw() {
@@ -12,11 +12,9 @@ void PlayScreens::Draw() {
 }
 
 PlayScreens& CurrentPlayScreens() {
-    return currentScreens != nullptr ? *currentScreens : headlessScreens;
+    return screensSlot.Current();
 }
 
 PlayScreens* UsePlayScreens(PlayScreens* screens) {
-    PlayScreens* previous = currentScreens;
-    currentScreens = screens;
-    return previous;
+    return screensSlot.Use(screens);
 }
