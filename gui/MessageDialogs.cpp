@@ -72,12 +72,12 @@ std::vector<MessageLine> LayOutMessage(const std::string& text, int largeHeight,
 }
 
 MessageDialog::MessageDialog(std::string title, std::string text)
-    : Dialog(GraphicsBitmap(DialogGraphics::Message), GraphicsPalette(DialogGraphics::Message + 1),
-             GraphicsBitmap(DialogGraphics::Pointer), GraphicsPalette(DialogGraphics::Pointer + 1),
+    : Dialog(GraphicsBitmap(GraphicsEntry::Message), GraphicsPalette(GraphicsEntry::Message + 1),
+             GraphicsBitmap(GraphicsEntry::Pointer), GraphicsPalette(GraphicsEntry::Pointer + 1),
              {}, FullScreen(), ""),
       title_(std::move(title)),
       text_(std::move(text)) {
-    if (FONT* normal = GraphicsFont(DialogGraphics::FontNormal)) font = normal;
+    if (FONT* normal = GraphicsFont(GraphicsEntry::FontNormal)) font = normal;
     buttons_ = AddButtons(*this, *this, kMessageButtons);
 }
 
@@ -93,8 +93,8 @@ void MessageDialog::Released(Dialog&, ControlEntry& entry) {
 void MessageDialog::Paint(BITMAP* page) {
     // Colour fonts take their shades from the current palette: greys here.
     set_palette_range(GreyPalette, 0, PAL_SIZE - 1, FALSE);
-    FONT* large = GraphicsFont(DialogGraphics::FontLarge);
-    FONT* normal = GraphicsFont(DialogGraphics::FontNormal);
+    FONT* large = GraphicsFont(GraphicsEntry::FontLarge);
+    FONT* normal = GraphicsFont(GraphicsEntry::FontNormal);
     if (large == nullptr) large = ::font;
     if (normal == nullptr) normal = ::font;
     textout_centre_ex(page, large, title_.c_str(), kMessageCentreX, kTitleTop, -1, -1);
@@ -105,9 +105,9 @@ void MessageDialog::Paint(BITMAP* page) {
 }
 
 YesNoDialog::YesNoDialog(const BITMAP* picture, const RGB* palette)
-    : Dialog(picture, palette, GraphicsBitmap(DialogGraphics::Pointer),
-             GraphicsPalette(DialogGraphics::Pointer + 1), {}, FullScreen(), "") {
-    if (FONT* normal = GraphicsFont(DialogGraphics::FontNormal)) font = normal;
+    : Dialog(picture, palette, GraphicsBitmap(GraphicsEntry::Pointer),
+             GraphicsPalette(GraphicsEntry::Pointer + 1), {}, FullScreen(), "") {
+    if (FONT* normal = GraphicsFont(GraphicsEntry::FontNormal)) font = normal;
     buttons_ = AddButtons(*this, *this, kYesNoButtons);
 }
 

@@ -9,18 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "base/records/GraphicsEntries.h"
 #include "gui/Button.h"
 #include "gui/Dialog.h"
 
 namespace gui {
-
-// The screen-graphics datafile's entries the dialogs use.
-namespace DialogGraphics {
-inline constexpr int Pointer = 4;  // palette 5
-inline constexpr int FontLarge = 20;
-inline constexpr int FontNormal = 21;
-inline constexpr int Message = 36;  // palette 37
-}  // namespace DialogGraphics
 
 // The bounds of every full-screen dialog.
 inline Rect FullScreen() {

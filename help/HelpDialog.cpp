@@ -5,6 +5,7 @@
 
 #include "audio/SoundEffects.h"
 #include "base/records/GameDatafiles.h"
+#include "base/records/GraphicsEntries.h"
 #include "gui/Picture.h"
 #include "help/HelpPages.h"
 #include "help/HelpWorld.h"
@@ -14,12 +15,6 @@
 
 namespace help {
 namespace {
-
-// Entries of the screen-graphics datafile.
-constexpr int kHelpPicture = 17;
-constexpr int kPointer = 4;
-constexpr int kDialogFont = 21;
-constexpr int kTitleFont = 20;
 
 constexpr int kBarThickness = 32;
 constexpr int kBarColour = gui::Rgb565(20, 40, 31);  // red 160, green 160, blue 255
@@ -35,9 +30,10 @@ gui::ControlEntry MakeEntry(gui::Control* control, int id, const Rect& area, con
 }  // namespace
 
 HelpDialog::HelpDialog(const std::string& key, const DATAFILE* helpData)
-    : Dialog(gui::GraphicsBitmap(kHelpPicture), gui::GraphicsPalette(kHelpPicture + 1),
-             gui::GraphicsBitmap(kPointer), gui::GraphicsPalette(kPointer + 1), {},
-             Rect(0, 0, 639, 479), ""),
+    : Dialog(gui::GraphicsBitmap(GraphicsEntry::Help),
+             gui::GraphicsPalette(GraphicsEntry::Help + 1),
+             gui::GraphicsBitmap(GraphicsEntry::Pointer),
+             gui::GraphicsPalette(GraphicsEntry::Pointer + 1), {}, Rect(0, 0, 639, 479), ""),
       helpData_(helpData),
       resources_(GraphicsDatafile, helpData, World()) {
     AddEntry(MakeEntry(&close_, kHelpClose, Rect(608, 0, 639, 31), "Close button"));
@@ -49,7 +45,7 @@ HelpDialog::HelpDialog(const std::string& key, const DATAFILE* helpData)
     pageList_.HorizontalBar().SetScrollColours(gui::kWhite, kBarColour);
     pageList_.VerticalBar().SetScrollColours(gui::kWhite, kBarColour);
     pageList_.Items().textColour = gui::kWhite;
-    if (FONT* f = gui::GraphicsFont(kDialogFont)) font = f;
+    if (FONT* f = gui::GraphicsFont(GraphicsEntry::FontNormal)) font = f;
     // The world picks the tile set of the level in play while InGame is set; the help screen
     // then runs as a screen outside play, and the in-game launcher sets it again afterwards.
     World().LoadGraphics();
@@ -67,7 +63,8 @@ HelpDialog::~HelpDialog() {
 void HelpDialog::Paint(BITMAP* page) {
     const int current = browser_.Current();
     if (current < 0) return;
-    PaintPage(page, HelpPages()[current].title, gui::GraphicsFont(kTitleFont), page_, resources_);
+    PaintPage(page, HelpPages()[current].title, gui::GraphicsFont(GraphicsEntry::FontLarge), page_,
+              resources_);
 }
 
 void HelpDialog::Poll() {

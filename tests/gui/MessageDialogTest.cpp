@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "support/GuiFixture.h"
 #include "base/records/DataFiles.h"
 #include "base/records/GameDatafiles.h"
 #include "gui/Picture.h"
 #include "screens/ScreenLayout.h"
+#include "support/GuiFixture.h"
 #include "system/DialogPatterns.h"
 
 using gui::MessageLine;
@@ -94,8 +94,8 @@ TEST_F(MessageDialogTest, TheMessageDrawsItsTitleAndTextOverItsPicture) {
     gui::MessageDialog message("Title", "Line one\n*Large line");
     BITMAP* page = create_bitmap(640, 480);
     message.DrawFrameOn(page);
-    BITMAP* picture = gui::MakeScreenBitmap(gui::GraphicsBitmap(gui::DialogGraphics::Message),
-                                            gui::GraphicsPalette(gui::DialogGraphics::Message + 1))
+    BITMAP* picture = gui::MakeScreenBitmap(gui::GraphicsBitmap(GraphicsEntry::Message),
+                                            gui::GraphicsPalette(GraphicsEntry::Message + 1))
                           .release();
     int titleDiffers = 0, textDiffers = 0, elsewhere = 0;
     for (int y = 0; y < 480; ++y) {
