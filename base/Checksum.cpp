@@ -4,23 +4,42 @@
 
 namespace {
 
-constexpr std::array<uint32_t, 256> MakeTable() {
-    std::array<uint32_t, 256> table{};
+// Eight tables: table k gives the CRC of a byte followed by k zero bytes, so eight bytes fold
+// into the state with eight independent look-ups instead of a chain of eight.
+using Tables = std::array<std::array<uint32_t, 256>, 8>;
+
+constexpr Tables MakeTables() {
+    Tables t{};
     for (uint32_t n = 0; n < 256; ++n) {
         uint32_t c = n;
         for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
+        t[0][n] = c;
     }
-    return table;
+    for (size_t k = 1; k < t.size(); ++k)
+        for (size_t n = 0; n < 256; ++n) t[k][n] = (t[k - 1][n] >> 8) ^ t[0][t[k - 1][n] & 0xFF];
+    return t;
 }
 
-constexpr std::array<uint32_t, 256> kTable = MakeTable();
+constexpr Tables kTables = MakeTables();
+
+uint32_t Byte(std::string_view bytes, size_t at) {
+    return uint8_t(bytes[at]);
+}
 
 }  // namespace
 
 void Crc32::Add(std::string_view bytes) {
     uint32_t c = state_;
-    for (unsigned char b : bytes) c = kTable[(c ^ b) & 0xFF] ^ (c >> 8);
+    size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        const uint32_t low = c ^ (Byte(bytes, i) | Byte(bytes, i + 1) << 8 |
+                                  Byte(bytes, i + 2) << 16 | Byte(bytes, i + 3) << 24);
+        c = kTables[7][low & 0xFF] ^ kTables[6][(low >> 8) & 0xFF] ^
+            kTables[5][(low >> 16) & 0xFF] ^ kTables[4][low >> 24] ^
+            kTables[3][Byte(bytes, i + 4)] ^ kTables[2][Byte(bytes, i + 5)] ^
+            kTables[1][Byte(bytes, i + 6)] ^ kTables[0][Byte(bytes, i + 7)];
+    }
+    for (; i < bytes.size(); ++i) c = kTables[0][(c ^ Byte(bytes, i)) & 0xFF] ^ (c >> 8);
     state_ = c;
 }
 

@@ -100,6 +100,8 @@ uint32_t BigEndian32(std::string_view bytes) {
 bool UnpackInMemory(std::string_view packed, std::string& plain, uint32_t limit) {
     plain.clear();
     if (packed.size() < 4) return false;
+    // A checked container states its length; grow once rather than page by page.
+    if (limit < kMaxContentBytes) plain.reserve(limit);
     const uint32_t magic = BigEndian32(packed);
     const std::string_view body = packed.substr(4);
     if (magic == uint32_t(F_NOPACK_MAGIC)) {
