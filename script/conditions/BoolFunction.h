@@ -4,6 +4,8 @@
 // version 0, i32 kind (0 when empty), then the node's own record. Evaluating gives number 1
 // (true) or 0 (false), or the failure of the node.
 
+#include <memory>
+
 #include "base/records/RecordStream.h"
 #include "script/core/ScriptHolder.h"
 #include "script/core/ScriptNodes.h"
@@ -18,4 +20,6 @@ class BoolFunction final : public ScriptHolder<BoolFunction, BoolValue> {
 
     // The 44 kinds and the order in which Parse tries them.
     static const KindTable<BoolValue>& Kinds();
+    // The faster form of a condition's tree (ConditionProgram.h), or none.
+    static std::unique_ptr<HolderPlan> MakePlan(const BoolFunction& condition);
 };

@@ -46,6 +46,16 @@
 
 enum class HolderRules { Expression, Statement };
 
+// A faster form of a condition's whole tree, which its holder builds the first time it is
+// evaluated and runs in the tree's place (ConditionProgram.h). It points into the tree: the
+// holder drops it whenever its node changes, and never builds one again for a node handed out
+// for changing (the non-const GetNode), since the holder can't see what is changed through it.
+class HolderPlan {
+  public:
+    virtual ~HolderPlan() = default;
+    virtual IntOutcome Run(ScriptRun& run) const = 0;
+};
+
 // The message of a parse or load nested deeper than NestingGuard allows.
 inline constexpr const char* kNestedTooDeeply = "Script nested too deeply";
 
@@ -57,8 +67,14 @@ class ScriptHolder {
     ScriptHolder(ScriptHolder&& other) noexcept
         : node_(std::move(other.node_)),
           fixed_(std::exchange(other.fixed_, nullptr)),
+          entry_(std::exchange(other.entry_, &NoNode)),
           kind_(std::exchange(other.kind_, 0)),
-          inert_(std::exchange(other.inert_, false)) {}
+          literal_(other.literal_),
+          hasLiteral_(std::exchange(other.hasLiteral_, false)),
+          inert_(std::exchange(other.inert_, false)),
+          plan_(std::exchange(other.plan_, {})) {
+        Retarget();
+    }
     ScriptHolder& operator=(const ScriptHolder& other) {
         CopyFrom(other);
         return *this;
@@ -67,8 +83,13 @@ class ScriptHolder {
         if (this != &other) {
             node_ = std::move(other.node_);
             fixed_ = std::exchange(other.fixed_, nullptr);
+            entry_ = std::exchange(other.entry_, &NoNode);
             kind_ = std::exchange(other.kind_, 0);
+            literal_ = other.literal_;
+            hasLiteral_ = std::exchange(other.hasLiteral_, false);
             inert_ = std::exchange(other.inert_, false);
+            plan_ = std::exchange(other.plan_, {});
+            Retarget();
         }
         return *this;
     }
@@ -81,12 +102,23 @@ class ScriptHolder {
     bool Inert() const { return inert_; }
     bool Empty() const { return !node_; }
     const Node* GetNode() const { return node_.get(); }
-    Node* GetNode() { return node_.get(); }
+    // The node to change: from then on the holder no longer reads a literal's value itself.
+    Node* GetNode() {
+        hasLiteral_ = false;
+        if constexpr (kPlanned) {
+            plan_.plan.reset();
+            WalkTree();
+        }
+        return node_.get();
+    }
 
     // Destroys the node with all its members; the holder becomes empty (kind 0).
     void ReleaseNode() {
         node_.reset();
         fixed_ = nullptr;
+        entry_ = &NoNode;
+        hasLiteral_ = false;
+        ForgetPlan();
         inert_ = false;
         kind_ = 0;
     }
@@ -118,13 +150,17 @@ class ScriptHolder {
         if (!row->make) return false;
         node_ = row->make();
         kind_ = code;
+        const bool loaded = node_->Load(in);
         NoteFixed();
-        return node_->Load(in);
+        return loaded;
     }
 
     bool Save(std::ostream& out) const {
         if (!WriteRecordHeader(out, Self::kTag, 0) || !WriteRaw32(out, kind_)) return false;
-        if (!node_ && kStatement) node_ = Self::Kinds().Make(kind_);
+        if (!node_ && kStatement) {
+            node_ = Self::Kinds().Make(kind_);
+            if constexpr (kHasEntry) entry_ = node_ ? node_->FastEntry() : &NoNode;
+        }
         if (!node_) return !kStatement;
         return node_->Save(out);
     }
@@ -159,16 +195,13 @@ class ScriptHolder {
     // literal is read where it lies). A holder without a node fails with kNoNode; a string of
     // 1000 bytes or more fails with "String too long" (what it appended is taken back).
     IntOutcome Eval(ScriptRun& run) const {
-        if (fixed_) return *static_cast<const int32_t*>(fixed_);
-        if (!node_) [[unlikely]]
-            return run.Fail(Self::kNoNode);
-        return node_->Eval(run);
+        if (hasLiteral_) return literal_;
+        if constexpr (kPlanned) return entry_(plan_.target, run);
+        return entry_(node_.get(), run);
     }
     IntOutcome Exec(ScriptRun& run) const {
         if (inert_) return 0;
-        if (!node_) [[unlikely]]
-            return run.Fail(Self::kNoNode);
-        return node_->Exec(run);
+        return entry_(node_.get(), run);
     }
     bool Append(ScriptRun& run, std::string& out) const {
         if (fixed_) return AppendFixed(run, out);
@@ -216,13 +249,73 @@ class ScriptHolder {
 
   private:
     static constexpr bool kStatement = Self::kRules == HolderRules::Statement;
+    static constexpr bool kHasEntry = !std::is_base_of_v<StringValue, Node>;
+    // Conditions build a plan of their tree (HolderPlan above) through Self::MakePlan.
+    static constexpr bool kPlanned = std::is_same_v<Node, BoolValue>;
+    // What a condition's entry_ is called with: this holder while the plan is still to be
+    // made (PlanFirst), the plan, or the node.
+    struct PlanSlot {
+        std::unique_ptr<const HolderPlan> plan;
+        const void* target = nullptr;
+    };
+    struct NoPlan {};
+
+    // The first evaluation of a condition: makes its plan, or settles on walking its tree.
+    static IntOutcome PlanFirst(const void* holder, ScriptRun& run) {
+        const auto& h = *static_cast<const ScriptHolder*>(holder);
+        h.plan_.plan = Self::MakePlan(static_cast<const Self&>(h));
+        if (h.plan_.plan) {
+            h.entry_ = &RunPlan;
+            h.plan_.target = h.plan_.plan.get();
+        } else {
+            h.WalkTree();
+        }
+        return h.entry_(h.plan_.target, run);
+    }
+    static IntOutcome RunPlan(const void* plan, ScriptRun& run) {
+        return static_cast<const HolderPlan*>(plan)->Run(run);
+    }
+    void WalkTree() const {
+        if constexpr (kPlanned) {
+            entry_ = node_ ? node_->FastEntry() : &NoNode;
+            plan_.target = node_.get();
+        }
+    }
+    // A new node: its plan is made when it is first evaluated.
+    void ForgetPlan() {
+        if constexpr (kPlanned) {
+            plan_ = PlanSlot();
+            plan_.target = node_.get();
+            if (node_) {
+                entry_ = &PlanFirst;
+                plan_.target = this;
+            }
+        }
+    }
+    // After a move, a plan still to be made is made by this holder.
+    void Retarget() {
+        if constexpr (kPlanned) {
+            if (entry_ == &PlanFirst) plan_.target = this;
+        }
+    }
+    using Entry = IntOutcome (*)(const void* node, ScriptRun& run);
+
+    static IntOutcome NoNode(const void*, ScriptRun& run) { return run.Fail(Self::kNoNode); }
 
     // Notes where the held node keeps its value when it is a literal.
     void NoteFixed() {
         fixed_ = nullptr;
         inert_ = false;
+        entry_ = &NoNode;
+        hasLiteral_ = false;
+        ForgetPlan();
         if (!node_) return;
+        if constexpr (kHasEntry && !kPlanned) entry_ = node_->FastEntry();
         fixed_ = node_->Fixed();
+        if constexpr (kHasEntry && !kStatement) {
+            hasLiteral_ = fixed_ != nullptr;
+            if (hasLiteral_) literal_ = *static_cast<const int32_t*>(fixed_);
+        }
         if constexpr (kStatement) inert_ = node_->Inert();
     }
 
@@ -239,6 +332,9 @@ class ScriptHolder {
     void ForgetNode() {
         node_.reset();
         fixed_ = nullptr;
+        entry_ = &NoNode;
+        hasLiteral_ = false;
+        ForgetPlan();
         inert_ = false;
         if (!kStatement) kind_ = 0;
     }
@@ -258,6 +354,15 @@ class ScriptHolder {
     // What the holder reads without calling its node: a literal's value (int32_t or
     // std::string), or the condition (BoolFunction) that an If line tests.
     const void* fixed_ = nullptr;
+    // The node's fast call (Eval or Exec), or NoNode while there is no node; for a condition
+    // also PlanFirst or RunPlan (PlanSlot).
+    mutable Entry entry_ = &NoNode;  // mutable as node_
     int32_t kind_ = 0;
+    // A number or condition literal's value, read here without touching its node (which
+    // doesn't change while it is held, unless taken by the non-const GetNode).
+    int32_t literal_ = 0;
+    bool hasLiteral_ = false;
     bool inert_ = false;  // a line whose instruction does nothing when run (End If, blank)
+    // A condition's plan; nothing in the other families.
+    [[no_unique_address]] mutable std::conditional_t<kPlanned, PlanSlot, NoPlan> plan_;
 };

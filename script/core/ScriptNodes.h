@@ -41,6 +41,13 @@ class ScriptInstruction : public FamilyNode<ScriptInstruction> {
   public:
     // Runs the instruction: If gives its condition (1 or 0), the others 0.
     virtual IntOutcome Exec(ScriptRun& run) const { return run.OutcomeOf(Execute(run.context)); }
+    // Exec as a plain function, as ExpressionNode::FastEntry.
+    using Entry = IntOutcome (*)(const void* node, ScriptRun& run);
+    virtual Entry FastEntry() const {
+        return [](const void* node, ScriptRun& run) {
+            return static_cast<const ScriptInstruction*>(node)->Exec(run);
+        };
+    }
     // True for an instruction that does nothing when run (a marker, the blank line): its line
     // skips the call.
     virtual bool Inert() const { return false; }
@@ -53,6 +60,16 @@ template <class FamilyBase>
 class ExpressionNode : public FamilyNode<FamilyBase> {
   public:
     virtual IntOutcome Eval(ScriptRun& run) const { return run.OutcomeOf(Evaluate(run.context)); }
+    // Eval as a plain function, which a holder keeps beside its node and calls without going
+    // through the node's table (the node's own line of memory is then not waited for before
+    // the call can start). Each kind gives its own (ScriptKind<>).
+    // `node` is the FamilyBase.
+    using Entry = IntOutcome (*)(const void* node, ScriptRun& run);
+    virtual Entry FastEntry() const {
+        return [](const void* node, ScriptRun& run) {
+            return static_cast<const FamilyBase*>(node)->Eval(run);
+        };
+    }
     // A literal: where it keeps its value (an int32_t), which the holder then reads itself.
     virtual const void* Fixed() const { return nullptr; }
     virtual ScriptResult Evaluate(const ScriptContext& context) const {
@@ -86,6 +103,11 @@ class StringValue : public FamilyNode<StringValue> {
 template <class Derived, class Base>
 class FastBridge : public Base {
   public:
+    typename Base::Entry FastEntry() const override {
+        return [](const void* node, ScriptRun& run) {
+            return static_cast<const Derived*>(static_cast<const Base*>(node))->Derived::Eval(run);
+        };
+    }
     ScriptResult Evaluate(const ScriptContext& context) const override {
         if constexpr (!std::is_same_v<decltype(&Derived::Eval), decltype(&Base::Eval)>) {
             ScriptRun run(context);
@@ -114,6 +136,12 @@ class FastBridge<Derived, StringValue> : public StringValue {
 template <class Derived>
 class FastBridge<Derived, ScriptInstruction> : public ScriptInstruction {
   public:
+    Entry FastEntry() const override {
+        return [](const void* node, ScriptRun& run) {
+            return static_cast<const Derived*>(static_cast<const ScriptInstruction*>(node))
+                ->Derived::Exec(run);
+        };
+    }
     ScriptResult Execute(const ScriptContext& context) const override {
         if constexpr (!std::is_same_v<decltype(&Derived::Exec),
                                       decltype(&ScriptInstruction::Exec)>) {
