@@ -76,7 +76,9 @@ struct Outcome {
     size_t heldBytes = 0;  // the heap a load kept (0 where it isn't counted)
 };
 
-// Loads through `load` after freeing what was there; the heap is measured around it.
+// Loads through `load` after freeing what was there; the heap is measured around it. The script
+// kinds' tables are built on their first use and kept for the program's life, so each test loads
+// the intact adventure first: what a failed load keeps afterwards is then all its own.
 template <class Load>
 Outcome Attempt(Load load) {
     FreeAdventure();
@@ -117,8 +119,8 @@ class DamagedFiles : public ::testing::Test {
     ScratchFolder dir;
 };
 
-// The cuts are many (each one unpacks what is left of the body), so they are dealt round
-// several cases that run side by side.
+// The cuts are many (those near the end unpack what is left of the body), so they are dealt
+// round several cases that run side by side.
 constexpr size_t kCutShares = 3;
 
 class ShippedAdventureCuts : public DamagedFiles, public ::testing::WithParamInterface<size_t> {};
@@ -152,6 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Shares, ShippedAdventureCuts, ::testing::Range<size_t>(
 TEST_F(DamagedFiles, TheShippedAdventureFlippedIsRefusedUnlessItsContentIsIntact) {
     const auto file = ShippedAdventure();
     if (!file) GTEST_SKIP() << "the default adventure is not built yet";
+    ASSERT_TRUE(LoadAdventureBytes(*file));
     std::string content;
     ASSERT_TRUE(UnpackContainer(*file, content));
     size_t refused = 0;
@@ -164,7 +167,7 @@ TEST_F(DamagedFiles, TheShippedAdventureFlippedIsRefusedUnlessItsContentIsIntact
         }
         ++refused;
         std::string problem;
-        problem.reserve(64);
+        problem.reserve(64);  // the message is not memory the load held
         const Outcome out = Attempt([&] { return LoadAdventureBytes(damaged, &problem); });
         EXPECT_FALSE(out.loaded) << "bit " << bit;
         EXPECT_TRUE(out.clean) << "bit " << bit;
@@ -245,9 +248,9 @@ TEST_F(DamagedAdventureRecords, FlippedTheyLoadOrFailCleanly) {
     EXPECT_LT(loaded, 1000u);
 }
 
-// A profile, cut at every length and flipped at 1000 seeded bits, never loads: the container
-// refuses every change to its content. Its plain record, cut at every length and flipped at
-// every bit, loads or fails, and what it loads keeps the names' limits and the volumes' range.
+// A profile, cut at every length and flipped at 1000 seeded bits, never loads damaged: the
+// container refuses every change to its content. Its plain record, cut at every length and flipped
+// at every bit, loads or fails, and what it loads keeps the names' limits and the volumes' range.
 TEST_F(DamagedFiles, AProfileCutOrFlipped) {
     Profile bob;
     bob.name = "Bob";
