@@ -254,6 +254,26 @@ TEST_F(StartUpTest, ADamagedDatafileEndsWithItsMessage) {
     }
 }
 
+// The default adventure cut short or with a bit of its check value changed ends the start with a
+// message naming its file and why it failed.
+TEST_F(StartUpTest, ADamagedDefaultAdventureEndsWithAMessageNamingItsFile) {
+    if (!CopyBuiltGame(SavedHome(), game.Path())) GTEST_SKIP() << "game data not built yet";
+    const std::string adventure = ReadFile("levelset/Duzadazu.kvls");
+    ASSERT_GT(adventure.size(), 16u);
+    std::string flipped = adventure;
+    flipped[8] = char(flipped[8] ^ 0x10);  // the stored CRC
+    for (const std::string& damaged : {adventure.substr(0, adventure.size() - 1), flipped}) {
+        std::ofstream(game.File("levelset/Duzadazu.kvls"), std::ios::binary | std::ios::trunc)
+            << damaged;
+        LeaveLoadingScreenAt(dev, 6);
+        EXPECT_EXIT(RunProgram(), ::testing::ExitedWithCode(1),
+                    Literally("Korvaste: Couldn't load default adventure \"Duzadazu\" - the game "
+                              "cannot run without this file.\n(levelset/Duzadazu.kvls: the file "
+                              "is missing or damaged)"))
+            << damaged.size();
+    }
+}
+
 // A last profile whose file is damaged: a message names the file before the start-up profile
 // menu opens, the file stays as it was, and the next start still knows whose it was. What a
 // killed save left is cleared first.
