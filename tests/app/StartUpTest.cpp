@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string_view>
 
 #include "gui/MessageDialogs.h"
@@ -68,12 +69,12 @@ class StartUpTest : public ::testing::Test {
     // "showing: " and the message dialog's title and text (its lines joined by '|') or the
     // dialog's help key. The run happens in a child process; its error output is what is seen.
     static void ReportScreensFrom(ScriptedDevices& d, int from) {
-        static const gui::Screen* last = nullptr;
+        const auto last = std::make_shared<const gui::Screen*>(nullptr);
         for (int wait = from; wait < from + 2000; ++wait) {
-            d.At(wait, [] {
+            d.At(wait, [last] {
                 const gui::Screen* now = gui::Screen::Showing();
-                if (now == last) return;
-                last = now;
+                if (now == *last) return;
+                *last = now;
                 std::fprintf(stderr, "showing: %s\n", Describe(now).c_str());
             });
         }
