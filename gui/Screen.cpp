@@ -23,9 +23,18 @@ class Screen::Loop : public LoopBody {
     void ReleaseGraphics() override { screen_.ReleaseGraphics(); }
     void RestoreGraphics() override { screen_.RestoreGraphics(); }
 
+    Screen& OfScreen() const { return screen_; }
+
   private:
     Screen& screen_;
 };
+
+Screen* Screen::Showing() {
+    const auto& loops = OpenLoops();
+    for (auto it = loops.rbegin(); it != loops.rend(); ++it)
+        if (auto* loop = dynamic_cast<Loop*>(*it)) return &loop->OfScreen();
+    return nullptr;
+}
 
 Screen::Screen(const BITMAP* backgroundImage, const RGB* backgroundPalette,
                const BITMAP* pointerImage, const RGB* pointerPalette, const Rect& bounds)

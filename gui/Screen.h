@@ -38,6 +38,10 @@ class Screen {
 
     // One frame on `page`: background (or a cleared page), Draw, pointer.
     void DrawFrameOn(BITMAP* page);
+    // The innermost of the screens whose loops run now (the one the player sees, unless play
+    // runs inside it), or null when none does.
+    static Screen* Showing();
+
     Point PointerPosition() const { return pointer_; }
     const Rect& Bounds() const { return bounds_; }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "base/FileNames.h"
+#include "base/ReplaceFile.h"
 #include "base/records/FileContainer.h"
 #include "base/records/MemoryStream.h"
 #include "platform/TempFile.h"
@@ -133,10 +134,16 @@ bool LoadAdventureRecords(std::istream& in) {
 }
 
 bool LoadAdventure(const std::string& path, std::string* problem) {
+    std::string file;
+    if (!ReadWholeFile(path, file)) file.clear();  // fails below as a damaged file would
+    return LoadAdventureBytes(file, problem);
+}
+
+bool LoadAdventureBytes(std::string_view file, std::string* problem) {
     FreeAdventure();
     std::string why = "the file is missing or damaged";
     std::string plain;
-    bool ok = ReadContainerFile(path, plain);
+    bool ok = UnpackContainer(file, plain);
     if (ok) {
         MemoryStream in(plain);
         LoadReport report(in);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "base/Geometry.h"
 #include "base/records/RecordFields.h"
@@ -74,6 +75,8 @@ void FreeAdventure();
 // Loads an adventure file; on failure no level is loaded and the header is reset, and
 // `problem`, when given, says why in the player's terms ("more than 1550 objects in a level").
 bool LoadAdventure(const std::string& path, std::string* problem = nullptr);
+// As LoadAdventure, from the bytes of an adventure file already in memory.
+bool LoadAdventureBytes(std::string_view file, std::string* problem = nullptr);
 // Reads the plain content of an adventure file (the header, then four levels) into the slots.
 bool LoadAdventureRecords(std::istream& in);
 // Writes the header and the four levels (an empty slot is written as a default level). The

@@ -15,12 +15,16 @@
 using namespace container_format;
 
 void container_format::ScrambleBody(std::string& body, uint32_t period) {
+    // Through a plain pointer: every container read passes each byte here, and the string's
+    // checked accessors cost more than the work itself in an unoptimised build.
+    char* const bytes = body.data();
+    const size_t size = body.size();
     uint32_t counter = 0;
-    for (size_t i = 0; i < body.size(); ++i) {
-        const uint32_t n = uint32_t(i + 1);
-        const uint32_t phase = n % period;
+    uint32_t phase = 0;  // (i + 1) mod period, stepped rather than divided
+    for (size_t i = 0; i < size; ++i) {
+        if (++phase == period) phase = 0;
         if (phase == kPhase1 || phase == kPhase2) ++counter;
-        body[i] = char(uint8_t(body[i]) ^ uint8_t(counter) ^ uint8_t(n));
+        bytes[i] = char(uint8_t(bytes[i]) ^ uint8_t(counter) ^ uint8_t(i + 1));
     }
 }
 
@@ -217,7 +221,8 @@ bool UnpackContainer(std::string_view file, std::string& plain, uint32_t* value)
             const size_t at = v->storesValue ? 8 : 4;
             check.length = ReadLittle32(file, at);
             check.crc = ReadLittle32(file, at + 4);
-            if (check.length > kMaxContentBytes) return false;
+            const uint64_t most = uint64_t(kMostUnpackedPerPackedByte) * (file.size() - header);
+            if (check.length > kMaxContentBytes || check.length > most) return false;
         }
         unscrambled.assign(file.substr(header));
         ScrambleBody(unscrambled, v->period);

@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string_view>
 
+#include "gui/MessageDialogs.h"
 #include "platform/scripted/ScriptedDevices.h"
 #include "settings/Profile.h"
 #include "support/Bytes.h"
@@ -19,6 +24,17 @@ using testing_support::Hex;
 using testing_support::ScratchFolder;
 
 namespace {
+std::string Describe(const gui::Screen* screen) {
+    if (const auto* message = dynamic_cast<const gui::MessageDialog*>(screen)) {
+        std::string text = message->Text();
+        std::replace(text.begin(), text.end(), '\n', '|');
+        return "message \"" + message->Title() + "\": " + text;
+    }
+    if (const auto* dialog = dynamic_cast<const gui::Dialog*>(screen))
+        return "dialog " + dialog->HelpKey();
+    return screen ? "screen" : "none";
+}
+
 class StartUpTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -49,6 +65,30 @@ class StartUpTest : public ::testing::Test {
         return std::string((std::istreambuf_iterator<char>(in)), {});
     }
     const std::string& SavedHome() const { return savedHome_; }
+    // From wait `from` on, writes a line to the error output whenever another screen shows:
+    // "showing: " and the message dialog's title and text (its lines joined by '|') or the
+    // dialog's help key. The run happens in a child process; its error output is what is seen.
+    static void ReportScreensFrom(ScriptedDevices& d, int from) {
+        const auto last = std::make_shared<const gui::Screen*>(nullptr);
+        for (int wait = from; wait < from + 2000; ++wait) {
+            d.At(wait, [last] {
+                const gui::Screen* now = gui::Screen::Showing();
+                if (now == *last) return;
+                *last = now;
+                std::fprintf(stderr, "showing: %s\n", Describe(now).c_str());
+            });
+        }
+    }
+    // A pattern matching `text` literally.
+    static std::string Literally(const std::string& text) {
+        std::string pattern;
+        for (char c : text) {
+            if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos)
+                pattern += '\\';
+            pattern += c;
+        }
+        return pattern;
+    }
 
     ScratchFolder game;
     ScriptedDevices dev;
@@ -215,8 +255,29 @@ TEST_F(StartUpTest, ADamagedDatafileEndsWithItsMessage) {
     }
 }
 
-// A last profile whose file is damaged: the player is told which file, the file stays as it
-// was, and the next start still knows whose it was. What a killed save left is cleared first.
+// The default adventure cut short or with a bit of its check value changed ends the start with a
+// message naming its file and why it failed.
+TEST_F(StartUpTest, ADamagedDefaultAdventureEndsWithAMessageNamingItsFile) {
+    if (!CopyBuiltGame(SavedHome(), game.Path())) GTEST_SKIP() << "game data not built yet";
+    const std::string adventure = ReadFile("levelset/Duzadazu.kvls");
+    ASSERT_GT(adventure.size(), 16u);
+    std::string flipped = adventure;
+    flipped[8] = char(flipped[8] ^ 0x10);  // the stored CRC
+    for (const std::string& damaged : {adventure.substr(0, adventure.size() - 1), flipped}) {
+        std::ofstream(game.File("levelset/Duzadazu.kvls"), std::ios::binary | std::ios::trunc)
+            << damaged;
+        LeaveLoadingScreenAt(dev, 6);
+        EXPECT_EXIT(RunProgram(), ::testing::ExitedWithCode(1),
+                    Literally("Korvaste: Couldn't load default adventure \"Duzadazu\" - the game "
+                              "cannot run without this file.\n(levelset/Duzadazu.kvls: the file "
+                              "is missing or damaged)"))
+            << damaged.size();
+    }
+}
+
+// A last profile whose file is damaged: a message names the file before the start-up profile
+// menu opens, the file stays as it was, and the next start still knows whose it was. What a
+// killed save left is cleared first.
 TEST_F(StartUpTest, ADamagedProfileIsKeptAndThePlayerIsTold) {
     if (!CopyBuiltGame(SavedHome(), game.Path())) GTEST_SKIP() << "game data not built yet";
     Profile tess;
@@ -241,7 +302,13 @@ TEST_F(StartUpTest, ADamagedProfileIsKeptAndThePlayerIsTold) {
     // The notice, then the start-up profile menu: both closed by their corner, which leaves.
     LeaveLoadingScreenAt(dev, 6);
     ClickEvery10From(dev, 30, 620, 10);
-    EXPECT_EXIT(std::exit(RunProgram()), ::testing::ExitedWithCode(20), "");
+    ReportScreensFrom(dev, 7);
+    const std::string notice =
+        "showing: message \"Tess\": Profile failed to load.|The file might "
+        "not be a player profile,|or might have been damaged.|"
+        "(profiles/Tess.kvprf)\n";
+    EXPECT_EXIT(std::exit(RunProgram()), ::testing::ExitedWithCode(20),
+                Literally(notice) + "(.*\n)?showing: dialog profilemenuonload\n");
 
     for (const char* name : leftovers) EXPECT_FALSE(Exists(name)) << name;
     std::ifstream in(game.File("profiles/Tess.kvprf"), std::ios::binary);

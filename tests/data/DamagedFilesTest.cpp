@@ -1,22 +1,30 @@
 // Damaged copies of the files players hand each other and the game writes: every cut and
-// thousands of seeded bit flips of the shipped adventure, a profile and the audio settings must
-// load or fail cleanly (the sanitizers watch), and a damaged adventure or profile always fails.
+// thousands of seeded bit flips of the shipped adventure, its records, a profile and the audio
+// settings must load or fail cleanly (the sanitizers watch), a damaged container always fails,
+// and a failed load leaves nothing loaded and nothing held.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <sstream>
 
 #include "base/ReplaceFile.h"
 #include "base/records/FileContainer.h"
-#include "platform/TempFile.h"
+#include "base/records/MemoryStream.h"
+#include "base/records/RecordStream.h"
 #include "settings/AudioConfig.h"
 #include "settings/Profile.h"
 #include "support/ScratchFolder.h"
 #include "world/Adventure.h"
 #include "world/TypeTables.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's count of the heap in use (its interface header is not installed).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace fs = std::filesystem;
 using testing_support::ScratchFolder;
@@ -28,24 +36,67 @@ std::string FlipBit(std::string bytes, size_t bit) {
     return bytes;
 }
 
-// The plain content of a container, or "" when it is refused. A flip in the packed body can
-// leave the content as it was (a back-reference moved within a run of equal bytes): such a
-// file is not damaged, and loads.
-std::string Unpacked(const std::string& container) {
-    const auto plain = TempFile::Create();
-    std::string bytes;
-    if (!plain || !LoadContainerFile(container, plain->Path()) ||
-        !ReadWholeFile(plain->Path(), bytes))
-        return "";
-    return bytes;
+// `count` seeded positions in [0, size), the same on every run.
+std::vector<size_t> SeededPositions(size_t size, size_t count, uint32_t seed) {
+    std::mt19937 rng(seed);
+    std::vector<size_t> at;
+    for (size_t i = 0; i < count; ++i) at.push_back(rng() % size);
+    return at;
 }
 
-// `count` distinct bit positions of `bytes`, the same on every run.
 std::vector<size_t> SeededBits(const std::string& bytes, size_t count, uint32_t seed) {
-    std::mt19937 rng(seed);
-    std::vector<size_t> bits;
-    for (size_t i = 0; i < count; ++i) bits.push_back(rng() % (bytes.size() * 8));
-    return bits;
+    return SeededPositions(bytes.size() * 8, count, seed);
+}
+
+// The heap the program holds now; none where no sanitizer counts it.
+std::optional<size_t> HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return std::nullopt;
+#endif
+}
+
+bool NothingLoaded() {
+    for (const auto& level : CurrentLevels)
+        if (level) return false;
+    return TheLevelSet.name == "Untitled" && !TheLevelSet.titlePicture;
+}
+
+bool AllLevelsLoaded() {
+    for (const auto& level : CurrentLevels)
+        if (!level) return false;
+    return true;
+}
+
+// What one damaged copy of the adventure did.
+struct Outcome {
+    bool loaded = false;
+    bool clean = true;     // failed with nothing loaded and nothing held, or loaded all four levels
+    size_t heldBytes = 0;  // the heap a load kept (0 where it isn't counted)
+};
+
+// Loads through `load` after freeing what was there; the heap is measured around it. The script
+// kinds' tables are built on their first use and kept for the program's life, so each test loads
+// the intact adventure first: what a failed load keeps afterwards is then all its own.
+template <class Load>
+Outcome Attempt(Load load) {
+    FreeAdventure();
+    const auto before = HeapInUse();
+    Outcome out;
+    out.loaded = load();
+    const auto after = HeapInUse();
+    if (before && after) out.heldBytes = *after > *before ? *after - *before : 0;
+    out.clean = out.loaded ? AllLevelsLoaded() : NothingLoaded() && out.heldBytes == 0;
+    return out;
+}
+
+Outcome AttemptRecords(std::string_view plain) {
+    return Attempt([plain] {
+        MemoryStream in(plain);
+        LoadReport report(in);
+        return LoadAdventureRecords(in);
+    });
 }
 
 class DamagedFiles : public ::testing::Test {
@@ -56,66 +107,169 @@ class DamagedFiles : public ::testing::Test {
         ClearLiveState();
         ClearTypeTables();
     }
+    // The adventure the game ships, as built into the game folder of the test run.
+    static std::optional<std::string> ShippedAdventure() {
+        const char* home = std::getenv("KORVASTE_HOME");
+        std::string file;
+        if (home == nullptr ||
+            !ReadWholeFile((fs::path(home) / AdventurePath(kDefaultAdventure)).string(), file))
+            return std::nullopt;
+        return file;
+    }
     ScratchFolder dir;
+};
+
+// The cuts are many (those near the end unpack what is left of the body), so they are dealt
+// round several cases that run side by side.
+constexpr size_t kCutShares = 3;
+
+class ShippedAdventureCuts : public DamagedFiles, public ::testing::WithParamInterface<size_t> {};
+
+}  // namespace
+
+// The container's length and check value find every cut: no length of the shipped adventure
+// short of the whole loads, and each fails as a damaged file with nothing loaded.
+TEST_P(ShippedAdventureCuts, EveryCutFailsAsDamaged) {
+    const auto file = ShippedAdventure();
+    if (!file) GTEST_SKIP() << "the default adventure is not built yet";
+    ASSERT_TRUE(LoadAdventureBytes(*file));
+    std::vector<size_t> unclean;
+    for (size_t len = GetParam(); len < file->size(); len += kCutShares) {
+        std::string problem;
+        problem.reserve(64);  // the message is not memory the load held
+        const Outcome out = Attempt(
+            [&] { return LoadAdventureBytes(std::string_view(*file).substr(0, len), &problem); });
+        if (out.loaded || !out.clean || problem != "the file is missing or damaged")
+            unclean.push_back(len);
+    }
+    EXPECT_TRUE(unclean.empty()) << unclean.size() << " cuts misbehaved, the first at "
+                                 << unclean.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, ShippedAdventureCuts, ::testing::Range<size_t>(0, kCutShares));
+
+// A flipped bit is refused unless the content is still exactly the shipped one (a flip in the
+// packed body can move a back-reference within a run of equal bytes: such a file is not
+// damaged). A refused file fails to load as a damaged one, with nothing loaded.
+TEST_F(DamagedFiles, TheShippedAdventureFlippedIsRefusedUnlessItsContentIsIntact) {
+    const auto file = ShippedAdventure();
+    if (!file) GTEST_SKIP() << "the default adventure is not built yet";
+    ASSERT_TRUE(LoadAdventureBytes(*file));
+    std::string content;
+    ASSERT_TRUE(UnpackContainer(*file, content));
+    size_t refused = 0;
+    for (size_t bit : SeededBits(*file, 2000, 16)) {
+        const std::string damaged = FlipBit(*file, bit);
+        std::string back;
+        if (UnpackContainer(damaged, back)) {
+            EXPECT_EQ(back, content) << "bit " << bit;  // the content loads as the shipped one
+            continue;
+        }
+        ++refused;
+        std::string problem;
+        problem.reserve(64);  // the message is not memory the load held
+        const Outcome out = Attempt([&] { return LoadAdventureBytes(damaged, &problem); });
+        EXPECT_FALSE(out.loaded) << "bit " << bit;
+        EXPECT_TRUE(out.clean) << "bit " << bit;
+        EXPECT_EQ(problem, "the file is missing or damaged") << "bit " << bit;
+    }
+    EXPECT_GT(refused, 500u) << "a good share of the flips change the content";
+}
+
+namespace {
+
+// Where in the adventure's plain content a damaged byte can matter: everything but the title
+// picture's pixels, which take any value. Positions count from the start of the content.
+class AdventureRecordPositions {
+  public:
+    explicit AdventureRecordPositions(const std::string& content) : size_(content.size()) {
+        MemoryStream in(content);
+        LevelSet header;
+        if (!header.Load(in) || header.version != LevelSet::kVersion) return;
+        // The picture ends one byte (the level select flag) before the levels.
+        pictureEnd_ = size_t(in.tellg()) - 1;
+        pictureStart_ = pictureEnd_ - size_t(kTitleWidth) * kTitleHeight;
+    }
+    bool Found() const { return pictureEnd_ != 0; }
+    // The n-th position outside the picture.
+    size_t At(size_t n) const { return n < pictureStart_ ? n : n + (pictureEnd_ - pictureStart_); }
+    size_t Count() const { return size_ - (pictureEnd_ - pictureStart_); }
+
+  private:
+    size_t size_;
+    size_t pictureStart_ = 0;
+    size_t pictureEnd_ = 0;
 };
 
 }  // namespace
 
-// The container's check finds any change to the shipped adventure: a cut never loads, and a
-// flipped bit is refused unless the content is still exactly the shipped one.
-TEST_F(DamagedFiles, TheShippedAdventureCutOrFlippedNeverLoads) {
-    const char* home = std::getenv("KORVASTE_HOME");
-    ASSERT_NE(home, nullptr);
-    const std::string shipped = (fs::path(home) / AdventurePath(kDefaultAdventure)).string();
-    std::string file;
-    if (!ReadWholeFile(shipped, file)) GTEST_SKIP() << "the default adventure is not built yet";
-    const std::string copy = dir.File("copy.kvls");
-    ASSERT_TRUE(WriteWholeFile(copy, file));
-    ASSERT_TRUE(LoadAdventure(copy));
-    const std::string content = Unpacked(copy);
-    ASSERT_FALSE(content.empty());
+// The records themselves, damaged behind the container's back: thousands of seeded cuts and bit
+// flips of the plain content go straight to the record loader, which loads all four levels or
+// fails with none, holding no memory after a failure and a bounded amount after a success (its
+// counts are limited by the bytes left to read, and every list is charged to the load).
+class DamagedAdventureRecords : public DamagedFiles {
+  protected:
+    void SetUp() override {
+        DamagedFiles::SetUp();
+        const auto file = ShippedAdventure();
+        if (!file) GTEST_SKIP() << "the default adventure is not built yet";
+        ASSERT_TRUE(UnpackContainer(*file, content));
+        where.emplace(content);
+        ASSERT_TRUE(where->Found());
+        ASSERT_TRUE(AttemptRecords(content).loaded);
+    }
+    // Loads a damaged copy; true when it loaded.
+    bool Check(const std::string& damaged, const char* what, size_t at) {
+        constexpr size_t kMostHeld = 64u << 20;
+        const Outcome out = AttemptRecords(damaged);
+        EXPECT_TRUE(out.clean) << what << " " << at;
+        EXPECT_LE(out.heldBytes, kMostHeld) << what << " " << at;
+        return out.loaded;
+    }
+    std::string content;
+    std::optional<AdventureRecordPositions> where;
+};
 
-    // Every cut within the header and the packed file's own, then every 211th byte (each load
-    // unpacks the whole rest, so every length would take minutes under the sanitizers).
-    std::vector<size_t> cuts;
-    for (size_t len = 0; len < file.size(); len += len < 64 ? 1 : 211) cuts.push_back(len);
-    for (size_t len : cuts) {
-        ASSERT_TRUE(WriteWholeFile(copy, file.substr(0, len)));
-        std::string problem;
-        EXPECT_FALSE(LoadAdventure(copy, &problem)) << "cut at " << len;
-        EXPECT_EQ(problem, "the file is missing or damaged") << len;
-        EXPECT_EQ(CurrentLevels[0], nullptr) << len;
+TEST_F(DamagedAdventureRecords, CutShortTheyFail) {
+    for (size_t n : SeededPositions(where->Count(), 1000, 23)) {
+        const size_t len = where->At(n);
+        EXPECT_FALSE(Check(content.substr(0, len), "cut at", len));
     }
-    size_t refused = 0;
-    for (size_t bit : SeededBits(file, 200, 16)) {
-        ASSERT_TRUE(WriteWholeFile(copy, FlipBit(file, bit)));
-        const std::string back = Unpacked(copy);
-        EXPECT_TRUE(back.empty() || back == content) << "bit " << bit;
-        if (back.empty()) ++refused;
-        EXPECT_EQ(LoadAdventure(copy), !back.empty()) << "bit " << bit;
-    }
-    EXPECT_GT(refused, 50u) << "about half the flips change the content";
 }
 
-// A profile and the audio settings, each cut at every length and flipped at 1000 and 3000 seeded
-// bits:
-// the profile container refuses every change to its content; the settings record loads or
-// fails, and what it loads stays within the names' limit.
-TEST_F(DamagedFiles, AProfileAndTheAudioSettingsCutOrFlipped) {
+TEST_F(DamagedAdventureRecords, FlippedTheyLoadOrFailCleanly) {
+    size_t loaded = 0;
+    for (size_t n : SeededPositions(where->Count() * 8, 2000, 29)) {
+        const size_t bit = where->At(n / 8) * 8 + n % 8;
+        if (Check(FlipBit(content, bit), "bit", bit)) ++loaded;
+    }
+    // Some flips land in a number or a name any value of which loads; most are refused.
+    EXPECT_GT(loaded, 0u);
+    EXPECT_LT(loaded, 1000u);
+}
+
+// A profile, cut at every length and flipped at 1000 seeded bits, never loads damaged: the
+// container refuses every change to its content. Its plain record, cut at every length and flipped
+// at every bit, loads or fails, and what it loads keeps the names' limits and the volumes' range.
+TEST_F(DamagedFiles, AProfileCutOrFlipped) {
     Profile bob;
     bob.name = "Bob";
     bob.AccessFor("Duzadazu").levelPasswords = {"alpha", "beta", "", ""};
+    bob.AccessFor("Other").editCodes = {1, 2, 3, 4};
     ASSERT_TRUE(SaveProfile(bob, dir.Path()));
     const std::string path = *ProfilePath("Bob", dir.Path());
     std::string file;
     ASSERT_TRUE(ReadWholeFile(path, file));
-    const std::string content = Unpacked(path);
+    std::string content;
+    ASSERT_TRUE(UnpackContainer(file, content));
     // Refused and the target untouched, or loaded from exactly the saved content.
     const auto clean = [&](const std::string& damaged) {
         Profile target;
         if (!WriteWholeFile(path, damaged)) return false;
         const bool loaded = LoadProfile(target, "Bob", dir.Path());
-        return loaded ? Unpacked(path) == content && target.adventures == bob.adventures
+        std::string back;
+        return loaded ? UnpackContainer(damaged, back) && back == content &&
+                            target.adventures == bob.adventures
                       : target.name == "Anonymous";
     };
     for (size_t len = 0; len < file.size(); ++len) {
@@ -125,6 +279,26 @@ TEST_F(DamagedFiles, AProfileAndTheAudioSettingsCutOrFlipped) {
     }
     for (size_t bit : SeededBits(file, 1000, 7)) EXPECT_TRUE(clean(FlipBit(file, bit))) << bit;
 
+    const auto sane = [](const std::string& plain) {
+        MemoryStream in(plain);
+        Profile loaded;
+        if (!loaded.Load(in)) return true;
+        bool ok = loaded.name.size() <= record_limits::kMaxNameLength;
+        for (const auto& a : loaded.adventures)
+            ok = ok && a.adventureName.size() <= record_limits::kMaxNameLength;
+        for (int32_t volume : {loaded.musicVolume, loaded.effectsVolume, loaded.footstepsVolume})
+            ok = ok && volume >= 0 && volume <= 100;
+        return ok;
+    };
+    for (size_t len = 0; len <= content.size(); ++len)
+        EXPECT_TRUE(sane(content.substr(0, len))) << "cut at " << len;
+    for (size_t bit = 0; bit < content.size() * 8; ++bit)
+        EXPECT_TRUE(sane(FlipBit(content, bit))) << "bit " << bit;
+}
+
+// The audio settings, cut at every length and flipped at 3000 seeded bits: the record loads or
+// fails, and what it loads stays within the names' limit.
+TEST_F(DamagedFiles, TheAudioSettingsCutOrFlipped) {
     AudioConfig config;
     config.digitalDriver = 4;
     config.windowed = true;

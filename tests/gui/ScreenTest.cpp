@@ -1,7 +1,7 @@
 #include "gui/Screen.h"
 
-#include "support/GuiFixture.h"
 #include "base/Timing.h"
+#include "support/GuiFixture.h"
 #include "system/DisplayModes.h"
 #include "system/DisplayPages.h"
 #include "system/GameLoop.h"
@@ -109,4 +109,33 @@ TEST_F(ScreenTest, TheMouseMovesThePointerAndResetsTheStep) {
     MouseAt(2, 310, 205);
     dialog.Run();
     EXPECT_EQ(dialog.PointerPosition(), Point(310, 205));
+}
+
+namespace {
+// Notes the screen showing at each of its updates, and runs another screen in its first.
+class WatchingDialog : public CountedDialog {
+  public:
+    WatchingDialog(int closeAfter, std::vector<gui::Screen*>& seen, gui::Screen* opens)
+        : CountedDialog(closeAfter), seen_(seen), opens_(opens) {}
+    void Poll() override {
+        seen_.push_back(gui::Screen::Showing());
+        if (updates == 1 && opens_) opens_->Run();
+        CountedDialog::Poll();
+    }
+
+  private:
+    std::vector<gui::Screen*>& seen_;
+    gui::Screen* opens_;
+};
+}  // namespace
+
+// What the player sees is the innermost screen running: a dialog, one opened over it, then the
+// first again; none once both have closed.
+TEST_F(ScreenTest, TheScreenShowingIsTheInnermostRunning) {
+    std::vector<gui::Screen*> seen;
+    WatchingDialog inner(2, seen, nullptr);
+    WatchingDialog outer(2, seen, &inner);
+    outer.Run();
+    EXPECT_EQ(seen, (std::vector<gui::Screen*>{&outer, &inner, &inner, &outer}));
+    EXPECT_EQ(gui::Screen::Showing(), nullptr);
 }

@@ -185,6 +185,26 @@ TEST_F(FileContainerTest, AFlippedBitInACheckedContainerIsRefused) {
     }
 }
 
+// Content that packs as tightly as the library can (long runs of one byte) still loads, and a
+// checked container cut anywhere is refused, also where its stated length no longer fits in
+// what is left of the body (which is then refused without unpacking it).
+TEST_F(FileContainerTest, TheTightestPackingLoadsAndEveryCutIsRefused) {
+    for (size_t size : {size_t(18), size_t(144), size_t(1) << 20}) {
+        for (char fill : {'\0', 'x'}) {
+            const std::string content(size, fill);
+            ASSERT_EQ(RoundTrip(content, container_format::kWriterVariant, 0, nullptr), content)
+                << size;
+            std::string file;
+            ASSERT_TRUE(ReadWholeFile(box, file));
+            for (size_t len = 0; len < file.size(); len += 1 + len / 64) {
+                std::string result;
+                EXPECT_FALSE(UnpackContainer(std::string_view(file).substr(0, len), result))
+                    << size << " cut at " << len;
+            }
+        }
+    }
+}
+
 TEST_F(FileContainerTest, ACheckedContainerPromisingTooMuchIsRefused) {
     ASSERT_TRUE(WriteWholeFile(plain, "abc"));
     ASSERT_TRUE(SaveContainerFile(plain, box));
