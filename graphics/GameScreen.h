@@ -28,3 +28,9 @@ struct GameScreenArt {
 
 // Draws the whole frame on `to` (a 640 x 480 page) from the game state of this moment.
 void DrawGameFrame(BITMAP* to, const GameScreenArt& art);
+
+// The play area's view centred on the player, as every frame shows it.
+void CentreViewOnPlayer();
+// Whether this moment's frame shows more than the panel, the view and the status: an
+// explosion, flames, the message line, a notice or a video effect.
+bool FrameHasOverlays();
