@@ -3,7 +3,8 @@
 // every life (Shift+Esc) and the death that follows. With argument 1 each tick's frame is drawn
 // by the real play screens into a memory page; with 0 the frames are the headless ones (the
 // logic alone). Reports "ticks_per_second" and "times_real_time", the speed against the 60
-// ticks a second of real play (goal: at least 1000 times real time).
+// ticks a second of real play (goal: at least 1000 times real time). Every frame is drawn into
+// the same page the way the game draws on its display pages: over the frame drawn there before.
 
 #include <allegro.h>
 #include <benchmark/benchmark.h>
@@ -33,7 +34,7 @@ class MemoryPageScreens : public GamePlayScreens {
     MemoryPageScreens() : page_(create_bitmap(640, 480)) {}
     ~MemoryPageScreens() override { destroy_bitmap(page_); }
     void Draw() override {
-        DrawOn(page_);
+        DrawKept(page_);
         Devices().retrace->Wait();
     }
 

@@ -48,17 +48,6 @@ Notice NoticeShown() {
     return CurrentNotice(Paused != 0, ThePlayer, TheLevelGraphics.animationTick);
 }
 
-void DrawMessage(BITMAP* to, const GameScreenArt& art) {
-    FONT* font = const_cast<FONT*>(art.messageFont);
-    if (font == nullptr) return;
-    const auto width = [font](const std::string& text) { return text_length(font, text.c_str()); };
-    const std::vector<std::string> lines = WrapMessage(ScriptErrorMessage, width, to->w);
-    const int height = text_height(font);
-    const int n = int(lines.size());
-    for (int i = 0; i < n; ++i)
-        CentredText(to, font, lines[size_t(i)], to->w / 2, to->h - height * (n - i), ScreenWhite());
-}
-
 void DrawNotice(BITMAP* to, const GameScreenArt& art) {
     const FONT* font = art.largeFont;
     switch (NoticeShown()) {
@@ -86,8 +75,7 @@ void CentreViewOnPlayer() {
 
 bool FrameHasOverlays() {
     return FrontAction(ActionKind::Explosion) != nullptr || Burning() ||
-           !ScriptErrorMessage.empty() || NoticeShown() != Notice::None ||
-           FrontAction(ActionKind::VideoEffect) != nullptr;
+           NoticeShown() != Notice::None || FrontAction(ActionKind::VideoEffect) != nullptr;
 }
 
 void DrawGameFrame(BITMAP* to, const GameScreenArt& art) {
@@ -102,7 +90,9 @@ void DrawGameFrame(BITMAP* to, const GameScreenArt& art) {
     ListStatusPanel(art, to->h, steps);
     for (const PanelStep& step : steps) DrawPanelStep(to, step);
     if (Burning()) DrawFireDeath(to, ThePlayer.deathTicks, TheLevelGraphics);
-    DrawMessage(to, art);
+    steps.clear();
+    ListMessageLine(art, Point(to->w, to->h), steps);
+    for (const PanelStep& step : steps) DrawPanelStep(to, step);
     DrawNotice(to, art);
     if (const Action* effect = FrontAction(ActionKind::VideoEffect))
         DrawVideoEffect(to, *effect, ActionProgress, art.lightning);

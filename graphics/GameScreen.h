@@ -24,6 +24,7 @@ struct GameScreenArt {
     const FONT* largeFont = nullptr;      // score, clock, notices (own colours)
     const FONT* normalFont = nullptr;     // sulphur
     const RGB* greyPalette = nullptr;     // what the fonts' own colours are seen through
+    bool operator==(const GameScreenArt&) const = default;
 };
 
 // Draws the whole frame on `to` (a 640 x 480 page) from the game state of this moment.
@@ -31,6 +32,6 @@ void DrawGameFrame(BITMAP* to, const GameScreenArt& art);
 
 // The play area's view centred on the player, as every frame shows it.
 void CentreViewOnPlayer();
-// Whether this moment's frame shows more than the panel, the view and the status: an
-// explosion, flames, the message line, a notice or a video effect.
+// Whether this moment's frame shows more than the panel, the view, the status and the message
+// line: an explosion, flames, a notice or a video effect.
 bool FrameHasOverlays();

@@ -68,10 +68,6 @@ ViewSprite PartSprite(const TypeRecord* record, const Point& at, const TileSet* 
     return sprite;
 }
 
-void DrawSprite(BITMAP* to, const ViewSprite& sprite, const Point& shift) {
-    if (sprite.picture != nullptr) sprite.picture->Draw(to, sprite.source, sprite.at + shift, true);
-}
-
 // The part's sprite; with `fill` the part's place in the cell is blacked out first.
 void DrawPart(BITMAP* to, const TypeRecord* record, const Point& at, const TileSet* tiles,
               bool fill, const Rect& part, int64_t tick) {
@@ -80,7 +76,7 @@ void DrawPart(BITMAP* to, const TypeRecord* record, const Point& at, const TileS
     const Point size = sprite.source.Size();
     if (size.x <= 0 || size.y <= 0) return;
     if (fill) FillBlack(to, at + sprite.source.topLeft, size);
-    DrawSprite(to, sprite, Point(0, 0));
+    DrawViewSprite(to, sprite, Point(0, 0));
 }
 
 void Triangle(BITMAP* to, const Point& at, int32_t u, int32_t v, const int (&corners)[6]) {
@@ -116,6 +112,10 @@ void CutByWipe(const Object& o, const Point& cellSize, Rect& part, Point& at) {
     }
 }
 }  // namespace
+
+void DrawViewSprite(BITMAP* to, const ViewSprite& sprite, const Point& shift) {
+    if (sprite.picture != nullptr) sprite.picture->Draw(to, sprite.source, sprite.at + shift, true);
+}
 
 Point CellOfPixel(const Point& pixel, const Point& cellSize) {
     auto cell = [](int32_t p, int32_t size) { return p < 0 ? p / size - 1 : p / size; };
@@ -272,9 +272,12 @@ CellPictures LevelGraphics::PicturesOf(const MapCell& cell) const {
 }
 
 void LevelGraphics::DrawCell(BITMAP* to, const MapCell& cell, const Point& at) const {
-    if (!tileSet_) return;
+    if (tileSet_) DrawCellPictures(to, PicturesOf(cell), at);
+}
+
+void LevelGraphics::DrawCellPictures(BITMAP* to, const CellPictures& pictures,
+                                     const Point& at) const {
     const Rect whole(Point(0, 0), cellSize_);
-    const CellPictures pictures = PicturesOf(cell);
     if (pictures.floor == nullptr) {
         FillBlack(to, at, cellSize_);
     } else {
@@ -300,7 +303,7 @@ void LevelGraphics::DrawObject(BITMAP* to, const Object& object, const Point& at
     const int32_t p = object.wipePercent;
     if (p <= 0 || (InGame && !object.visible && p >= 100)) return;
     const ViewSprite sprite = ObjectSprite(object, at);
-    DrawSprite(to, sprite, Point(0, 0));
+    DrawViewSprite(to, sprite, Point(0, 0));
     if (InGame) return;
     DrawObjectMarkers(to, object, sprite.at, cellSize_);
     if (!object.visible)
@@ -328,7 +331,7 @@ ViewSprite LevelGraphics::PlayerSprite(int32_t picture, const Point& at, const R
 
 void LevelGraphics::DrawPlayerImage(BITMAP* to, int32_t picture, const Point& at,
                                     const Rect& part) const {
-    DrawSprite(to, PlayerSprite(picture, at, part), Point(0, 0));
+    DrawViewSprite(to, PlayerSprite(picture, at, part), Point(0, 0));
 }
 
 void LevelGraphics::DrawLevelView(BITMAP* to) {
@@ -349,7 +352,7 @@ void LevelGraphics::DrawPlaySprites(BITMAP* to) const {
     std::vector<ViewSprite> sprites;
     CollectPlaySprites(sprites);
     const Point shift = viewRect.topLeft - viewport_.topLeft;
-    for (const ViewSprite& sprite : sprites) DrawSprite(to, sprite, shift);
+    for (const ViewSprite& sprite : sprites) DrawViewSprite(to, sprite, shift);
 }
 
 const MapCell& LevelGraphics::CellShown(const Point& cell) {
@@ -415,7 +418,7 @@ void LevelGraphics::DrawMonsters(BITMAP* to) const {
     for (const Monster& m : LiveMonsters) {
         ViewSprite sprite;
         if (!MonsterSprite(m, sprite)) continue;
-        DrawSprite(to, sprite, shift);
+        DrawViewSprite(to, sprite, shift);
         if (!m.visible) {
             const Point at = sprite.at + shift;
             rect(to, at.x + 1, at.y + 1, at.x + cellSize_.x - 1, at.y + cellSize_.y - 1,

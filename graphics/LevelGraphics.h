@@ -45,6 +45,9 @@ struct CellPictures {
     bool operator==(const CellPictures&) const = default;
 };
 
+// Draws `sprite` moved by `shift` (from map to screen pixels, say).
+void DrawViewSprite(BITMAP* to, const ViewSprite& sprite, const Point& shift);
+
 // The whole picture of a cell, in percent of it.
 inline const Rect kWholePicture{0, 0, 99, 99};
 
@@ -103,6 +106,7 @@ class LevelGraphics {
                                 const Rect& part, int32_t offset) const;
     // With the view's own tile set and character.
     void DrawCell(BITMAP* to, const MapCell& cell, const Point& at) const;
+    void DrawCellPictures(BITMAP* to, const CellPictures& pictures, const Point& at) const;
     void DrawObject(BITMAP* to, const Object& object, const Point& at) const;
     void DrawPlayerImage(BITMAP* to, int32_t picture, const Point& at, const Rect& part) const;
     // The whole view into viewRect (marks cells explored while the player automaps in play).

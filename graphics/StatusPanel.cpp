@@ -12,6 +12,7 @@
 #include "graphics/TileBitmap.h"
 #include "play/GameTick.h"
 #include "settings/Profile.h"
+#include "system/MessageLine.h"
 #include "world/Level.h"
 #include "world/LiveWorld.h"
 #include "world/Player.h"
@@ -27,7 +28,7 @@ constexpr int kTextMargin = 2;
 
 class StepList {
   public:
-    explicit StepList(std::vector<PanelStep>& out) : out_(out) { out_.clear(); }
+    explicit StepList(std::vector<PanelStep>& out) : out_(out) {}
 
     void Text(const FONT* font, const std::string& text, int x, int y, int colour) {
         if (font == nullptr) return;
@@ -128,11 +129,26 @@ void ListObjective(StepList& list, const GameScreenArt& art) {
 }  // namespace
 
 void ListStatusPanel(const GameScreenArt& art, int pageHeight, std::vector<PanelStep>& out) {
+    out.clear();
     StepList list(out);
     ListStatus(list, art);
     ListLives(list, art, pageHeight);
     ListPockets(list, art);
     ListObjective(list, art);
+}
+
+void ListMessageLine(const GameScreenArt& art, const Point& pageSize, std::vector<PanelStep>& out) {
+    FONT* font = const_cast<FONT*>(art.messageFont);
+    if (font == nullptr || ScriptErrorMessage.empty()) return;
+    const auto width = [font](const std::string& text) { return text_length(font, text.c_str()); };
+    const std::vector<std::string> lines = WrapMessage(ScriptErrorMessage, width, pageSize.x);
+    const int height = text_height(font);
+    const int n = int(lines.size());
+    StepList list(out);
+    for (int i = 0; i < n; ++i) {
+        list.CentredText(font, lines[size_t(i)], pageSize.x / 2, pageSize.y - height * (n - i),
+                         ScreenWhite());
+    }
 }
 
 void DrawPanelStep(BITMAP* to, const PanelStep& step) {

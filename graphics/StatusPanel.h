@@ -1,9 +1,10 @@
 #pragma once
 
 // The status panel of the play screen as a list of single drawing steps: the score, the sulphur
-// count, the clock, the life icons, the pockets with their names and the selection mark, and the
-// objective. Each step knows where it lands, so that a frame can tell which steps changed since
-// the last one and draw only those places again; the whole panel is the steps in order.
+// count, the clock, the life icons, the pockets with their names and the selection mark, the
+// objective, and the message line along the bottom. Each step knows where it lands, so that a frame
+// can tell which steps changed since the last one and draw only those places again; the whole panel
+// is the steps in order.
 
 #include <string>
 #include <vector>
@@ -32,5 +33,8 @@ struct PanelStep {
 // The steps of this moment in drawing order for a page `pageHeight` pixels high, replacing
 // `out`'s content.
 void ListStatusPanel(const GameScreenArt& art, int pageHeight, std::vector<PanelStep>& out);
+// The message line's steps appended to `out`: its lines centred and stacked up from the bottom
+// of a page of `pageSize`.
+void ListMessageLine(const GameScreenArt& art, const Point& pageSize, std::vector<PanelStep>& out);
 // Draws one step; text steps see the grey palette the caller selected.
 void DrawPanelStep(BITMAP* to, const PanelStep& step);
