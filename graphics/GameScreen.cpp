@@ -21,19 +21,7 @@
 namespace GP = GamePanelLayout;
 
 namespace {
-constexpr int kOwnColours = -1;
-constexpr int kTransparentBackground = -1;
-constexpr int kNoticeTop = 214;
-constexpr int kGameTop = 204;
-constexpr int kOverTop = 234;
 constexpr int32_t kFireDeathTicks = 180;
-
-void CentredText(BITMAP* to, const FONT* font, const std::string& text, int x, int y, int colour) {
-    if (font != nullptr) {
-        textout_centre_ex(to, const_cast<FONT*>(font), text.c_str(), x, y, colour,
-                          kTransparentBackground);
-    }
-}
 
 const Action* FrontAction(ActionKind kind) {
     if (ActionQueue.empty() || ActionQueue.front().Kind() != kind) return nullptr;
@@ -44,27 +32,6 @@ bool Burning() {
     return ThePlayer.dying && ThePlayer.fireDeath && ThePlayer.deathTicks < kFireDeathTicks;
 }
 
-Notice NoticeShown() {
-    return CurrentNotice(Paused != 0, ThePlayer, TheLevelGraphics.animationTick);
-}
-
-void DrawNotice(BITMAP* to, const GameScreenArt& art) {
-    const FONT* font = art.largeFont;
-    switch (NoticeShown()) {
-        case Notice::Paused:
-            CentredText(to, font, "Paused", GP::NoticeCentreX, kNoticeTop, kOwnColours);
-            break;
-        case Notice::GameOver:
-            CentredText(to, font, "Game", GP::NoticeCentreX, kGameTop, kOwnColours);
-            CentredText(to, font, "Over", GP::NoticeCentreX, kOverTop, kOwnColours);
-            break;
-        case Notice::LevelName:
-            CentredText(to, font, PlayedLevel().name, GP::NoticeCentreX, kNoticeTop, kOwnColours);
-            break;
-        case Notice::None:
-            break;
-    }
-}
 }  // namespace
 
 void CentreViewOnPlayer() {
@@ -75,7 +42,7 @@ void CentreViewOnPlayer() {
 
 bool FrameHasOverlays() {
     return FrontAction(ActionKind::Explosion) != nullptr || Burning() ||
-           NoticeShown() != Notice::None || FrontAction(ActionKind::VideoEffect) != nullptr;
+           FrontAction(ActionKind::VideoEffect) != nullptr;
 }
 
 void DrawGameFrame(BITMAP* to, const GameScreenArt& art) {
@@ -93,7 +60,9 @@ void DrawGameFrame(BITMAP* to, const GameScreenArt& art) {
     steps.clear();
     ListMessageLine(art, Point(to->w, to->h), steps);
     for (const PanelStep& step : steps) DrawPanelStep(to, step);
-    DrawNotice(to, art);
+    steps.clear();
+    ListNotice(art, steps);
+    for (const PanelStep& step : steps) DrawPanelStep(to, step);
     if (const Action* effect = FrontAction(ActionKind::VideoEffect))
         DrawVideoEffect(to, *effect, ActionProgress, art.lightning);
     if (art.greyPalette != nullptr) unselect_palette();

@@ -32,6 +32,6 @@ void DrawGameFrame(BITMAP* to, const GameScreenArt& art);
 
 // The play area's view centred on the player, as every frame shows it.
 void CentreViewOnPlayer();
-// Whether this moment's frame shows more than the panel, the view, the status and the message
-// line: an explosion, flames, a notice or a video effect.
+// Whether this moment's frame shows more than the panel, the view, the status, the message line
+// and the notice: an explosion, flames or a video effect.
 bool FrameHasOverlays();

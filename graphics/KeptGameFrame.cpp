@@ -130,6 +130,8 @@ void KeptGameFrame::Describe(BITMAP* page, const GameScreenArt& art, Shown& out)
     AssignSpritesToCells(out);
     ListStatusPanel(art, page->h, out.panel);
     ListMessageLine(art, Point(page->w, page->h), out.panel);
+    out.front.clear();
+    ListNotice(art, out.front);
     for (const PanelStep& step : out.panel)
         if (Overlap(step.bounds, out.viewRect)) out.keepable = false;
 }
@@ -170,43 +172,35 @@ bool KeptGameFrame::Compatible(const Shown& before, const Shown& now) const {
            before.viewRect == now.viewRect && before.cellSize == now.cellSize;
 }
 
+// The order of a whole frame where it matters: the panel places that changed (or lie under a
+// notice now or before) are drawn again with their steps, then the view's cells that changed or
+// lie under such a place, then the notice over everything.
 void KeptGameFrame::DrawChanges(BITMAP* page, const Shown& before, const Shown& now) {
     Unclip(page);
-    DrawView(page, before, now);
-    DrawPanel(page, before, now);
+    const Point scroll = before.viewport.topLeft - now.viewport.topLeft;
+    const Rect kept = ScrollView(page, now.viewRect, scroll);
+    FindDirtyPlaces(before, now, scroll);
+    if (now.art.greyPalette != nullptr) select_palette(now.art.greyPalette);
+    DrawPanelPlaces(page, now);
+    DrawCells(page, before, now, kept);
+    for (const PanelStep& step : now.front) DrawPanelStep(page, step);
+    if (now.art.greyPalette != nullptr) unselect_palette();
     Unclip(page);
 }
 
-void KeptGameFrame::DrawView(BITMAP* page, const Shown& before, const Shown& now) {
-    const Rect view = now.viewRect;
-    // The kept pixels move on the screen by as much as the view moved the other way.
-    const Point scroll = before.viewport.topLeft - now.viewport.topLeft;
+// The kept pixels move on the screen by as much as the view moved the other way; gives where
+// kept pixels lie now (may be empty).
+Rect KeptGameFrame::ScrollView(BITMAP* page, const Rect& view, const Point& scroll) {
     const Rect kept = Intersection(view, Moved(view, scroll));
     if (!IsEmpty(kept) && !(scroll == Point(0, 0))) {
         const Point size = kept.Size();
         blit(page, page, kept.Left() - scroll.x, kept.Top() - scroll.y, kept.Left(), kept.Top(),
              size.x, size.y);
     }
-    const LevelGraphics& graphics = TheLevelGraphics;
-    const Point toScreen = view.topLeft - now.viewport.topLeft;
-    for (int32_t row = now.cells.Top(); row <= now.cells.Bottom(); ++row) {
-        for (int32_t column = now.cells.Left(); column <= now.cells.Right(); ++column) {
-            const Point cell(column, row);
-            const Point at = cell.Multiply(now.cellSize) + toScreen;
-            const Rect onScreen = Intersection(Rect(at, now.cellSize), view);
-            if (IsEmpty(onScreen)) continue;
-            if (!IsEmpty(kept) && Inside(onScreen, kept) && now.SameCell(cell, before)) continue;
-            ClipTo(page, onScreen);
-            const size_t index = size_t(now.IndexOf(cell));
-            graphics.DrawCellPictures(page, now.pictures[index], at);
-            for (uint32_t k = now.firstSprite[index]; k < now.firstSprite[index + 1]; ++k)
-                DrawViewSprite(page, now.sprites[now.spritesOfCell[k]], toScreen);
-        }
-    }
-    Unclip(page);
+    return kept;
 }
 
-void KeptGameFrame::DrawPanel(BITMAP* page, const Shown& before, const Shown& now) {
+void KeptGameFrame::FindDirtyPlaces(const Shown& before, const Shown& now, const Point& scroll) {
     dirty_.clear();
     const size_t n = std::max(before.panel.size(), now.panel.size());
     for (size_t i = 0; i < n; ++i) {
@@ -216,17 +210,53 @@ void KeptGameFrame::DrawPanel(BITMAP* page, const Shown& before, const Shown& no
         if (a != nullptr) dirty_.push_back(a->bounds);
         if (b != nullptr) dirty_.push_back(b->bounds);
     }
-    if (dirty_.empty()) return;
-    const Rect pageRect(Point(0, 0), now.pageSize);
-    if (now.art.greyPalette != nullptr) select_palette(now.art.greyPalette);
-    for (const Rect& place : dirty_) {
-        const Rect r = Intersection(place, pageRect);
-        if (IsEmpty(r)) continue;
-        ClipTo(page, r);
-        now.art.panel->Draw(page, r, r.topLeft, false);
-        for (const PanelStep& step : now.panel)
-            if (Overlap(step.bounds, r)) DrawPanelStep(page, step);
+    // The last notice where it was, where the scroll took it, and the notice of now.
+    for (const PanelStep& step : before.front) {
+        dirty_.push_back(step.bounds);
+        dirty_.push_back(Moved(step.bounds, scroll));
     }
-    if (now.art.greyPalette != nullptr) unselect_palette();
+    for (const PanelStep& step : now.front) dirty_.push_back(step.bounds);
+    const Rect pageRect(Point(0, 0), now.pageSize);
+    for (Rect& place : dirty_) place.Intersect(pageRect);
+    std::erase_if(dirty_, IsEmpty);
+}
+
+void KeptGameFrame::DrawPanelPlaces(BITMAP* page, const Shown& now) {
+    for (const Rect& place : dirty_) {
+        ClipTo(page, place);
+        now.art.panel->Draw(page, place, place.topLeft, false);
+        for (const PanelStep& step : now.panel)
+            if (Overlap(step.bounds, place)) DrawPanelStep(page, step);
+    }
+    Unclip(page);
+}
+
+bool KeptGameFrame::UnderDirtyPlace(const Rect& onScreen) const {
+    for (const Rect& place : dirty_)
+        if (Overlap(place, onScreen)) return true;
+    return false;
+}
+
+void KeptGameFrame::DrawCells(BITMAP* page, const Shown& before, const Shown& now,
+                              const Rect& kept) const {
+    const Rect view = now.viewRect;
+    const LevelGraphics& graphics = TheLevelGraphics;
+    const Point toScreen = view.topLeft - now.viewport.topLeft;
+    for (int32_t row = now.cells.Top(); row <= now.cells.Bottom(); ++row) {
+        for (int32_t column = now.cells.Left(); column <= now.cells.Right(); ++column) {
+            const Point cell(column, row);
+            const Point at = cell.Multiply(now.cellSize) + toScreen;
+            const Rect onScreen = Intersection(Rect(at, now.cellSize), view);
+            if (IsEmpty(onScreen)) continue;
+            if (!IsEmpty(kept) && Inside(onScreen, kept) && now.SameCell(cell, before) &&
+                !UnderDirtyPlace(onScreen))
+                continue;
+            ClipTo(page, onScreen);
+            const size_t index = size_t(now.IndexOf(cell));
+            graphics.DrawCellPictures(page, now.pictures[index], at);
+            for (uint32_t k = now.firstSprite[index]; k < now.firstSprite[index + 1]; ++k)
+                DrawViewSprite(page, now.sprites[now.spritesOfCell[k]], toScreen);
+        }
+    }
     Unclip(page);
 }

@@ -2,11 +2,12 @@
 
 // The play screen drawn over the frame drawn last on the same page. It remembers, per page, what
 // that frame showed: the view's place on the map, each visible cell's pictures, the sprites with
-// their pictures, parts and map places, and the status panel's steps. The next frame moves the
-// kept view by the scroll inside the page, draws again only the cells whose pictures or sprites
-// changed or that scrolled into sight, and the panel places whose steps changed. Whatever the
-// kept state does not describe (effects, flames, the message line, notices, the map view, other
-// pictures, another page size) is drawn whole, and so is the first frame after Forget.
+// their pictures, parts and map places, the status panel's steps and the notice. The next frame
+// moves the kept view by the scroll inside the page, then draws again only the cells whose
+// pictures or sprites changed or that scrolled into sight, the panel places whose steps changed,
+// and what lies under a notice. Whatever the kept state does not describe (explosions, flames,
+// video effects, the map view, other pictures, another page size, a status text reaching into
+// the play area) is drawn whole, and so is the first frame after Forget.
 
 #include <array>
 #include <cstdint>
@@ -43,7 +44,8 @@ class KeptGameFrame {
         std::vector<uint32_t> firstSprite;    // per cell its first entry of spritesOfCell, + end
         std::vector<uint32_t> spritesOfCell;  // indexes into `sprites`, in drawing order
         std::vector<ViewSprite> sprites;      // at map pixels
-        std::vector<PanelStep> panel;
+        std::vector<PanelStep> panel;         // the status and the message line, beside the view
+        std::vector<PanelStep> front;         // the notice, over everything
 
         bool SameCell(const Point& cell, const Shown& other) const;
         int32_t IndexOf(const Point& cell) const;
@@ -59,8 +61,11 @@ class KeptGameFrame {
     void AssignSpritesToCells(Shown& out);
     bool Compatible(const Shown& before, const Shown& now) const;
     void DrawChanges(BITMAP* page, const Shown& before, const Shown& now);
-    void DrawView(BITMAP* page, const Shown& before, const Shown& now);
-    void DrawPanel(BITMAP* page, const Shown& before, const Shown& now);
+    Rect ScrollView(BITMAP* page, const Rect& view, const Point& scroll);
+    void FindDirtyPlaces(const Shown& before, const Shown& now, const Point& scroll);
+    void DrawPanelPlaces(BITMAP* page, const Shown& now);
+    bool UnderDirtyPlace(const Rect& onScreen) const;
+    void DrawCells(BITMAP* page, const Shown& before, const Shown& now, const Rect& kept) const;
 
     std::array<PageState, 3> pages_;
     size_t nextSlot_ = 0;

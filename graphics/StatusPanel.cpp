@@ -23,6 +23,9 @@ namespace {
 constexpr int kOwnColours = -1;
 constexpr int kTransparentBackground = -1;
 constexpr int kLifeIcon = 15;
+constexpr int kNoticeTop = 214;
+constexpr int kGameTop = 204;
+constexpr int kOverTop = 234;
 // Room around a text for glyphs that reach past the font's height or their advance.
 constexpr int kTextMargin = 2;
 
@@ -148,6 +151,25 @@ void ListMessageLine(const GameScreenArt& art, const Point& pageSize, std::vecto
     for (int i = 0; i < n; ++i) {
         list.CentredText(font, lines[size_t(i)], pageSize.x / 2, pageSize.y - height * (n - i),
                          ScreenWhite());
+    }
+}
+
+void ListNotice(const GameScreenArt& art, std::vector<PanelStep>& out) {
+    StepList list(out);
+    const FONT* font = art.largeFont;
+    switch (CurrentNotice(Paused != 0, ThePlayer, TheLevelGraphics.animationTick)) {
+        case Notice::Paused:
+            list.CentredText(font, "Paused", GP::NoticeCentreX, kNoticeTop, kOwnColours);
+            break;
+        case Notice::GameOver:
+            list.CentredText(font, "Game", GP::NoticeCentreX, kGameTop, kOwnColours);
+            list.CentredText(font, "Over", GP::NoticeCentreX, kOverTop, kOwnColours);
+            break;
+        case Notice::LevelName:
+            list.CentredText(font, PlayedLevel().name, GP::NoticeCentreX, kNoticeTop, kOwnColours);
+            break;
+        case Notice::None:
+            break;
     }
 }
 

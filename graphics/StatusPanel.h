@@ -2,9 +2,9 @@
 
 // The status panel of the play screen as a list of single drawing steps: the score, the sulphur
 // count, the clock, the life icons, the pockets with their names and the selection mark, the
-// objective, and the message line along the bottom. Each step knows where it lands, so that a frame
-// can tell which steps changed since the last one and draw only those places again; the whole panel
-// is the steps in order.
+// objective, the message line along the bottom and the large notices over the play area. Each step
+// knows where it lands, so that a frame can tell which steps changed since the last one and draw
+// only those places again; the whole panel is the steps in order.
 
 #include <string>
 #include <vector>
@@ -36,5 +36,8 @@ void ListStatusPanel(const GameScreenArt& art, int pageHeight, std::vector<Panel
 // The message line's steps appended to `out`: its lines centred and stacked up from the bottom
 // of a page of `pageSize`.
 void ListMessageLine(const GameScreenArt& art, const Point& pageSize, std::vector<PanelStep>& out);
+// The large notice's steps appended to `out` (paused, game over, the level's name): drawn last,
+// over the play area.
+void ListNotice(const GameScreenArt& art, std::vector<PanelStep>& out);
 // Draws one step; text steps see the grey palette the caller selected.
 void DrawPanelStep(BITMAP* to, const PanelStep& step);
