@@ -4,8 +4,8 @@
 // by the real play screens into a memory page; with 0 the frames are the headless ones (the
 // logic alone). Reports "ticks_per_second" and "times_real_time", the speed against the 60
 // ticks a second of real play (goal: at least 1000 times real time), and how many frames of a
-// run had to be drawn whole. Every frame is drawn into
-// the same page the way the game draws on its display pages: over the frame drawn there before.
+// run had to be drawn whole. Every frame is drawn into the same page the way the game draws on
+// its display pages: over the frame drawn there before.
 
 #include <allegro.h>
 #include <benchmark/benchmark.h>

@@ -21,11 +21,13 @@ Rect Intersection(Rect a, const Rect& b) {
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
-    return !IsEmpty(Intersection(a, b));
+    return a.Left() <= b.Right() && b.Left() <= a.Right() && a.Top() <= b.Bottom() &&
+           b.Top() <= a.Bottom();
 }
 
 bool Inside(const Rect& inner, const Rect& outer) {
-    return Intersection(inner, outer) == inner;
+    return inner.Left() >= outer.Left() && inner.Right() <= outer.Right() &&
+           inner.Top() >= outer.Top() && inner.Bottom() <= outer.Bottom();
 }
 
 Rect Moved(const Rect& r, const Point& by) {
@@ -180,11 +182,13 @@ void KeptGameFrame::DrawChanges(BITMAP* page, const Shown& before, const Shown& 
     const Point scroll = before.viewport.topLeft - now.viewport.topLeft;
     const Rect kept = ScrollView(page, now.viewRect, scroll);
     FindDirtyPlaces(before, now, scroll);
-    if (now.art.greyPalette != nullptr) select_palette(now.art.greyPalette);
+    // Texts see the grey palette, as in a whole frame.
+    const bool texts = !dirty_.empty() || !now.front.empty();
+    if (texts && now.art.greyPalette != nullptr) select_palette(now.art.greyPalette);
     DrawPanelPlaces(page, now);
     DrawCells(page, before, now, kept);
     for (const PanelStep& step : now.front) DrawPanelStep(page, step);
-    if (now.art.greyPalette != nullptr) unselect_palette();
+    if (texts && now.art.greyPalette != nullptr) unselect_palette();
     Unclip(page);
 }
 
