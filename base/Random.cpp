@@ -15,6 +15,10 @@ void SeedRandom(uint32_t seed) {
     randomState = seed;
 }
 
+uint32_t RandomState() {
+    return randomState;
+}
+
 void SeedRandomFromClock() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     SeedRandom(uint32_t(std::chrono::duration_cast<std::chrono::seconds>(now).count()));

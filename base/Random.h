@@ -12,6 +12,8 @@ inline constexpr int32_t kRandomMax = 32767;
 int32_t NextRandom();
 
 void SeedRandom(uint32_t seed);
+// Where the sequence stands: seeding with it goes on from here.
+uint32_t RandomState();
 
 // Seeds from the wall clock; called once at start-up.
 void SeedRandomFromClock();

@@ -3,7 +3,9 @@
 // every life (Shift+Esc) and the death that follows. With argument 1 each tick's frame is drawn
 // by the real play screens into a memory page; with 0 the frames are the headless ones (the
 // logic alone). Reports "ticks_per_second" and "times_real_time", the speed against the 60
-// ticks a second of real play (goal: at least 1000 times real time).
+// ticks a second of real play (goal: at least 1000 times real time), and how many frames of a
+// run had to be drawn whole. Every frame is drawn into the same page the way the game draws on
+// its display pages: over the frame drawn there before.
 
 #include <allegro.h>
 #include <benchmark/benchmark.h>
@@ -33,9 +35,10 @@ class MemoryPageScreens : public GamePlayScreens {
     MemoryPageScreens() : page_(create_bitmap(640, 480)) {}
     ~MemoryPageScreens() override { destroy_bitmap(page_); }
     void Draw() override {
-        DrawOn(page_);
+        if (DrawKept(page_)) ++wholeFrames;
         Devices().retrace->Wait();
     }
+    int64_t wholeFrames = 0;
 
   private:
     BITMAP* page_;
@@ -84,7 +87,9 @@ void BM_PlayWholeLevel(benchmark::State& state) {
         ticks += devices.retrace.waits - from;
     }
     const double perSecond = seconds > 0 ? double(ticks) / seconds : 0;
-    state.counters["ticks"] = double(ticks) / double(std::max<int64_t>(state.iterations(), 1));
+    const double runs = double(std::max<int64_t>(state.iterations(), 1));
+    state.counters["ticks"] = double(ticks) / runs;
+    state.counters["whole_frames"] = double(drawn.wholeFrames) / runs;
     state.counters["ticks_per_second"] = perSecond;
     state.counters["times_real_time"] = perSecond / kNormalGameSpeed;
 }

@@ -24,7 +24,14 @@ struct GameScreenArt {
     const FONT* largeFont = nullptr;      // score, clock, notices (own colours)
     const FONT* normalFont = nullptr;     // sulphur
     const RGB* greyPalette = nullptr;     // what the fonts' own colours are seen through
+    bool operator==(const GameScreenArt&) const = default;
 };
 
 // Draws the whole frame on `to` (a 640 x 480 page) from the game state of this moment.
 void DrawGameFrame(BITMAP* to, const GameScreenArt& art);
+
+// The play area's view centred on the player, as every frame shows it.
+void CentreViewOnPlayer();
+// Whether this moment's frame shows more than the panel, the view, the status, the message line
+// and the notice: an explosion, flames or a video effect.
+bool FrameHasOverlays();

@@ -55,17 +55,28 @@ void FillBlack(BITMAP* to, const Point& from, const Point& size) {
     rectfill(to, from.x, from.y, from.x + size.x - 1, from.y + size.y - 1, ScreenBlack());
 }
 
-// A part (in percent) of the picture of `record` at animation tick `tick`, its top-left at `at`;
-// with `fill` the part's place in the cell is blacked out first.
+// A part (in percent) of the picture of `record` at animation tick `tick`, its top-left at `at`.
+ViewSprite PartSprite(const TypeRecord* record, const Point& at, const TileSet* tiles,
+                      const Rect& part, int64_t tick) {
+    ViewSprite sprite;
+    sprite.at = at;
+    if (tiles == nullptr) return sprite;
+    sprite.source = PartInPixels(part, tiles->CellSize());
+    const Point size = sprite.source.Size();
+    if (size.x <= 0 || size.y <= 0 || record == nullptr || record->notDrawn) return sprite;
+    sprite.picture = &FrameOf(*record, *tiles, tick);
+    return sprite;
+}
+
+// The part's sprite; with `fill` the part's place in the cell is blacked out first.
 void DrawPart(BITMAP* to, const TypeRecord* record, const Point& at, const TileSet* tiles,
               bool fill, const Rect& part, int64_t tick) {
     if (tiles == nullptr) return;
-    const Rect pixels = PartInPixels(part, tiles->CellSize());
-    const Point size = pixels.Size();
+    const ViewSprite sprite = PartSprite(record, at, tiles, part, tick);
+    const Point size = sprite.source.Size();
     if (size.x <= 0 || size.y <= 0) return;
-    if (fill) FillBlack(to, at + pixels.topLeft, size);
-    if (record == nullptr || record->notDrawn) return;
-    FrameOf(*record, *tiles, tick).Draw(to, pixels, at, true);
+    if (fill) FillBlack(to, at + sprite.source.topLeft, size);
+    DrawViewSprite(to, sprite, Point(0, 0));
 }
 
 void Triangle(BITMAP* to, const Point& at, int32_t u, int32_t v, const int (&corners)[6]) {
@@ -102,6 +113,10 @@ void CutByWipe(const Object& o, const Point& cellSize, Rect& part, Point& at) {
 }
 }  // namespace
 
+void DrawViewSprite(BITMAP* to, const ViewSprite& sprite, const Point& shift) {
+    if (sprite.picture != nullptr) sprite.picture->Draw(to, sprite.source, sprite.at + shift, true);
+}
+
 Point CellOfPixel(const Point& pixel, const Point& cellSize) {
     auto cell = [](int32_t p, int32_t size) { return p < 0 ? p / size - 1 : p / size; };
     return Point(cell(pixel.x, cellSize.x), cell(pixel.y, cellSize.y));
@@ -115,6 +130,7 @@ Rect PartInPixels(const Rect& part, const Point& cellSize) {
 }
 
 void LevelGraphics::LoadTileSet(const std::string& name, int32_t hueShift) {
+    PicturesChanged();
     tileSet_.reset();
     tileSet_ = std::make_unique<TileSet>(TileSetPath(name), hueShift);
     cellSize_ = tileSet_->Loaded() ? tileSet_->CellSize() : cellSize_;
@@ -123,6 +139,7 @@ void LevelGraphics::LoadTileSet(const std::string& name, int32_t hueShift) {
 
 void LevelGraphics::LoadScaledTileSet(const std::string& name, const Point& cellSize,
                                       int32_t hueShift) {
+    PicturesChanged();
     tileSet_.reset();
     tileSet_ = std::make_unique<ScaledTileSet>(TileSetPath(name), cellSize, hueShift);
     cellSize_ = cellSize;
@@ -130,29 +147,35 @@ void LevelGraphics::LoadScaledTileSet(const std::string& name, const Point& cell
 }
 
 void LevelGraphics::LoadCharacter(const std::string& name) {
+    PicturesChanged();
     character_.reset();
     character_ = std::make_unique<PlayerCharacter>(CharacterPath(name));
 }
 
 void LevelGraphics::LoadScaledCharacter(const std::string& name, const Point& cellSize) {
+    PicturesChanged();
     character_.reset();
     character_ = std::make_unique<ScaledPlayerCharacter>(CharacterPath(name), cellSize);
 }
 
 void LevelGraphics::FreeTileSet() {
+    PicturesChanged();
     tileSet_.reset();
 }
 
 void LevelGraphics::FreeCharacter() {
+    PicturesChanged();
     character_.reset();
 }
 
 void LevelGraphics::ReleaseBitmaps() {
+    PicturesChanged();
     if (tileSet_) tileSet_->ReleasePictures();
     if (character_) character_->ReleasePictures();
 }
 
 void LevelGraphics::RestoreBitmaps() {
+    PicturesChanged();
     if (tileSet_) tileSet_->Build();
     if (character_) character_->Build();
 }
@@ -222,82 +245,129 @@ void LevelGraphics::DrawObjectTile(BITMAP* to, int32_t type, const Point& at, co
     DrawPart(to, record, at, tiles, fill, part, int64_t(animationTick) + (ownOffset ? offset : 0));
 }
 
+ViewSprite LevelGraphics::ObjectTileSprite(int32_t type, const Point& at, const TileSet* tiles,
+                                           const Rect& part, int32_t offset) const {
+    const ObjectType* record = IsObjectType(type) ? &ObjectTypes[size_t(type)] : nullptr;
+    const bool ownOffset = record != nullptr && record->animationOffset;
+    return PartSprite(record, at, tiles, part, int64_t(animationTick) + (ownOffset ? offset : 0));
+}
+
 void LevelGraphics::DrawMonsterTile(BITMAP* to, int32_t type, const Point& at, const TileSet* tiles,
                                     bool fill, const Rect& part, int32_t offset) const {
     const MonsterType* record = IsMonsterType(type) ? &MonsterTypes[size_t(type)] : nullptr;
     DrawPart(to, record, at, tiles, fill, part, int64_t(animationTick) + offset);
 }
 
-void LevelGraphics::DrawCell(BITMAP* to, const MapCell& cell, const Point& at) const {
-    if (!tileSet_) return;
-    const Rect whole(Point(0, 0), cellSize_);
+CellPictures LevelGraphics::PicturesOf(const MapCell& cell) const {
+    CellPictures pictures;
+    if (!tileSet_) return pictures;
     const TypeRecord* floor = FloorRecord(cell.floor);
-    if (floor == nullptr || floor->notDrawn) {
+    if (floor != nullptr && !floor->notDrawn)
+        pictures.floor = &FrameOf(*floor, *tileSet_, animationTick);
+    const TypeRecord* surface = SurfaceRecord(cell.surface);
+    if (surface != nullptr && !surface->notDrawn)
+        pictures.surface =
+            &FrameOf(*surface, *tileSet_, int64_t(animationTick) + cell.animationOffset);
+    return pictures;
+}
+
+void LevelGraphics::DrawCell(BITMAP* to, const MapCell& cell, const Point& at) const {
+    if (tileSet_) DrawCellPictures(to, PicturesOf(cell), at);
+}
+
+void LevelGraphics::DrawCellPictures(BITMAP* to, const CellPictures& pictures,
+                                     const Point& at) const {
+    const Rect whole(Point(0, 0), cellSize_);
+    if (pictures.floor == nullptr) {
         FillBlack(to, at, cellSize_);
     } else {
-        FrameOf(*floor, *tileSet_, animationTick).Draw(to, whole, at, false);
+        pictures.floor->Draw(to, whole, at, false);
     }
-    const TypeRecord* surface = SurfaceRecord(cell.surface);
-    if (surface == nullptr || surface->notDrawn) return;
-    FrameOf(*surface, *tileSet_, int64_t(animationTick) + cell.animationOffset)
-        .Draw(to, whole, at, true);
+    if (pictures.surface != nullptr) pictures.surface->Draw(to, whole, at, true);
+}
+
+ViewSprite LevelGraphics::ObjectSprite(const Object& object, const Point& at) const {
+    ViewSprite none;
+    none.at = at;
+    if (!tileSet_) return none;
+    const int32_t p = object.wipePercent;
+    if (p <= 0 || (InGame && !object.visible && p >= 100)) return none;
+    Rect part = kWholePicture;
+    Point moved = at;
+    if (p < 100) CutByWipe(object, cellSize_, part, moved);
+    return ObjectTileSprite(object.type, moved, tileSet_.get(), part, object.animationOffset);
 }
 
 void LevelGraphics::DrawObject(BITMAP* to, const Object& object, const Point& at) const {
     if (!tileSet_) return;
     const int32_t p = object.wipePercent;
     if (p <= 0 || (InGame && !object.visible && p >= 100)) return;
-    Rect part = kWholePicture;
-    Point moved = at;
-    if (p < 100) CutByWipe(object, cellSize_, part, moved);
-    DrawObjectTile(to, object.type, moved, tileSet_.get(), false, part, object.animationOffset);
+    const ViewSprite sprite = ObjectSprite(object, at);
+    DrawViewSprite(to, sprite, Point(0, 0));
     if (InGame) return;
-    DrawObjectMarkers(to, object, moved, cellSize_);
+    DrawObjectMarkers(to, object, sprite.at, cellSize_);
     if (!object.visible)
         rect(to, at.x, at.y, at.x + cellSize_.x, at.y + cellSize_.y, ScreenColour(0, 0, 31));
 }
 
-void LevelGraphics::DrawPlayerImage(BITMAP* to, int32_t picture, const Point& at,
-                                    const Rect& part) const {
-    if (!character_) return;
+ViewSprite LevelGraphics::PlayerSprite(int32_t picture, const Point& at, const Rect& part) const {
+    ViewSprite sprite;
+    sprite.at = at;
+    if (!character_) return sprite;
     const TileBitmap& image = character_->Picture(picture);
     if (ThePlayer.dying) {
         const int32_t cw = cellSize_.x, ch = cellSize_.y;
         const int32_t k = ch * ThePlayer.deathTicks / kPlayerSinkTicks;
-        Rect source(0, 0, cw - 1, ch - k - 2);
-        source.Intersect(Rect(0, 0, cw - 1, ch - 1));
-        const Point size = source.Size();
-        if (size.x > 0 && size.y > 0) image.Draw(to, source, at + Point(0, k), true);
-        return;
+        sprite.source = Rect(0, 0, cw - 1, ch - k - 2);
+        sprite.source.Intersect(Rect(0, 0, cw - 1, ch - 1));
+        sprite.at = at + Point(0, k);
+    } else {
+        sprite.source = PartInPixels(part, character_->CellSize());
     }
-    const Rect pixels = PartInPixels(part, character_->CellSize());
-    const Point size = pixels.Size();
-    if (size.x > 0 && size.y > 0) image.Draw(to, pixels, at, true);
+    const Point size = sprite.source.Size();
+    if (size.x > 0 && size.y > 0) sprite.picture = &image;
+    return sprite;
+}
+
+void LevelGraphics::DrawPlayerImage(BITMAP* to, int32_t picture, const Point& at,
+                                    const Rect& part) const {
+    DrawViewSprite(to, PlayerSprite(picture, at, part), Point(0, 0));
 }
 
 void LevelGraphics::DrawLevelView(BITMAP* to) {
     set_clip_rect(to, viewRect.Left(), viewRect.Top(), viewRect.Right(), viewRect.Bottom());
     DrawCells(to);
-    DrawObjects(to);
-    DrawMonsters(to);
-    if (!InGame) DrawCellMarkers(to);
-    if (InGame) DrawPlayer(to);
+    if (InGame && !DrawingMapView) {
+        DrawPlaySprites(to);
+    } else {
+        DrawObjects(to);
+        DrawMonsters(to);
+        if (!InGame) DrawCellMarkers(to);
+        if (InGame) DrawPlayerOnMap(to);
+    }
     set_clip_rect(to, 0, 0, to->w - 1, to->h - 1);
 }
 
+void LevelGraphics::DrawPlaySprites(BITMAP* to) const {
+    std::vector<ViewSprite> sprites;
+    CollectPlaySprites(sprites);
+    const Point shift = viewRect.topLeft - viewport_.topLeft;
+    for (const ViewSprite& sprite : sprites) DrawViewSprite(to, sprite, shift);
+}
+
+const MapCell& LevelGraphics::CellShown(const Point& cell) {
+    if (!LiveMap.Contains(cell)) return BlankCell();
+    MapCell& live = LiveMap.At(cell);
+    if (InGame && !DrawingMapView && ThePlayer.automapping) live.explored = 1;
+    if (InGame && DrawingMapView && !live.explored) return BlankCell();
+    return live;
+}
+
 void LevelGraphics::DrawCells(BITMAP* to) {
-    const bool automap = InGame && !DrawingMapView && ThePlayer.automapping;
-    const bool hideUnexplored = InGame && DrawingMapView;
     for (int32_t row = visibleCells_.Top(); row <= visibleCells_.Bottom(); ++row) {
         for (int32_t column = visibleCells_.Left(); column <= visibleCells_.Right(); ++column) {
             const Point cell(column, row);
-            const MapCell* drawn = &BlankCell();
-            if (LiveMap.Contains(cell)) {
-                MapCell& live = LiveMap.At(cell);
-                if (automap) live.explored = 1;
-                if (!(hideUnexplored && !live.explored)) drawn = &live;
-            }
-            DrawCell(to, *drawn, MapToScreen(cell.Multiply(cellSize_)).point);
+            DrawCell(to, CellShown(cell), MapToScreen(cell.Multiply(cellSize_)).point);
         }
     }
 }
@@ -308,40 +378,71 @@ bool LevelGraphics::Overlaps(const Point& topLeft, const Point& size) const {
            topLeft.y <= viewport_.Bottom() && bottomRight.y >= viewport_.Top();
 }
 
+bool LevelGraphics::ObjectShown(const Object& o) const {
+    if (!IsObjectType(o.type)) return false;
+    if (InGame && !o.Type().inPlay) return false;
+    if (InGame && DrawingMapView && !(LiveMap.Contains(o.cell) && LiveMap.At(o.cell).explored))
+        return false;
+    return Overlaps(o.PixelPosition(cellSize_), cellSize_);
+}
+
 void LevelGraphics::DrawObjects(BITMAP* to) const {
-    for (const Object& o : LiveObjects) {
-        if (!IsObjectType(o.type)) continue;
-        if (InGame && !o.Type().inPlay) continue;
-        if (InGame && DrawingMapView && !(LiveMap.Contains(o.cell) && LiveMap.At(o.cell).explored))
-            continue;
-        const Point position = o.PixelPosition(cellSize_);
-        if (Overlaps(position, cellSize_)) DrawObject(to, o, MapToScreen(position).point);
+    for (const Object& o : LiveObjects)
+        if (ObjectShown(o)) DrawObject(to, o, MapToScreen(o.PixelPosition(cellSize_)).point);
+}
+
+bool LevelGraphics::MonsterSprite(const Monster& m, ViewSprite& sprite) const {
+    const Point tileSize = tileSet_ ? tileSet_->CellSize() : cellSize_;
+    Point p = m.cell.Multiply(cellSize_);
+    if (InGame) {
+        p = m.pixelPosition.Multiply(cellSize_).Divide(Point(kCellPixels, kCellPixels));
+        if (DrawingMapView) {
+            if (!MapPixelRect(cellSize_).Contains(p)) return false;
+            if (!LiveMap.At(p.Divide(cellSize_)).explored) return false;
+        }
     }
+    if (!Overlaps(p, cellSize_) || (InGame && !m.visible)) return false;
+    Rect part = kWholePicture;
+    if (m.dyingTicks > 0) {
+        part.bottomRight.y = 99 - m.dyingTicks * 99 / kMonsterDyingSteps;
+        p.y += (m.dyingTicks * tileSize.y - 1) / kMonsterDyingSteps;
+    }
+    const MonsterType* record = IsMonsterType(m.type) ? &MonsterTypes[size_t(m.type)] : nullptr;
+    sprite =
+        PartSprite(record, p, tileSet_.get(), part, int64_t(animationTick) + m.animationOffset);
+    return true;
 }
 
 void LevelGraphics::DrawMonsters(BITMAP* to) const {
-    const Point tileSize = tileSet_ ? tileSet_->CellSize() : cellSize_;
+    const Point shift = viewRect.topLeft - viewport_.topLeft;
     for (const Monster& m : LiveMonsters) {
-        Point p = m.cell.Multiply(cellSize_);
-        if (InGame) {
-            p = m.pixelPosition.Multiply(cellSize_).Divide(Point(kCellPixels, kCellPixels));
-            if (DrawingMapView) {
-                if (!MapPixelRect(cellSize_).Contains(p)) continue;
-                if (!LiveMap.At(p.Divide(cellSize_)).explored) continue;
-            }
-        }
-        if (!Overlaps(p, cellSize_) || (InGame && !m.visible)) continue;
-        Point at = MapToScreen(p).point;
-        Rect part = kWholePicture;
-        if (m.dyingTicks > 0) {
-            part.bottomRight.y = 99 - m.dyingTicks * 99 / kMonsterDyingSteps;
-            at.y += (m.dyingTicks * tileSize.y - 1) / kMonsterDyingSteps;
-        }
-        DrawMonsterTile(to, m.type, at, tileSet_.get(), false, part, m.animationOffset);
+        ViewSprite sprite;
+        if (!MonsterSprite(m, sprite)) continue;
+        DrawViewSprite(to, sprite, shift);
         if (!m.visible) {
+            const Point at = sprite.at + shift;
             rect(to, at.x + 1, at.y + 1, at.x + cellSize_.x - 1, at.y + cellSize_.y - 1,
                  ScreenColour(0, 63, 0));
         }
+    }
+}
+
+void LevelGraphics::CollectPlaySprites(std::vector<ViewSprite>& out) const {
+    const Point toMap = viewport_.topLeft - viewRect.topLeft;
+    for (const Object& o : LiveObjects) {
+        if (!ObjectShown(o)) continue;
+        const ViewSprite sprite = ObjectSprite(o, o.PixelPosition(cellSize_));
+        if (sprite.picture != nullptr) out.push_back(sprite);
+    }
+    for (const Monster& m : LiveMonsters) {
+        ViewSprite sprite;
+        if (MonsterSprite(m, sprite) && sprite.picture != nullptr) out.push_back(sprite);
+    }
+    const Player& player = ThePlayer;
+    if (player.dying || !player.inPipe) {
+        const Point at = viewRect.Centre() - Point(cellSize_.x / 2, cellSize_.y / 2);
+        const ViewSprite sprite = PlayerSprite(player.CurrentImage(), at + toMap, kWholePicture);
+        if (sprite.picture != nullptr) out.push_back(sprite);
     }
 }
 
@@ -361,21 +462,13 @@ void LevelGraphics::DrawCellMarkers(BITMAP* to) const {
     solid_mode();
 }
 
-void LevelGraphics::DrawPlayer(BITMAP* to) const {
+void LevelGraphics::DrawPlayerOnMap(BITMAP* to) const {
     const Player& player = ThePlayer;
-    const int32_t picture = player.CurrentImage();
-    if (DrawingMapView) {
-        if (player.inPipe) return;
-        const Point position =
-            player.position.Scale(kMapCellPixels).Divide(Point(kCellPixels, kCellPixels));
-        if (Overlaps(position, Point(kMapCellPixels, kMapCellPixels)))
-            DrawPlayerImage(to, picture, MapToScreen(position).point, kWholePicture);
-        return;
-    }
-    if (player.dying || !player.inPipe) {
-        const Point at = viewRect.Centre() - Point(cellSize_.x / 2, cellSize_.y / 2);
-        DrawPlayerImage(to, picture, at, kWholePicture);
-    }
+    if (player.inPipe) return;
+    const Point position =
+        player.position.Scale(kMapCellPixels).Divide(Point(kCellPixels, kCellPixels));
+    if (Overlaps(position, Point(kMapCellPixels, kMapCellPixels)))
+        DrawPlayerImage(to, player.CurrentImage(), MapToScreen(position).point, kWholePicture);
 }
 
 void LevelGraphics::Reset() {

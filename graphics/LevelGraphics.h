@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Geometry.h"
 #include "graphics/PlayerCharacter.h"
@@ -16,13 +17,36 @@
 
 struct BITMAP;
 class MapCell;
+class Monster;
 class Object;
+class TileBitmap;
 
 // A converted point and whether it lies in the target rectangle.
 struct ViewPoint {
     Point point;
     bool inside = false;
 };
+
+// One masked copy of a part of a picture: `source` (inclusive corners) of `picture` to `at`.
+// Without a picture nothing is drawn.
+struct ViewSprite {
+    const TileBitmap* picture = nullptr;
+    Rect source;
+    Point at;
+    // Where it lands (its source size at `at`).
+    Rect Bounds() const { return Rect(at, source.Size()); }
+    bool operator==(const ViewSprite&) const = default;
+};
+
+// What a cell shows: its floor picture (none: black) and the surface over it (none: nothing).
+struct CellPictures {
+    const TileBitmap* floor = nullptr;
+    const TileBitmap* surface = nullptr;
+    bool operator==(const CellPictures&) const = default;
+};
+
+// Draws `sprite` moved by `shift` (from map to screen pixels, say).
+void DrawViewSprite(BITMAP* to, const ViewSprite& sprite, const Point& shift);
 
 // The whole picture of a cell, in percent of it.
 inline const Rect kWholePicture{0, 0, 99, 99};
@@ -77,12 +101,28 @@ class LevelGraphics {
                         const Rect& part, int32_t offset) const;
     void DrawMonsterTile(BITMAP* to, int32_t type, const Point& at, const TileSet* tiles, bool fill,
                          const Rect& part, int32_t offset) const;
+    // What DrawObjectTile copies, without the black fill.
+    ViewSprite ObjectTileSprite(int32_t type, const Point& at, const TileSet* tiles,
+                                const Rect& part, int32_t offset) const;
     // With the view's own tile set and character.
     void DrawCell(BITMAP* to, const MapCell& cell, const Point& at) const;
+    void DrawCellPictures(BITMAP* to, const CellPictures& pictures, const Point& at) const;
     void DrawObject(BITMAP* to, const Object& object, const Point& at) const;
     void DrawPlayerImage(BITMAP* to, int32_t picture, const Point& at, const Rect& part) const;
     // The whole view into viewRect (marks cells explored while the player automaps in play).
     void DrawLevelView(BITMAP* to);
+
+    // The cell of the map at `cell` as the view shows it now: a blank cell outside the map or
+    // where the in-game map hides it. In play, while the player automaps, it is marked explored.
+    const MapCell& CellShown(const Point& cell);
+    // The pictures DrawCell draws for `cell`, with the view's own tile set.
+    CellPictures PicturesOf(const MapCell& cell) const;
+    // The objects, monsters and player of play (not the map view) in drawing order, at map
+    // pixels, as DrawLevelView draws them; appended to `out`.
+    void CollectPlaySprites(std::vector<ViewSprite>& out) const;
+    // Counts every change of the tile set or character: pictures drawn under another count
+    // may have changed.
+    uint64_t PicturesGeneration() const { return picturesGeneration_; }
 
     Point viewCentre;
     Rect viewRect{0, 0, 639, 479};
@@ -93,14 +133,23 @@ class LevelGraphics {
     void DrawObjects(BITMAP* to) const;
     void DrawMonsters(BITMAP* to) const;
     void DrawCellMarkers(BITMAP* to) const;
-    void DrawPlayer(BITMAP* to) const;
+    void DrawPlayerOnMap(BITMAP* to) const;
+    void DrawPlaySprites(BITMAP* to) const;
     bool Overlaps(const Point& topLeft, const Point& size) const;
+    bool ObjectShown(const Object& o) const;
+    // The picture of an object at `at` (map or screen pixels), or none.
+    ViewSprite ObjectSprite(const Object& object, const Point& at) const;
+    // Whether a monster shows, and then its picture at map pixels.
+    bool MonsterSprite(const Monster& m, ViewSprite& sprite) const;
+    ViewSprite PlayerSprite(int32_t picture, const Point& at, const Rect& part) const;
+    void PicturesChanged() { ++picturesGeneration_; }
 
     Rect visibleCells_;
     Rect viewport_;
     Point cellSize_{48, 48};
     std::unique_ptr<TileSet> tileSet_;
     std::unique_ptr<PlayerCharacter> character_;
+    uint64_t picturesGeneration_ = 0;
 };
 
 extern LevelGraphics TheLevelGraphics;

@@ -150,12 +150,14 @@ TileBitmap::TileBitmap(const BITMAP* image, const Palette256& palette, bool mask
 }
 
 TileBitmap::TileBitmap(TileBitmap&& other) noexcept
-    : bitmap_(std::exchange(other.bitmap_, nullptr)) {}
+    : bitmap_(std::exchange(other.bitmap_, nullptr)),
+      runLength_(std::exchange(other.runLength_, nullptr)) {}
 
 TileBitmap& TileBitmap::operator=(TileBitmap&& other) noexcept {
     if (this != &other) {
         Release();
         bitmap_ = std::exchange(other.bitmap_, nullptr);
+        runLength_ = std::exchange(other.runLength_, nullptr);
     }
     return *this;
 }
@@ -189,7 +191,11 @@ void TileBitmap::Create(const BITMAP* image, const Palette256& palette, bool mas
 void TileBitmap::Release() {
     // After the library has shut down (a global destroyed at exit) the memory goes with the
     // process instead.
-    if (bitmap_ != nullptr && system_driver != nullptr) destroy_bitmap(bitmap_);
+    if (system_driver != nullptr) {
+        if (runLength_ != nullptr) destroy_rle_sprite(runLength_);
+        if (bitmap_ != nullptr) destroy_bitmap(bitmap_);
+    }
+    runLength_ = nullptr;
     bitmap_ = nullptr;
 }
 
@@ -197,11 +203,23 @@ void TileBitmap::Draw(BITMAP* destination, const Rect& source, const Point& at, 
     if (bitmap_ == nullptr || destination == nullptr) return;
     const Point size = source.Size();
     if (size.x <= 0 || size.y <= 0) return;
+    const bool whole = source.topLeft == Point(0, 0) && size == Point(bitmap_->w, bitmap_->h);
+    if (masked && whole) {
+        if (RLE_SPRITE* runs = RunLengthCopy()) {
+            draw_rle_sprite(destination, runs, at.x, at.y);
+            return;
+        }
+    }
     if (masked) {
         masked_blit(bitmap_, destination, source.Left(), source.Top(), at.x, at.y, size.x, size.y);
     } else {
         blit(bitmap_, destination, source.Left(), source.Top(), at.x, at.y, size.x, size.y);
     }
+}
+
+RLE_SPRITE* TileBitmap::RunLengthCopy() const {
+    if (runLength_ == nullptr && is_memory_bitmap(bitmap_)) runLength_ = get_rle_sprite(bitmap_);
+    return runLength_;
 }
 
 Point TileBitmap::Size() const {

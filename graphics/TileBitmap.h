@@ -13,6 +13,7 @@
 
 struct BITMAP;
 struct RGB;
+struct RLE_SPRITE;
 
 using Palette256 = std::array<PaletteColour, 256>;
 
@@ -50,7 +51,8 @@ class TileBitmap {
                 int32_t hueShift);
     void Release();
     // Copies `source` (inclusive corners) of the picture to `at` on `destination`; nothing when
-    // the picture is empty.
+    // the picture is empty. The whole of a picture in memory drawn masked goes through a
+    // run-length copy of it, made on its first such drawing: the same pixels, drawn faster.
     void Draw(BITMAP* destination, const Rect& source, const Point& at, bool masked) const;
 
     bool Empty() const { return bitmap_ == nullptr; }
@@ -62,5 +64,9 @@ class TileBitmap {
     static BITMAP* CreateDisplayBitmap(int width, int height);
 
   private:
+    // The run-length copy for masked drawing of the whole picture, or null when there is none.
+    RLE_SPRITE* RunLengthCopy() const;
+
     BITMAP* bitmap_ = nullptr;
+    mutable RLE_SPRITE* runLength_ = nullptr;
 };

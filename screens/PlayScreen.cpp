@@ -51,12 +51,14 @@ const FONT* FontAt(int entry) {
 }  // namespace
 
 void GamePlayScreens::CreatePanelBitmaps() {
+    kept_.Forget();
     using namespace GraphicsEntry;
     panel_ = GraphicsPicture(GamePanel, PaletteAt(GamePanel + 1), false, false);
     overlay_ = GraphicsPicture(Overlay, PaletteAt(Overlay + 1), true, true);
 }
 
 void GamePlayScreens::DestroyPanelBitmaps() {
+    kept_.Forget();
     panel_.reset();
     overlay_.reset();
 }
@@ -86,6 +88,7 @@ GamePlayScreens::GamePlayScreens()
     : runOptions([] { OptionsDialog().Run(); }), runMap([] { MapDialog().Run(); }) {}
 
 void GamePlayScreens::LoadLevelGraphics(const Level& level, const Point& cellSize) {
+    kept_.Forget();
     playCellSize_ = cellSize;
     UpdateMusicVolume();
     TheLevelGraphics.LoadScaledTileSet(level.tileSetName, cellSize, level.colourScheme);
@@ -94,6 +97,7 @@ void GamePlayScreens::LoadLevelGraphics(const Level& level, const Point& cellSiz
 }
 
 void GamePlayScreens::StartView() {
+    kept_.Forget();
     LevelGraphics& view = TheLevelGraphics;
     view.animationTick = 0;
     view.viewRect = Rect(GamePanelLayout::PlayLeft, GamePanelLayout::PlayTop,
@@ -115,8 +119,13 @@ GameScreenArt GamePlayScreens::Art() const {
     return art;
 }
 
-void GamePlayScreens::DrawOn(BITMAP* page) const {
+void GamePlayScreens::DrawOn(BITMAP* page) {
+    kept_.Forget();
     DrawGameFrame(page, Art());
+}
+
+bool GamePlayScreens::DrawKept(BITMAP* page) {
+    return kept_.Draw(page, Art());
 }
 
 void GamePlayScreens::Draw() {
@@ -125,7 +134,7 @@ void GamePlayScreens::Draw() {
         return;
     }
     TheDisplay->Acquire();
-    DrawOn(TheDisplay->Page());
+    DrawKept(TheDisplay->Page());
     TheDisplay->Flip();
 }
 
@@ -147,6 +156,7 @@ void GamePlayScreens::FreeEffectSprites() {
 }
 
 void GamePlayScreens::Message(const std::string& title, const std::string& text) {
+    kept_.Forget();
     gui::MessageDialog(title, text).RunPlain();
 }
 

@@ -12,6 +12,7 @@
 
 #include "graphics/DatafileSource.h"
 #include "graphics/GameScreen.h"
+#include "graphics/KeptGameFrame.h"
 #include "graphics/TileBitmap.h"
 #include "play/PlayScreens.h"
 #include "world/Player.h"
@@ -40,8 +41,11 @@ class GamePlayScreens : public PlayScreens {
 
     // What a frame is drawn with now (the fonts and pictures that are there).
     GameScreenArt Art() const;
-    // One frame on `page`, without the display pages.
-    void DrawOn(BITMAP* page) const;
+    // One frame on `page`, without the display pages, drawn whole.
+    void DrawOn(BITMAP* page);
+    // One frame on `page` over the frame drawn there last by this call, as the game draws on
+    // its display pages; true when it was drawn whole.
+    bool DrawKept(BITMAP* page);
 
   private:
     void CreatePanelBitmaps();
@@ -55,6 +59,9 @@ class GamePlayScreens : public PlayScreens {
     std::unique_ptr<TileBitmap> panel_;
     std::unique_ptr<TileBitmap> overlay_;
     std::array<std::unique_ptr<TileBitmap>, 4> effectSprites_;
+    // Forgotten whenever a screen over play, a dialog or a change of graphics drew on the pages
+    // or changed what a frame is drawn with.
+    KeptGameFrame kept_;
 };
 
 // The play screens the game runs with, put in use at start-up.
