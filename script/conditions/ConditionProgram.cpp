@@ -12,8 +12,9 @@ namespace {
 
 // Xor keeps its first value while the second is worked out; holders nest at most this deep.
 constexpr size_t kStackSize = NestingGuard::kMaxDepth;
-// Starting a program costs about what walking a few nodes does: a shorter condition walks.
-constexpr size_t kFewestSteps = 6;
+// Starting a program costs about what walking a few nodes does: a condition of fewer
+// comparisons and constants than this walks.
+constexpr size_t kFewestLeaves = 6;
 
 }  // namespace
 
@@ -115,13 +116,35 @@ class ConditionProgram::Writer {
     size_t held_ = 0;
 };
 
+namespace {
+
+// The conditions under And, Or, Xor and Not, counted up to `enough`: each is at least one step.
+size_t LeavesUpTo(const BoolFunction& c, size_t enough) {
+    const BoolValue* node = c.GetNode();
+    size_t count = 0;
+    const auto add = [&](const BoolFunction& inner) {
+        if (count < enough) count += LeavesUpTo(inner, enough - count);
+    };
+    if (const auto* n = dynamic_cast<const And*>(node))
+        add(n->first), add(n->second);
+    else if (const auto* n = dynamic_cast<const Or*>(node))
+        add(n->first), add(n->second);
+    else if (const auto* n = dynamic_cast<const Xor*>(node))
+        add(n->first), add(n->second);
+    else if (const auto* n = dynamic_cast<const Not*>(node))
+        add(n->condition);
+    else
+        count = 1;
+    return count;
+}
+
+}  // namespace
+
+// A short condition is left to walk before anything is allocated for it.
 std::unique_ptr<HolderPlan> ConditionProgram::Compile(const BoolFunction& root) {
-    const BoolValue* node = root.GetNode();
-    const bool logic = dynamic_cast<const And*>(node) || dynamic_cast<const Or*>(node) ||
-                       dynamic_cast<const Xor*>(node) || dynamic_cast<const Not*>(node);
-    if (!logic) return nullptr;
+    if (LeavesUpTo(root, kFewestLeaves) < kFewestLeaves) return nullptr;
     auto program = std::make_unique<ConditionProgram>();
-    if (!Writer(program->steps_).Lay(root) || program->steps_.size() < kFewestSteps) return nullptr;
+    if (!Writer(program->steps_).Lay(root)) return nullptr;
     program->steps_.shrink_to_fit();
     return program;
 }
