@@ -10,6 +10,7 @@
 
 #include "base/Checksum.h"
 #include "base/ReplaceFile.h"
+#include "base/records/SlidingWindow.h"
 #include "platform/TempFile.h"
 
 using namespace container_format;
@@ -43,56 +44,6 @@ bool PackInto(const std::string& plain, const std::string& packedPath) {
     return wrote && closed;
 }
 
-// Packed bytes in memory, read by the library's decompressor through a file of its own kind.
-struct MemoryFile {
-    const unsigned char* data;
-    long size;
-    long at = 0;
-};
-
-int MemoryClose(void*) {
-    return 0;
-}
-int MemoryGetc(void* userdata) {
-    auto* m = static_cast<MemoryFile*>(userdata);
-    return m->at < m->size ? m->data[m->at++] : EOF;
-}
-int MemoryUngetc(int c, void* userdata) {
-    auto* m = static_cast<MemoryFile*>(userdata);
-    if (m->at == 0) return EOF;
-    --m->at;
-    return c;
-}
-long MemoryRead(void* p, long n, void* userdata) {
-    auto* m = static_cast<MemoryFile*>(userdata);
-    const long count = std::min(n, m->size - m->at);
-    std::memcpy(p, m->data + m->at, size_t(count));
-    m->at += count;
-    return count;
-}
-int MemoryPutc(int, void*) {
-    return EOF;
-}
-long MemoryWrite(const void*, long, void*) {
-    return 0;
-}
-int MemorySeek(void* userdata, int offset) {
-    auto* m = static_cast<MemoryFile*>(userdata);
-    if (offset < 0 || offset > m->size - m->at) return -1;
-    m->at += offset;
-    return 0;
-}
-int MemoryEof(void* userdata) {
-    auto* m = static_cast<MemoryFile*>(userdata);
-    return m->at >= m->size;
-}
-int MemoryError(void*) {
-    return 0;
-}
-
-PACKFILE_VTABLE kMemoryVtable = {MemoryClose, MemoryGetc, MemoryUngetc, MemoryRead, MemoryPutc,
-                                 MemoryWrite, MemorySeek, MemoryEof,    MemoryError};
-
 uint32_t BigEndian32(std::string_view bytes) {
     return uint32_t(uint8_t(bytes[0])) << 24 | uint32_t(uint8_t(bytes[1])) << 16 |
            uint32_t(uint8_t(bytes[2])) << 8 | uint32_t(uint8_t(bytes[3]));
@@ -104,8 +55,6 @@ uint32_t BigEndian32(std::string_view bytes) {
 bool UnpackInMemory(std::string_view packed, std::string& plain, uint32_t limit) {
     plain.clear();
     if (packed.size() < 4) return false;
-    // A checked container states its length; grow once rather than page by page.
-    if (limit < kMaxContentBytes) plain.reserve(limit);
     const uint32_t magic = BigEndian32(packed);
     const std::string_view body = packed.substr(4);
     if (magic == uint32_t(F_NOPACK_MAGIC)) {
@@ -113,21 +62,7 @@ bool UnpackInMemory(std::string_view packed, std::string& plain, uint32_t limit)
         plain.assign(body);
         return true;
     }
-    if (magic != uint32_t(F_PACK_MAGIC)) return false;
-    MemoryFile memory{reinterpret_cast<const unsigned char*>(body.data()), long(body.size())};
-    PACKFILE* f = pack_fopen_vtable(&kMemoryVtable, &memory);
-    if (!f) return false;
-    LZSS_UNPACK_DATA* state = create_lzss_unpack_data();
-    bool ok = state != nullptr;
-    unsigned char buffer[8192];
-    int n = 0;
-    while (ok && (n = lzss_read(f, state, int(sizeof buffer), buffer)) > 0) {
-        plain.append(reinterpret_cast<const char*>(buffer), size_t(n));
-        ok = plain.size() <= limit;
-    }
-    if (state) free_lzss_unpack_data(state);
-    pack_fclose(f);
-    return ok;
+    return magic == uint32_t(F_PACK_MAGIC) && UnpackSlidingWindow(body, plain, limit);
 }
 
 const Variant* FindVariant(uint8_t code) {
@@ -221,7 +156,9 @@ bool UnpackContainer(std::string_view file, std::string& plain, uint32_t* value)
             const size_t at = v->storesValue ? 8 : 4;
             check.length = ReadLittle32(file, at);
             check.crc = ReadLittle32(file, at + 4);
-            const uint64_t most = uint64_t(kMostUnpackedPerPackedByte) * (file.size() - header);
+            // A stated length beyond what the rest of the file can unpack to: cut short or
+            // damaged, and refused without unpacking.
+            const uint64_t most = MostUnpackedFrom(file.size() - header);
             if (check.length > kMaxContentBytes || check.length > most) return false;
         }
         unscrambled.assign(file.substr(header));

@@ -33,11 +33,6 @@ inline constexpr std::array<Variant, 4> kVariants = {{
 inline constexpr int kWriterVariant = 3;
 // Content larger than this is refused (a damaged packed stream can unpack into much more).
 inline constexpr uint32_t kMaxContentBytes = 16u << 20;
-// The library's packer leads every eight items with a flag byte, and an item is a literal byte
-// or a two-byte reference to at most 18 bytes already unpacked: no packed file unpacks to this
-// many times its size. A checked container whose stated length is beyond that was cut short (or
-// is damaged), and is refused without unpacking it.
-inline constexpr uint32_t kMostUnpackedPerPackedByte = 9;
 inline constexpr uint32_t kPhase1 = 5;
 inline constexpr uint32_t kPhase2 = 19;
 // Byte k of the stored value (k = 0 the lowest) is at offset kValueOrder[k] of the four bytes,
