@@ -82,6 +82,11 @@ PaletteColour RotateColour(const PaletteColour& colour, int32_t hueShift) {
     }
 }
 
+template <class Pixel>
+void WriteLine(Pixel* to, const uint8_t* from, int width, const std::array<int, 256>& colours) {
+    for (int x = 0; x < width; ++x) to[x] = Pixel(colours[from[x]]);
+}
+
 // A memory bitmap of the current colour depth with `image` converted through `palette`.
 BITMAP* Convert(const BITMAP* image, const Palette256& palette) {
     BITMAP* out = create_bitmap(image->w, image->h);
@@ -93,8 +98,21 @@ BITMAP* Convert(const BITMAP* image, const Palette256& palette) {
         colours[i] = makecol_depth(depth, _rgb_scale_6[c.r & 63], _rgb_scale_6[c.g & 63],
                                    _rgb_scale_6[c.b & 63]);
     }
-    for (int y = 0; y < image->h; ++y)
-        for (int x = 0; x < image->w; ++x) putpixel(out, x, y, colours[image->line[y][x]]);
+    // A new memory bitmap's lines are written straight at the depths the game uses.
+    for (int y = 0; y < image->h; ++y) {
+        const uint8_t* from = image->line[y];
+        switch (depth) {
+            case 15:
+            case 16:
+                WriteLine(reinterpret_cast<uint16_t*>(out->line[y]), from, image->w, colours);
+                break;
+            case 32:
+                WriteLine(reinterpret_cast<uint32_t*>(out->line[y]), from, image->w, colours);
+                break;
+            default:
+                for (int x = 0; x < image->w; ++x) putpixel(out, x, y, colours[from[x]]);
+        }
+    }
     return out;
 }
 
