@@ -65,14 +65,13 @@ class ScriptHolder {
     ScriptHolder() = default;
     ScriptHolder(const ScriptHolder& other) { CopyFrom(other); }
     ScriptHolder(ScriptHolder&& other) noexcept
-        : entry_(std::exchange(other.entry_, &NoNode)),
-          target_(std::exchange(other.target_, nullptr)),
-          literal_(other.literal_),
+        : node_(std::move(other.node_)),
+          fixed_(std::exchange(other.fixed_, nullptr)),
+          entry_(std::exchange(other.entry_, &NoNode)),
           kind_(std::exchange(other.kind_, 0)),
+          literal_(other.literal_),
           hasLiteral_(std::exchange(other.hasLiteral_, false)),
           inert_(std::exchange(other.inert_, false)),
-          node_(std::move(other.node_)),
-          fixed_(std::exchange(other.fixed_, nullptr)),
           plan_(std::exchange(other.plan_, {})) {
         Retarget();
     }
@@ -85,7 +84,6 @@ class ScriptHolder {
             node_ = std::move(other.node_);
             fixed_ = std::exchange(other.fixed_, nullptr);
             entry_ = std::exchange(other.entry_, &NoNode);
-            target_ = std::exchange(other.target_, nullptr);
             kind_ = std::exchange(other.kind_, 0);
             literal_ = other.literal_;
             hasLiteral_ = std::exchange(other.hasLiteral_, false);
@@ -119,7 +117,6 @@ class ScriptHolder {
         node_.reset();
         fixed_ = nullptr;
         entry_ = &NoNode;
-        target_ = nullptr;
         hasLiteral_ = false;
         ForgetPlan();
         inert_ = false;
@@ -162,10 +159,7 @@ class ScriptHolder {
         if (!WriteRecordHeader(out, Self::kTag, 0) || !WriteRaw32(out, kind_)) return false;
         if (!node_ && kStatement) {
             node_ = Self::Kinds().Make(kind_);
-            if constexpr (kHasEntry) {
-                entry_ = node_ ? node_->FastEntry() : &NoNode;
-                target_ = node_.get();
-            }
+            if constexpr (kHasEntry) entry_ = node_ ? node_->FastEntry() : &NoNode;
         }
         if (!node_) return !kStatement;
         return node_->Save(out);
@@ -202,11 +196,12 @@ class ScriptHolder {
     // 1000 bytes or more fails with "String too long" (what it appended is taken back).
     IntOutcome Eval(ScriptRun& run) const {
         if (hasLiteral_) return literal_;
-        return entry_(target_, run);
+        if constexpr (kPlanned) return entry_(plan_.target, run);
+        return entry_(node_.get(), run);
     }
     IntOutcome Exec(ScriptRun& run) const {
         if (inert_) return 0;
-        return entry_(target_, run);
+        return entry_(node_.get(), run);
     }
     bool Append(ScriptRun& run, std::string& out) const {
         if (fixed_) return AppendFixed(run, out);
@@ -257,8 +252,11 @@ class ScriptHolder {
     static constexpr bool kHasEntry = !std::is_base_of_v<StringValue, Node>;
     // Conditions build a plan of their tree (HolderPlan above) through Self::MakePlan.
     static constexpr bool kPlanned = std::is_same_v<Node, BoolValue>;
+    // What a condition's entry_ is called with: this holder while the plan is still to be
+    // made (PlanFirst), the plan, or the node.
     struct PlanSlot {
         std::unique_ptr<const HolderPlan> plan;
+        const void* target = nullptr;
     };
     struct NoPlan {};
 
@@ -268,11 +266,11 @@ class ScriptHolder {
         h.plan_.plan = Self::MakePlan(static_cast<const Self&>(h));
         if (h.plan_.plan) {
             h.entry_ = &RunPlan;
-            h.target_ = h.plan_.plan.get();
+            h.plan_.target = h.plan_.plan.get();
         } else {
             h.WalkTree();
         }
-        return h.entry_(h.target_, run);
+        return h.entry_(h.plan_.target, run);
     }
     static IntOutcome RunPlan(const void* plan, ScriptRun& run) {
         return static_cast<const HolderPlan*>(plan)->Run(run);
@@ -280,23 +278,24 @@ class ScriptHolder {
     void WalkTree() const {
         if constexpr (kPlanned) {
             entry_ = node_ ? node_->FastEntry() : &NoNode;
-            target_ = node_.get();
+            plan_.target = node_.get();
         }
     }
     // A new node: its plan is made when it is first evaluated.
     void ForgetPlan() {
         if constexpr (kPlanned) {
             plan_ = PlanSlot();
+            plan_.target = node_.get();
             if (node_) {
                 entry_ = &PlanFirst;
-                target_ = this;
+                plan_.target = this;
             }
         }
     }
     // After a move, a plan still to be made is made by this holder.
     void Retarget() {
         if constexpr (kPlanned) {
-            if (entry_ == &PlanFirst) target_ = this;
+            if (entry_ == &PlanFirst) plan_.target = this;
         }
     }
     using Entry = IntOutcome (*)(const void* node, ScriptRun& run);
@@ -308,14 +307,10 @@ class ScriptHolder {
         fixed_ = nullptr;
         inert_ = false;
         entry_ = &NoNode;
-        target_ = nullptr;
         hasLiteral_ = false;
         ForgetPlan();
         if (!node_) return;
-        if constexpr (kHasEntry && !kPlanned) {
-            entry_ = node_->FastEntry();
-            target_ = node_.get();
-        }
+        if constexpr (kHasEntry && !kPlanned) entry_ = node_->FastEntry();
         fixed_ = node_->Fixed();
         if constexpr (kHasEntry && !kStatement) {
             hasLiteral_ = fixed_ != nullptr;
@@ -338,7 +333,6 @@ class ScriptHolder {
         node_.reset();
         fixed_ = nullptr;
         entry_ = &NoNode;
-        target_ = nullptr;
         hasLiteral_ = false;
         ForgetPlan();
         inert_ = false;
@@ -356,26 +350,19 @@ class ScriptHolder {
         }
     }
 
-    // What a run reads first, together at the front: the fast call and what it is called
-    // with, and a literal's value.
-    //
-    // The node's fast call (Eval or Exec), or NoNode while there is no node; for a condition
-    // also PlanFirst or RunPlan (PlanSlot).
-    mutable Entry entry_ = &NoNode;  // mutable as node_
-    // What entry_ is called with: the node, or for a condition this holder while its plan is
-    // still to be made (PlanFirst), or the plan.
-    mutable const void* target_ = nullptr;
-    // A number or condition literal's value, read here without touching its node (which
-    // doesn't change while it is held, unless taken by the non-const GetNode).
-    int32_t literal_ = 0;
-    int32_t kind_ = 0;
-    bool hasLiteral_ = false;
-    bool inert_ = false;  // a line whose instruction does nothing when run (End If, blank)
-
     mutable std::unique_ptr<Node> node_;  // mutable: a statement's Save fills in its default
     // What the holder reads without calling its node: a literal's value (int32_t or
     // std::string), or the condition (BoolFunction) that an If line tests.
     const void* fixed_ = nullptr;
+    // The node's fast call (Eval or Exec), or NoNode while there is no node; for a condition
+    // also PlanFirst or RunPlan (PlanSlot).
+    mutable Entry entry_ = &NoNode;  // mutable as node_
+    int32_t kind_ = 0;
+    // A number or condition literal's value, read here without touching its node (which
+    // doesn't change while it is held, unless taken by the non-const GetNode).
+    int32_t literal_ = 0;
+    bool hasLiteral_ = false;
+    bool inert_ = false;  // a line whose instruction does nothing when run (End If, blank)
     // A condition's plan; nothing in the other families.
     [[no_unique_address]] mutable std::conditional_t<kPlanned, PlanSlot, NoPlan> plan_;
 };
