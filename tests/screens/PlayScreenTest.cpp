@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "ScreensFixture.h"
 #include "audio/SoundEffects.h"
 #include "base/Random.h"
 #include "base/records/GameDatafiles.h"
@@ -95,15 +96,7 @@ class ShippedLevelFrames : public ::testing::Test {
         UsePlayScreens(previous);
         UseSounds(nullptr);
         if (page) destroy_bitmap(page);
-        ResetLevelGraphics();
-        ClearActionQueue();
-        ResetGameTickGlobals();
-        FreeAdventure();
-        ClearLiveState();
-        ClearTypeTables();
-        if (GraphicsDatafile) unload_datafile(GraphicsDatafile);
-        GraphicsDatafile = nullptr;
-        InGame = false;
+        ReleasePlayedWorld();
         std::error_code ignored;
         fs::current_path(output, ignored);
     }

@@ -62,21 +62,26 @@ void ScreensTest::SetUp() {
     page = create_bitmap(640, 480);
 }
 
-void ScreensTest::TearDown() {
-    helpScope_.reset();
-    loaders_.reset();
-    sounds_.reset();
-    if (page) destroy_bitmap(page);
+void ReleasePlayedWorld() {
     ResetLevelGraphics();
     ClearActionQueue();
     ResetGameTickGlobals();
     FreeAdventure();
     ClearLiveState();
     ClearTypeTables();
-    DestroyPatternBitmap();
     if (GraphicsDatafile) unload_datafile(GraphicsDatafile);
     GraphicsDatafile = nullptr;
-    InGame = DrawingMapView = false;
+    InGame = false;
+}
+
+void ScreensTest::TearDown() {
+    helpScope_.reset();
+    loaders_.reset();
+    sounds_.reset();
+    if (page) destroy_bitmap(page);
+    ReleasePlayedWorld();
+    DestroyPatternBitmap();
+    DrawingMapView = false;
     LoopTest::TearDown();
 }
 

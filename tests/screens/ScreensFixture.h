@@ -27,6 +27,10 @@ class FreeingHelp : public gui::HelpViewer {
     std::vector<std::string> keys;
 };
 
+// Frees what playing a level leaves behind: the level view, the action queue, the tick's
+// state, the adventure, the live world, the type tables and the graphics datafile.
+void ReleasePlayedWorld();
+
 class ScreensTest : public LoopTest {
   protected:
     void SetUp() override;
