@@ -7,7 +7,7 @@
 #include <sstream>
 #include <vector>
 
-#include "play/script/instructions/PatternWords.h"
+#include "levelscript/instructions/PatternWords.h"
 #include "script/core/ScriptKindFlags.h"
 #include "world/Level.h"
 #include "world/TypeTables.h"

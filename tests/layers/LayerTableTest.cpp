@@ -21,22 +21,26 @@ struct LayerRow {
 };
 
 // Each folder may include itself, what its row names and, through those, everything below them.
-// The one back edge is not an include: the kind holders declare their tables in script/, and
-// play/script/catalog/ defines them; the linker joins the two.
+// The one back edge is not an include: the kind holders declare their tables in script/core, and
+// levelscript/catalog/ defines them; the linker joins the two.
 const std::vector<LayerRow> kLayers = {
     {"platform", {}},
     {"base", {"platform"}},
     {"settings", {"base"}},
-    {"script", {"base"}},
+    {"script/core", {"base"}},
+    {"script/numeric", {"script/core", "script/string", "script/conditions", "script/flow"}},
+    {"script/string", {"script/core", "script/numeric", "script/conditions", "script/flow"}},
+    {"script/conditions", {"script/core", "script/numeric", "script/string", "script/flow"}},
+    {"script/flow", {"script/core", "script/numeric", "script/string", "script/conditions"}},
     {"audio", {"settings", "base", "platform"}},
     {"system", {"audio"}},
     {"gui", {"system"}},
     {"help", {"gui"}},
     {"world", {"script/core", "system", "settings", "base"}},
     {"play", {"world", "script/core", "audio", "system"}},
-    {"play/script", {"script", "world", "play"}},
+    {"levelscript", {"script/numeric", "script/string", "script/conditions", "script/flow", "play"}},
     {"graphics", {"world", "play", "system"}},
-    {"screens", {"graphics", "play/script", "help", "script"}},
+    {"screens", {"graphics", "levelscript", "help"}},
     {"app", {"screens"}},
 };
 
@@ -108,12 +112,8 @@ std::vector<std::string> Breaks(const std::vector<Include>& includes) {
             breaks.push_back(where + "the library's header in a header outside platform/");
         if (inc.angled || LayerOf(inc.target) == nullptr) continue;
         if (!reach.count(from)) reach[from] = Reachable(*from);
-        // Allowed when a reachable folder holds the target and the target lies in that folder's
-        // own layer, not in a deeper one (play/ reaches play/ but not play/script/).
-        const LayerRow* into = LayerOf(inc.target);
         bool allowed = false;
-        for (const auto& folder : reach[from])
-            allowed = allowed || (Within(inc.target, folder) && LayerOf(folder) == into);
+        for (const auto& folder : reach[from]) allowed = allowed || Within(inc.target, folder);
         if (!allowed)
             breaks.push_back(where + std::string(from->folder) + "/ may not include " + inc.target);
     }
@@ -137,10 +137,14 @@ TEST(LayerTable, TheCheckCatchesWhatItMust) {
         {"gui/Dialog.h", 5, "world/Level.h", false},
         {"audio/Music.h", 6, "allegro.h", true},
         {"base/Geometry.h", 7, "settings/Profile.h", false},
+        {"script/core/Script.cpp", 8, "script/conditions/BoolFunction.h", false},
+        {"play/GameTick.cpp", 9, "levelscript/catalog/Kinds.h", false},
     };
     const auto breaks = Breaks(cases);
     ASSERT_EQ(breaks.size(), cases.size());
-    EXPECT_EQ(breaks[0], "script/core/Script.cpp:3: script/ may not include play/GameTickState.h");
+    EXPECT_EQ(breaks[0], "script/core/Script.cpp:3: script/core/ may not include play/GameTickState.h");
+    EXPECT_EQ(breaks[5],
+              "script/core/Script.cpp:8: script/core/ may not include script/conditions/BoolFunction.h");
     EXPECT_EQ(breaks[3], "audio/Music.h:6: the library's header in a header outside platform/");
 }
 
@@ -148,14 +152,12 @@ TEST(LayerTable, WhatTheTableAllows) {
     const std::vector<Include> cases = {
         {"world/Level.h", 1, "script/core/Script.h", false},
         {"world/Level.cpp", 2, "platform/TempFile.h", false},
-        {"play/script/catalog/CommandKinds.cpp", 3, "script/flow/FlowControl.h", false},
+        {"levelscript/catalog/CommandKinds.cpp", 3, "script/flow/FlowControl.h", false},
         {"gui/Dialog.cpp", 4, "allegro.h", true},
-        {"screens/Menu.cpp", 5, "play/script/operands/Identifier.h", false},
+        {"screens/Menu.cpp", 5, "levelscript/operands/Identifier.h", false},
         {"app/StartUp.cpp", 6, "screens/LoadingScreen.h", false},
-        {"play/GameTick.cpp", 7, "play/script/catalog/Kinds.h", false},
+        {"script/numeric/Function.h", 7, "script/string/StringFunction.h", false},
+        {"levelscript/readings/PlaceConditions.h", 8, "script/conditions/Comparison.h", false},
     };
-    const auto breaks = Breaks(cases);
-    // play may not reach into play/script; everything else passes.
-    ASSERT_EQ(breaks.size(), 1u);
-    EXPECT_EQ(breaks[0], "play/GameTick.cpp:7: play/ may not include play/script/catalog/Kinds.h");
+    EXPECT_TRUE(Breaks(cases).empty());
 }

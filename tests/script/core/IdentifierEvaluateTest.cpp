@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "play/script/operands/Identifier.h"
-#include "play/script/operands/MonsterIdentifier.h"
+#include "levelscript/operands/Identifier.h"
+#include "levelscript/operands/MonsterIdentifier.h"
 #include "world/Adventure.h"
 #include "world/LevelMap.h"
 #include "world/LiveWorld.h"

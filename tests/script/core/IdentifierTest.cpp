@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "play/script/operands/Identifier.h"
-#include "play/script/operands/MonsterIdentifier.h"
+#include "levelscript/operands/Identifier.h"
+#include "levelscript/operands/MonsterIdentifier.h"
 #include "support/Bytes.h"
 
 using testing_support::Bytes;

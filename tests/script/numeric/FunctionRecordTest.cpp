@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "script/core/ScriptLocation.h"
+#include "script/numeric/ScriptLocation.h"
 #include "script/corpus/Robustness.h"
 #include "script/numeric/ArithmeticOperators.h"
 #include "script/numeric/Function.h"

@@ -1,0 +1,70 @@
+#pragma once
+
+// The instructions that move objects between the map and the player's pockets and change
+// what an object is: "Drop <object> Player Facing|North|South|East|West" or "Drop <object> At
+// x,y" (onto the map, out of a pocket if held), "Obtain <object>" (into a pocket without its
+// Collect script; a sulphur drum is counted instead, the control robot starts the escape) and
+// "Change Object <object> Into <type name>" (stored with the type name first).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "levelscript/operands/Identifier.h"
+#include "script/core/ParseCursor.h"
+#include "script/core/ScriptKind.h"
+#include "script/numeric/ScriptLocation.h"
+#include "script/string/StringFunction.h"
+
+class Drop final : public ScriptKind<Drop, ScriptInstruction> {
+  public:
+    static constexpr uint32_t kTag = MakeTag("Drop");
+    static constexpr int32_t kAt = 5;
+
+    // 0 the cell the player faces; 1-4 north, south, east, west of the player; 5 At location.
+    int32_t placement = 0;
+    Identifier object;
+    ScriptLocation location;
+
+    template <class F>
+    void Fields(F& f) {
+        f.I32(placement).Member(object).Member(location);
+    }
+    ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
+    std::string ToText() const override;
+    IntOutcome Exec(ScriptRun& run) const override;
+
+  private:
+    bool EvalDestination(ScriptRun& run, Point& cell) const;
+};
+
+class Obtain final : public ScriptKind<Obtain, ScriptInstruction> {
+  public:
+    static constexpr uint32_t kTag = MakeTag("Obta");
+
+    Identifier object;
+
+    template <class F>
+    void Fields(F& f) {
+        f.Member(object);
+    }
+    ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
+    std::string ToText() const override;
+    IntOutcome Exec(ScriptRun& run) const override;
+};
+
+class ChangeType final : public ScriptKind<ChangeType, ScriptInstruction> {
+  public:
+    static constexpr uint32_t kTag = MakeTag("ChTz");
+
+    StringFunction typeName;
+    Identifier object;
+
+    template <class F>
+    void Fields(F& f) {
+        f.Member(typeName).Member(object);
+    }
+    ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
+    std::string ToText() const override;
+    IntOutcome Exec(ScriptRun& run) const override;
+};

@@ -1,0 +1,95 @@
+#pragma once
+
+// What the object operand (Identifier) and the monster operand (MonsterIdentifier) share: a
+// script names one object or monster of the running level
+//   by name      Crate_12                   (letters, digits, underscores; nothing more taken)
+//   as its owner This
+//   by place     From(x,y)                  (1-based column and row)
+//   by pocket    Inv(n)                     (objects only)
+//   by a string  Name(s)
+//   as the hit   Hit
+// and evaluating it gives an index in the live list. Record: tag, version, name, the "Func"
+// records of x and y, the i32 kind, the "Fun$" record of the name expression. The newest
+// version but one stores 24 unused bytes after the kind instead of the name expression; older
+// ones stop after the kind.
+//
+// The two operands differ in their stored kind codes, their flags, their messages and the list
+// they look in: a table of rules and four look-ups.
+
+#include <cstdint>
+#include <istream>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "base/Geometry.h"
+#include "script/numeric/ScriptLocation.h"
+#include "script/core/ScriptNodes.h"
+#include "script/string/StringFunction.h"
+
+enum class IdentifierForm { BareName, This, From, Inv, Name, Hit };
+
+struct IdentifierRules {
+    uint32_t tag;
+    int16_t version;
+    std::string_view className;  // "Not <className>" when the text names nothing
+    std::string_view helpKey;
+    std::span<const IdentifierForm> forms;  // by stored kind code
+    ScriptKindFlags thisFlag;
+    std::string_view notOwnerScript;  // This without thisFlag
+    ScriptKindFlags hitFlag;
+    std::string_view thing;  // "Object": in the messages of the look-ups by name and place
+};
+
+// The text printed for a kind that no form has.
+inline constexpr const char* kUnknownIdentifierText = "!!!error!!!";
+
+class IdentifierOperand : public ScriptNode {
+  public:
+    int32_t kind = 0;
+    std::string name;
+    ScriptLocation location;  // From: column and row; Inv: the pocket in x
+    StringFunction nameExpression;
+
+    bool Load(std::istream& in) override;
+    bool Save(std::ostream& out) const override;
+    ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
+    std::string ToText() const override;
+    // The index in the live list.
+    IntOutcome Eval(ScriptRun& run) const;
+    // The same as a whole result: the index in `number`.
+    ScriptResult Evaluate(const ScriptContext& context) const;
+    ScriptResult Execute(const ScriptContext& context) const override { return Evaluate(context); }
+
+    // The form of the stored kind; false for a kind that names none.
+    bool Form(IdentifierForm& form) const;
+    // The stored code of a form (the operand must have it).
+    int32_t CodeOf(IdentifierForm form) const;
+
+    template <class F>
+    void Fields(F& f);
+
+  protected:
+    explicit IdentifierOperand(const IdentifierRules& rules) : rules_(&rules) {}
+    IdentifierOperand(const IdentifierOperand&) = default;
+    IdentifierOperand& operator=(const IdentifierOperand&) = default;
+
+    // The look-ups in the operand's own list: an index, or -1 when there is none; and the
+    // forms that give an index or a failure.
+    virtual int32_t IndexByName(std::string_view wanted) const = 0;
+    virtual int32_t IndexAtCell(const Point& cell) const = 0;
+    // The owner of the running script that the context names (-1: none).
+    virtual int32_t OwnerIndex(const ScriptContext& context) const = 0;
+    virtual IntOutcome FindHit(ScriptRun& run) const = 0;
+    virtual IntOutcome FindInPocket(ScriptRun& run, int32_t pocket) const;
+
+  private:
+    bool ParseKeyword(std::string_view text, ScriptKindFlags flags, ScriptResult& result);
+    ScriptResult ParseBareName(std::string_view text);
+    IntOutcome EvaluateFrom(ScriptRun& run) const;
+    IntOutcome FindByName(ScriptRun& run, std::string_view wanted) const;
+    IntOutcome FindOwner(ScriptRun& run) const;
+
+    const IdentifierRules* rules_;
+};

@@ -1,0 +1,149 @@
+// IsMonsterBlocked in the running monster's scripts: the cell it steps from, the step each
+// direction means, and the Hit script run against a blocking object.
+
+#include <gtest/gtest.h>
+
+#include "ReadingTestSupport.h"
+#include "levelscript/readings/MonsterConditions.h"
+#include "script/conditions/BoolFunction.h"
+#include "system/MessageLine.h"
+#include "world/LevelMap.h"
+#include "world/LiveMonsters.h"
+#include "world/LiveObjects.h"
+#include "world/TypeTables.h"
+
+using namespace script_world;
+using reading_test::EvalCase;
+
+namespace {
+
+// Guard stands at pixel (100,96) moving east: it is taken to be in cell (3,2).
+class MonsterBlocked : public ReadingWorldTest {
+  protected:
+    void SetUp() override {
+        ReadingWorldTest::SetUp();
+        AddObject("Block", kObjectCrate, {4, 2});  // ahead (Forward)
+        LiveMap.At(3, 1).surface = 1;              // left of it (North): a wall
+        LiveMonsterScriptTable.entries.emplace_back("Patrol");
+    }
+    // Guard's Hit script, parsed from lines.
+    static void SetHitScript(const char* text) {
+        Script& hit = LiveMonsterScriptTable.entries[0].hitScript;
+        ASSERT_EQ(hit.ParseText(text, 0x38).status, 0) << text;
+    }
+};
+
+TEST_F(MonsterBlocked, Directions) {
+    const EvalCase cases[] = {
+        {"IsMonsterBlocked(Forward)", MonsterScript(kGuard), "", 1},
+        {"IsMonsterBlocked(East)", MonsterScript(kGuard), "", 1},
+        {"IsMonsterBlocked(Left)", MonsterScript(kGuard), "", 1},
+        {"IsMonsterBlocked(North)", MonsterScript(kGuard), "", 1},
+        {"IsMonsterBlocked(Right)", MonsterScript(kGuard), "", 0},
+        {"IsMonsterBlocked(Backward)", MonsterScript(kGuard), "", 0},
+        {"IsMonsterBlocked(West)", MonsterScript(kGuard), "", 0},
+        {"IsMonsterBlocked(North)", MonsterScript(kShade), "", 0},
+        {"IsMonsterBlocked(Left)", MonsterScript(kShade),
+         "IsMonsterBlocked: Can't use this direction when monster is static"},
+        {"IsMonsterBlocked(Forward,Hit)", MonsterScript(kShade),
+         "IsMonsterBlocked: Can't use this direction when monster is static"},
+        {"IsMonsterBlocked(North)", ObjectScript(kCrate1),
+         "IsMonsterBlocked: Not a monster script"},
+        {"IsMonsterBlocked(North)", NoOwner(), "IsMonsterBlocked: Not a monster script"},
+    };
+    reading_test::CheckEvaluations<BoolFunction>(cases);
+}
+
+TEST_F(MonsterBlocked, ADiagonalVelocityStepsDiagonally) {
+    LiveMonsters[kGuard].pixelPosition = Point(96, 0);  // cell (2,0), taken as (3,1)
+    LiveMonsters[kGuard].velocity = Point(2, 3);        // to (4,2): the block
+    EXPECT_EQ(Evaluated<BoolFunction>("IsMonsterBlocked(Forward)", MonsterScript(kGuard)).number,
+              1);
+}
+
+TEST_F(MonsterBlocked, AStepOffTheMapIsBlocked) {
+    LiveMonsters[kShade].pixelPosition = Point(0, 0);
+    EXPECT_EQ(Evaluated<BoolFunction>("IsMonsterBlocked(North)", MonsterScript(kShade)).number, 1);
+    EXPECT_EQ(Evaluated<BoolFunction>("IsMonsterBlocked(South)", MonsterScript(kShade)).number, 0);
+}
+
+TEST_F(MonsterBlocked, UnknownDirectionFromARecord) {
+    IsMonsterBlocked node;
+    node.direction = 9;
+    EXPECT_EQ(node.ToText(), "IsMonsterBlocked(!!ERROR!!!)");
+    EXPECT_EQ(node.Evaluate(MonsterScript(kGuard)).message,
+              "IsMonsterBlocked: Internal Error: Unknown direction");
+}
+
+// A Hit script that fails leaves the way blocked and its message, with the monster's name, on
+// the message line; the scheduled velocity is the step while it runs and is put back after.
+TEST_F(MonsterBlocked, HitRunsTheHitScript) {
+    SetHitScript("If MonsterScheduledVelX = 1\nStop\nEnd If\nIf MonsterScheduledVelX(Nobody)=1");
+    const ScriptResult r =
+        Evaluated<BoolFunction>("IsMonsterBlocked(Forward,Hit)", MonsterScript(kGuard));
+    EXPECT_EQ(r.number, 1);
+    EXPECT_EQ(ScriptErrorMessage, "");
+    EXPECT_EQ(LiveMonsters[kGuard].hitObject, 5);
+    EXPECT_EQ(LiveMonsters[kGuard].nextDirection, Point(0, 0));
+
+    SetHitScript("If MonsterX(Nobody)=1\nEnd If");
+    EXPECT_EQ(
+        Evaluated<BoolFunction>("IsMonsterBlocked(Forward,Hit)", MonsterScript(kGuard)).number, 1);
+    EXPECT_EQ(ScriptErrorMessage.rfind("Monster \"Nobody\" not found", 0), 0u)
+        << ScriptErrorMessage;
+    EXPECT_NE(ScriptErrorMessage.find("in monster \"Guard\" Hit script"), std::string::npos);
+}
+
+// Without Hit nothing runs and nothing changes.
+TEST_F(MonsterBlocked, WithoutHitNothingRuns) {
+    SetHitScript("If MonsterX(Nobody)=1\nEnd If");
+    EXPECT_EQ(Evaluated<BoolFunction>("IsMonsterBlocked(Forward)", MonsterScript(kGuard)).number,
+              1);
+    EXPECT_EQ(ScriptErrorMessage, "");
+    EXPECT_EQ(LiveMonsters[kGuard].hitObject, kCrate1);
+}
+
+// A Hit script that asks again, with Hit, about the same object would start itself without
+// end: the inner question fails instead, and the outer one still answers.
+TEST_F(MonsterBlocked, AHitScriptCannotStartItselfAgain) {
+    SetHitScript("If IsMonsterBlocked(Forward,Hit)\nEnd If");
+    const ScriptResult r =
+        Evaluated<BoolFunction>("IsMonsterBlocked(Forward,Hit)", MonsterScript(kGuard));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.number, 1);
+    EXPECT_EQ(ScriptErrorMessage.rfind("IsMonsterBlocked: Hit scripts nested too deeply", 0), 0u)
+        << ScriptErrorMessage;
+    EXPECT_EQ(LiveMonsters[kGuard].runningHitScript, 0);
+}
+
+// Asked about a wall from inside its Hit script, the monster gets the plain answer.
+TEST_F(MonsterBlocked, AHitScriptMayAskAboutOtherWays) {
+    SetHitScript("If IsMonsterBlocked(North,Hit)\nEnd If\nIf IsMonsterBlocked(South,Hit)\nEnd If");
+    EXPECT_EQ(
+        Evaluated<BoolFunction>("IsMonsterBlocked(Forward,Hit)", MonsterScript(kGuard)).number, 1);
+    EXPECT_EQ(ScriptErrorMessage, "");
+}
+
+// The cell of a pixel position: floor division, so a monster just left of the map is in
+// column -1, not -2.
+TEST(MonsterStepCell, FloorDivision) {
+    const struct {
+        Point pixel, velocity, cell;
+    } cases[] = {
+        {{0, 0}, {0, 0}, {0, 0}},     {{47, 95}, {0, 0}, {0, 1}},    {{-1, -47}, {0, 0}, {-1, -1}},
+        {{-48, 0}, {0, 0}, {-1, 0}},  {{-49, 0}, {0, 0}, {-2, 0}},   {{100, 96}, {4, 0}, {3, 2}},
+        {{-48, -48}, {1, 1}, {0, 0}}, {{100, 96}, {-4, -1}, {2, 2}},
+    };
+    for (const auto& c : cases) {
+        const Point cell = MonsterStepCell(c.pixel, c.velocity);
+        EXPECT_EQ(cell, c.cell) << c.pixel.x << "," << c.pixel.y;
+    }
+}
+
+// A monster a whole cell left of the map steps east onto the map's first column, which is open.
+TEST_F(MonsterBlocked, AMonsterLeftOfTheMapStepsOntoIt) {
+    LiveMonsters[kShade].pixelPosition = Point(-48, 0);
+    EXPECT_EQ(Evaluated<BoolFunction>("IsMonsterBlocked(East)", MonsterScript(kShade)).number, 0);
+}
+
+}  // namespace
