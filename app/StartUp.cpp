@@ -57,7 +57,7 @@ void SaveProfileAtExit() {
 
 void SaveAudioConfigAtExit() {
     TheAudioConfig.lastProfileName = profileChosen ? CurrentProfile.name : damagedProfileName;
-    TheAudioConfig.windowed = WindowedMode;
+    TheAudioConfig.windowed = gDisplayModes.windowedMode;
     SaveAudioConfig();
 }
 
@@ -98,10 +98,10 @@ void OpenDisplay() {
     request_refresh_rate(60);
     Devices().display->SetWindowTitle(kGameTitle);
     TheDisplay.reset();
-    GraphicsResetPending = false;
-    DisplaySwitchedIn = false;
-    InGame = false;
-    if (SetGraphicsMode(WindowedMode)) {
+    gDisplayModes.graphicsResetPending = false;
+    gDisplayModes.displaySwitchedIn = false;
+    gDisplayModes.inGame = false;
+    if (SetGraphicsMode(gDisplayModes.windowedMode)) {
         FatalExit("Problem setting graphics mode:-\n" + Devices().display->ErrorText(),
                   kExitFatalStartUp);
     }
@@ -149,7 +149,7 @@ void StartTimer() {
 }
 
 // Sound comes up again from freshly read settings once the loading screen is gone. The mode
-// already set stays what WindowedMode says, whatever the file holds.
+// already set stays what gDisplayModes.windowedMode says, whatever the file holds.
 void ReinstallSound() {
     Devices().sound->Remove();
     LoadAudioConfig();
@@ -210,7 +210,7 @@ int RunProgram() {
     ShowSplash();
     InstallLibrary();
     LoadAudioConfig();
-    WindowedMode = TheAudioConfig.windowed;
+    gDisplayModes.windowedMode = TheAudioConfig.windowed;
     InstallSound();
     atexit(SaveAudioConfigAtExit);
     OpenDisplay();

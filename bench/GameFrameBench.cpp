@@ -76,7 +76,7 @@ void BM_GameFrameFullLevel(benchmark::State& state) {
         return;
     }
     ScriptedDevices devices;
-    InGame = true;
+    gDisplayModes.inGame = true;
     BuildPackedLevel();
     ClearActionQueue();
     ResetGameTickGlobals();

@@ -124,10 +124,10 @@ class HeadlessPlay {
         EnsureHeadlessLibrary();
         InitTypeTables();
         ReserveLiveLists();
-        InGame = true;
+        gDisplayModes.inGame = true;
     }
     ~HeadlessPlay() {
-        InGame = false;
+        gDisplayModes.inGame = false;
         ClearLiveState();
         FreeAdventure();
     }

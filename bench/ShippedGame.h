@@ -55,7 +55,7 @@ class ShippedGame {
             ResetLevelGraphics();
             UsePlayScreens(previousScreens_);
             UseSounds(previousSounds_);
-            InGame = false;
+            gDisplayModes.inGame = false;
             ClearLiveState();
             FreeAdventure();
             ClearTypeTables();

@@ -72,6 +72,6 @@ void RestartFuzzLevel() {
     CurrentLevelIndex = 0;
     CallNestingDepth = 0;
     TickCounter = 0;
-    InGame = true;
+    gDisplayModes.inGame = true;
     if (!StartLevel(0, Point(48, 48))) ClearLiveState();
 }

@@ -109,8 +109,9 @@ KeptGameFrame::PageState& KeptGameFrame::StateOf(BITMAP* page) {
 
 void KeptGameFrame::Describe(BITMAP* page, const GameScreenArt& art, Shown& out) {
     LevelGraphics& view = TheLevelGraphics;
-    out.keepable = InGame && !DrawingMapView && view.Tiles() != nullptr && art.panel != nullptr &&
-                   page->w == kPageWidth && page->h == kPageHeight && !FrameHasOverlays();
+    out.keepable = gDisplayModes.inGame && !gDisplayModes.drawingMapView &&
+                   view.Tiles() != nullptr && art.panel != nullptr && page->w == kPageWidth &&
+                   page->h == kPageHeight && !FrameHasOverlays();
     if (!out.keepable) return;
     CentreViewOnPlayer();
     out.picturesGeneration = view.PicturesGeneration();

@@ -291,7 +291,7 @@ ViewSprite LevelGraphics::ObjectSprite(const Object& object, const Point& at) co
     none.at = at;
     if (!tileSet_) return none;
     const int32_t p = object.wipePercent;
-    if (p <= 0 || (InGame && !object.visible && p >= 100)) return none;
+    if (p <= 0 || (gDisplayModes.inGame && !object.visible && p >= 100)) return none;
     Rect part = kWholePicture;
     Point moved = at;
     if (p < 100) CutByWipe(object, cellSize_, part, moved);
@@ -301,10 +301,10 @@ ViewSprite LevelGraphics::ObjectSprite(const Object& object, const Point& at) co
 void LevelGraphics::DrawObject(BITMAP* to, const Object& object, const Point& at) const {
     if (!tileSet_) return;
     const int32_t p = object.wipePercent;
-    if (p <= 0 || (InGame && !object.visible && p >= 100)) return;
+    if (p <= 0 || (gDisplayModes.inGame && !object.visible && p >= 100)) return;
     const ViewSprite sprite = ObjectSprite(object, at);
     DrawViewSprite(to, sprite, Point(0, 0));
-    if (InGame) return;
+    if (gDisplayModes.inGame) return;
     DrawObjectMarkers(to, object, sprite.at, cellSize_);
     if (!object.visible)
         rect(to, at.x, at.y, at.x + cellSize_.x, at.y + cellSize_.y, ScreenColour(0, 0, 31));
@@ -337,13 +337,13 @@ void LevelGraphics::DrawPlayerImage(BITMAP* to, int32_t picture, const Point& at
 void LevelGraphics::DrawLevelView(BITMAP* to) {
     set_clip_rect(to, viewRect.Left(), viewRect.Top(), viewRect.Right(), viewRect.Bottom());
     DrawCells(to);
-    if (InGame && !DrawingMapView) {
+    if (gDisplayModes.inGame && !gDisplayModes.drawingMapView) {
         DrawPlaySprites(to);
     } else {
         DrawObjects(to);
         DrawMonsters(to);
-        if (!InGame) DrawCellMarkers(to);
-        if (InGame) DrawPlayerOnMap(to);
+        if (!gDisplayModes.inGame) DrawCellMarkers(to);
+        if (gDisplayModes.inGame) DrawPlayerOnMap(to);
     }
     set_clip_rect(to, 0, 0, to->w - 1, to->h - 1);
 }
@@ -358,8 +358,9 @@ void LevelGraphics::DrawPlaySprites(BITMAP* to) const {
 const MapCell& LevelGraphics::CellShown(const Point& cell) {
     if (!LiveMap.Contains(cell)) return BlankCell();
     MapCell& live = LiveMap.At(cell);
-    if (InGame && !DrawingMapView && ThePlayer.automapping) live.explored = 1;
-    if (InGame && DrawingMapView && !live.explored) return BlankCell();
+    if (gDisplayModes.inGame && !gDisplayModes.drawingMapView && ThePlayer.automapping)
+        live.explored = 1;
+    if (gDisplayModes.inGame && gDisplayModes.drawingMapView && !live.explored) return BlankCell();
     return live;
 }
 
@@ -380,8 +381,9 @@ bool LevelGraphics::Overlaps(const Point& topLeft, const Point& size) const {
 
 bool LevelGraphics::ObjectShown(const Object& o) const {
     if (!IsObjectType(o.type)) return false;
-    if (InGame && !o.Type().inPlay) return false;
-    if (InGame && DrawingMapView && !(LiveMap.Contains(o.cell) && LiveMap.At(o.cell).explored))
+    if (gDisplayModes.inGame && !o.Type().inPlay) return false;
+    if (gDisplayModes.inGame && gDisplayModes.drawingMapView &&
+        !(LiveMap.Contains(o.cell) && LiveMap.At(o.cell).explored))
         return false;
     return Overlaps(o.PixelPosition(cellSize_), cellSize_);
 }
@@ -394,14 +396,14 @@ void LevelGraphics::DrawObjects(BITMAP* to) const {
 bool LevelGraphics::MonsterSprite(const Monster& m, ViewSprite& sprite) const {
     const Point tileSize = tileSet_ ? tileSet_->CellSize() : cellSize_;
     Point p = m.cell.Multiply(cellSize_);
-    if (InGame) {
+    if (gDisplayModes.inGame) {
         p = m.pixelPosition.Multiply(cellSize_).Divide(Point(kCellPixels, kCellPixels));
-        if (DrawingMapView) {
+        if (gDisplayModes.drawingMapView) {
             if (!MapPixelRect(cellSize_).Contains(p)) return false;
             if (!LiveMap.At(p.Divide(cellSize_)).explored) return false;
         }
     }
-    if (!Overlaps(p, cellSize_) || (InGame && !m.visible)) return false;
+    if (!Overlaps(p, cellSize_) || (gDisplayModes.inGame && !m.visible)) return false;
     Rect part = kWholePicture;
     if (m.dyingTicks > 0) {
         part.bottomRight.y = 99 - m.dyingTicks * 99 / kMonsterDyingSteps;

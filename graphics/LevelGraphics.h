@@ -4,7 +4,8 @@
 // character, knows which part of the live map shows in which rectangle of the screen, converts
 // between map pixels and screen pixels, and draws cells, objects, monsters and the player. Play
 // draws only what belongs to play; outside play invisible things are outlined and scripts are
-// marked; the in-game map hides what the player has not explored (InGame and DrawingMapView).
+// marked; the in-game map hides what the player has not explored (gDisplayModes.inGame and
+// gDisplayModes.drawingMapView).
 
 #include <cstdint>
 #include <memory>

@@ -157,7 +157,7 @@ void ListMessageLine(const GameScreenArt& art, const Point& pageSize, std::vecto
 void ListNotice(const GameScreenArt& art, std::vector<PanelStep>& out) {
     StepList list(out);
     const FONT* font = art.largeFont;
-    switch (CurrentNotice(Paused != 0, ThePlayer, TheLevelGraphics.animationTick)) {
+    switch (CurrentNotice(gTick.paused != 0, ThePlayer, TheLevelGraphics.animationTick)) {
         case Notice::Paused:
             list.CentredText(font, "Paused", GP::NoticeCentreX, kNoticeTop, kOwnColours);
             break;

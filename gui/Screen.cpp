@@ -78,7 +78,7 @@ void Screen::RestoreGraphics() {
 
 void Screen::SetMouseRange() const {
     // In a window the mouse may leave it.
-    if (WindowedMode)
+    if (gDisplayModes.windowedMode)
         Devices().mouse->SetRange(-1000, -1000, 1640, 1480);
     else
         Devices().mouse->SetRange(bounds_.Left(), bounds_.Top(), bounds_.Right(), bounds_.Bottom());

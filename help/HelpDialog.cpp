@@ -46,10 +46,10 @@ HelpDialog::HelpDialog(const std::string& key, const DATAFILE* helpData)
     pageList_.VerticalBar().SetScrollColours(gui::kWhite, kBarColour);
     pageList_.Items().textColour = gui::kWhite;
     if (FONT* f = gui::GraphicsFont(GraphicsEntry::FontNormal)) font = f;
-    // The world picks the tile set of the level in play while InGame is set; the help screen
-    // then runs as a screen outside play, and the in-game launcher sets it again afterwards.
+    // The world picks the tile set of the level in play while gDisplayModes.inGame is set; the help
+    // screen then runs as a screen outside play, and the in-game launcher sets it again afterwards.
     World().LoadGraphics();
-    InGame = false;
+    gDisplayModes.inGame = false;
     browser_.Open(key);
 }
 

@@ -27,7 +27,7 @@ void ShowInGameHelp() {
     gui::CurrentHelpKey = "game";
     gui::ShowHelpPage();
     gui::CurrentHelpKey = saved;
-    InGame = true;
+    gDisplayModes.inGame = true;
 }
 
 }  // namespace help

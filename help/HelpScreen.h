@@ -16,8 +16,9 @@ class HelpScreenViewer : public gui::HelpViewer {
 };
 
 // F1 in play: the help screen on the game's own page. Play is left as the help screen leaves
-// it (InGame cleared); this sets InGame again afterwards. The caller loads the level's tile set
-// and character again, since the help screen gave back the ones it loaded.
+// it (gDisplayModes.inGame cleared); this sets gDisplayModes.inGame again afterwards. The caller
+// loads the level's tile set and character again, since the help screen gave back the ones it
+// loaded.
 void ShowInGameHelp();
 
 // The message the game ends with when help.dat cannot be loaded.

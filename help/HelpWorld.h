@@ -20,9 +20,9 @@ class HelpWorld {
   public:
     virtual ~HelpWorld() = default;
 
-    // Loads the tile set of the level in play (InGame set) or the main tile set, and the default
-    // character; frees them again. The help screen loads on opening, before it clears InGame,
-    // and frees on closing.
+    // Loads the tile set of the level in play (gDisplayModes.inGame set) or the main tile set, and
+    // the default character; frees them again. The help screen loads on opening, before it clears
+    // gDisplayModes.inGame, and frees on closing.
     virtual void LoadGraphics() = 0;
     virtual void FreeGraphics() = 0;
     // Gives up and rebuilds the converted pictures around a change of display mode.

@@ -41,21 +41,21 @@ void ForgetObject(int32_t o) {
 }  // namespace
 
 void QueueMonsterDestruction(int32_t index) {
-    QueueOnce(MonstersToDestroy, index);
+    QueueOnce(gTick.monstersToDestroy, index);
 }
 
 void QueueObjectDestruction(int32_t index) {
-    QueueOnce(ObjectsToDestroy, index);
+    QueueOnce(gTick.objectsToDestroy, index);
 }
 
 void DestroyQueuedMonsters() {
-    const std::vector<int32_t> doomed = ValidSorted(MonstersToDestroy, LiveMonsters);
-    MonstersToDestroy.clear();
+    const std::vector<int32_t> doomed = ValidSorted(gTick.monstersToDestroy, LiveMonsters);
+    gTick.monstersToDestroy.clear();
     RemoveLiveMonsters(doomed, RunDestroyScript);
 }
 
 void DestroyQueuedObjects() {
-    const std::vector<int32_t> doomed = ValidSorted(ObjectsToDestroy, LiveObjects);
-    ObjectsToDestroy.clear();
+    const std::vector<int32_t> doomed = ValidSorted(gTick.objectsToDestroy, LiveObjects);
+    gTick.objectsToDestroy.clear();
     RemoveLiveObjects(doomed, ForgetObject);
 }

@@ -13,18 +13,6 @@
 #include "world/LiveWorld.h"
 #include "world/Player.h"
 
-int32_t LevelTickCount = 0;
-uint8_t LevelCompleted = 0;
-int32_t KeyRepeatDelay = 0;
-uint8_t Paused = 0;
-uint8_t PauseKeyHeld = 0;
-int32_t PlayerMoveKeyState = 0;
-int32_t ControlsReversedFlag = 0;
-uint8_t MapShownThisTick = 0;
-uint8_t ScreenKeysHeld = 0;
-std::vector<int32_t> ObjectsToDestroy;
-std::vector<int32_t> MonstersToDestroy;
-
 namespace {
 constexpr int32_t kMonsterDyingTicks = 16;
 constexpr int32_t kContactInset = 4;
@@ -33,12 +21,12 @@ constexpr int32_t kContactInset = 4;
 // F8 pauses at its press (that tick still runs) and resumes at its next press.
 bool HandlePause() {
     const bool f8 = Devices().keyboard->IsDown(KEY_F8);
-    const bool wasPaused = Paused != 0;
-    if (PauseKeyHeld) {
-        if (!f8) PauseKeyHeld = 0;
+    const bool wasPaused = gTick.paused != 0;
+    if (gTick.pauseKeyHeld) {
+        if (!f8) gTick.pauseKeyHeld = 0;
     } else if (f8) {
-        Paused = wasPaused ? 0 : 1;
-        PauseKeyHeld = 1;
+        gTick.paused = wasPaused ? 0 : 1;
+        gTick.pauseKeyHeld = 1;
     }
     return wasPaused;
 }
@@ -46,7 +34,7 @@ bool HandlePause() {
 void DieWithoutLives() {
     ThePlayer.dying = 1;
     ThePlayer.lives = 0;
-    KeyRepeatDelay = kKeyRepeatTicks;
+    gTick.keyRepeatDelay = kKeyRepeatTicks;
     PlaySoundNow(kSoundSquish);
 }
 
@@ -76,7 +64,7 @@ void CountDeathTick() {
 
 void RunClockScripts() {
     const int64_t n = int64_t(LiveObjects.size());
-    const int64_t slice = LevelTickCount % kClockSlices;
+    const int64_t slice = gTick.levelTickCount % kClockSlices;
     const int64_t end = n * (slice + 1) / kClockSlices;
     for (int64_t i = n * slice / kClockSlices; i < end && size_t(i) < LiveObjects.size(); ++i) {
         const Object& o = LiveObjects[size_t(i)];
@@ -128,14 +116,14 @@ void MoveWorld() {
     RunClockScripts();
     CutTooManyMonsters();
     MoveMonsters();
-    if (ThePlayer.autocontrols) ControlsReversedFlag = 0;
+    if (ThePlayer.autocontrols) gTick.controlsReversedFlag = 0;
     if (ThePlayer.inPipe) {
         ThePlayer.PipeStep();
         ThePlayer.standing = 1;
     } else if (ThePlayer.standing || ThePlayer.velocity == Point(0, 0)) {
         Steer();
     }
-    if (KeyRepeatDelay == 0) HandleKeyCommands();
+    if (gTick.keyRepeatDelay == 0) HandleKeyCommands();
 }
 }  // namespace
 
@@ -144,9 +132,9 @@ void GameTick() {
     devices.joystick->Poll();
     devices.keyboard->Poll();
     StartScriptTimeBudget();
-    MapShownThisTick = 0;
-    MonstersToDestroy.clear();
-    ObjectsToDestroy.clear();
+    gTick.mapShownThisTick = 0;
+    gTick.monstersToDestroy.clear();
+    gTick.objectsToDestroy.clear();
 
     if (!HandlePause()) {
         if (PlayActions()) {
@@ -155,9 +143,9 @@ void GameTick() {
             else
                 MoveWorld();
             ThePlayer.Update();
-            ++LevelTickCount;
+            ++gTick.levelTickCount;
         }
-        if (KeyRepeatDelay > 0) --KeyRepeatDelay;
+        if (gTick.keyRepeatDelay > 0) --gTick.keyRepeatDelay;
         DestroyQueuedMonsters();
         DestroyQueuedObjects();
         CurrentPlayScreens().AdvanceAnimation();
@@ -171,23 +159,4 @@ const Level& PlayedLevel() {
     if (CurrentLevelIndex < 0 || CurrentLevelIndex >= kLevelsPerAdventure) return none;
     const auto& level = CurrentLevels[size_t(CurrentLevelIndex)];
     return level ? *level : none;
-}
-
-void ResetLevelTickState() {
-    PlayerMoveKeyState = 0;
-    LevelTickCount = 0;
-    ControlsReversedFlag = 0;
-    LevelCompleted = 0;
-}
-
-void ResetGameTickGlobals() {
-    ResetLevelTickState();
-    KeyRepeatDelay = 0;
-    Paused = 0;
-    PauseKeyHeld = 0;
-    MapShownThisTick = 0;
-    ScreenKeysHeld = 0;
-    ObjectsToDestroy.clear();
-    MonstersToDestroy.clear();
-    ResetGameTickState();
 }

@@ -1,15 +1,37 @@
 #include "play/GameTickState.h"
 
-int32_t TimeLimitOverruns = 0;
+GameTickState gTick;
+
+void GameTickState::StartLevel() {
+    playerMoveKeyState = 0;
+    levelTickCount = 0;
+    controlsReversedFlag = 0;
+    levelCompleted = 0;
+}
+
+void GameTickState::StartLife() {
+    controlsReversedFlag = 0;
+}
+
+void GameTickState::StartGame() {
+    keyRepeatDelay = 0;
+    paused = pauseKeyHeld = 0;
+    screenKeysHeld = 0;
+    timeLimitOverruns = 0;
+}
+
+void GameTickState::Reset() {
+    *this = GameTickState();
+}
 
 void CountLogicOverrun() {
     if (!LogicTimeExceeded()) return;
     ScriptErrorMessage = kLogicTimeLimitMessage;
-    ++TimeLimitOverruns;
+    ++gTick.timeLimitOverruns;
 }
 
-void ResetGameTickState() {
+void ResetGameTickGlobals() {
+    gTick.Reset();
     ResetScriptTimeBudget();
-    TimeLimitOverruns = 0;
     ScriptErrorMessage.clear();
 }

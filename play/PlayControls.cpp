@@ -89,7 +89,7 @@ Object& Live(int32_t index) {
 void SelectPocket(int32_t pocket) {
     ThePlayer.pockets.selected = pocket;
     Click();
-    KeyRepeatDelay = kKeyRepeatTicks;
+    gTick.keyRepeatDelay = kKeyRepeatTicks;
 }
 
 void PocketKeys() {
@@ -110,14 +110,14 @@ void PocketKeys() {
 void GiveUp() {
     ThePlayer.dying = 1;
     if (ShiftDown()) ThePlayer.lives = 0;
-    KeyRepeatDelay = kKeyRepeatTicks;
+    gTick.keyRepeatDelay = kKeyRepeatTicks;
     PlaySoundNow(kSoundSquish);
 }
 
 void OpenScreen(void (PlayScreens::*screen)()) {
     Click(kScreenClickFrequency);
     (CurrentPlayScreens().*screen)();
-    ScriptStartTick = TickCounter.load();
+    gScriptBudget.scriptStartTick = TickCounter.load();
 }
 
 // The keys that open a screen over play. Each opens it at its press: a key still held when the
@@ -136,12 +136,12 @@ constexpr ScreenKey kScreenKeys[] = {
 
 void ScreenKeyCommand(const ScreenKey& row) {
     if (!Down(row.scancode)) {
-        ScreenKeysHeld &= uint8_t(~row.heldBit);
+        gTick.screenKeysHeld &= uint8_t(~row.heldBit);
         return;
     }
-    if (ScreenKeysHeld & row.heldBit) return;
+    if (gTick.screenKeysHeld & row.heldBit) return;
     if (row.needsMap && !ThePlayer.mapEnabled) return;
-    ScreenKeysHeld |= row.heldBit;
+    gTick.screenKeysHeld |= row.heldBit;
     OpenScreen(row.screen);
 }
 
@@ -166,7 +166,7 @@ void Use() {
     const int32_t o = ThePlayer.pockets.Selected();
     if (o >= 0 && Live(o).Type().usesScripts)
         RunPlayScript(Live(o).useScript, ObjectContext(o), ScriptPlace::Named(Live(o).name, "Use"));
-    KeyRepeatDelay = kKeyRepeatTicks;
+    gTick.keyRepeatDelay = kKeyRepeatTicks;
 }
 
 void CollectRobot(const Point& cell) {
@@ -182,7 +182,7 @@ void PickUp() {
     const Point cell = PlayerFacingCell();
     const int32_t o = ObjectAt(cell);
     if (o < 0) return;
-    KeyRepeatDelay = kKeyRepeatTicks;
+    gTick.keyRepeatDelay = kKeyRepeatTicks;
     if (!Live(o).Type().pickUp) return;
     const bool robot = Live(o).type == kObjectControlRobot;
     if (robot && ThePlayer.sulphur < PlayedLevel().sulphurNeeded) {
@@ -199,7 +199,7 @@ void PickUp() {
 
 void Drop() {
     ScriptErrorMessage.clear();
-    KeyRepeatDelay = kKeyRepeatTicks;
+    gTick.keyRepeatDelay = kKeyRepeatTicks;
     const Point cell = PlayerFacingCell();
     const int32_t pocket = ThePlayer.pockets.selected;
     const int32_t o = ThePlayer.pockets.Slot(pocket);
@@ -233,16 +233,16 @@ void PickUpOrDrop() {
 }  // namespace
 
 void Steer() {
-    const int32_t speed = ControlsReversedFlag == 1 ? -kWalkSpeed : kWalkSpeed;
-    const auto& rows = PlayerMoveKeyState == 1 ? kVerticalFirst : kHorizontalFirst;
+    const int32_t speed = gTick.controlsReversedFlag == 1 ? -kWalkSpeed : kWalkSpeed;
+    const auto& rows = gTick.playerMoveKeyState == 1 ? kVerticalFirst : kHorizontalFirst;
     for (const SteerRow& row : rows) {
         if (!Held(row.scancode, row.stick)) continue;
         ThePlayer.SetVelocity(row.unit.Scale(speed));
-        PlayerMoveKeyState = row.state;
+        gTick.playerMoveKeyState = row.state;
         return;
     }
     ThePlayer.SetVelocity(Point(0, 0));
-    PlayerMoveKeyState = 0;
+    gTick.playerMoveKeyState = 0;
 }
 
 void HandleKeyCommands() {
@@ -252,7 +252,7 @@ void HandleKeyCommands() {
     if (ThePlayer.velocity == Point(0, 0)) {
         if (Down(KEY_T)) {
             Throw();
-            KeyRepeatDelay = kKeyRepeatTicks;
+            gTick.keyRepeatDelay = kKeyRepeatTicks;
         }
         if (Down(KEY_ENTER) || Button(0)) Use();
     }

@@ -267,7 +267,7 @@ void PlayerStep::ClockEnd() {
         p_.fireDeath = 1;
         return;
     }
-    LevelCompleted = 1;
+    gTick.levelCompleted = 1;
     p_.score += kEscapeScore;
     PlaySoundNow(kSoundPlatformClear);
 }

@@ -24,7 +24,7 @@ class PlayLevelHooks : public LevelStartHooks {
         ThePlayer.autocontrols = ThePlayer.mapEnabled = ThePlayer.automapping = 0;
         ThePlayer.timeLeft = level.timeLimit;
         SetGameSpeed(kNormalGameSpeed);
-        ResetLevelTickState();
+        gTick.StartLevel();
         ActionProgress = -1;
     }
 };
@@ -35,7 +35,8 @@ class PlayLoop : public LoopBody {
     bool Update() override {
         replay_.NextTick();
         GameTick();
-        return !(LevelCompleted || TimeLimitOverruns > kMaxTimeLimitOverruns || DeathFinished());
+        return !(gTick.levelCompleted || gTick.timeLimitOverruns > kMaxTimeLimitOverruns ||
+                 DeathFinished());
     }
     void Draw() override { CurrentPlayScreens().Draw(); }
     void ReleaseGraphics() override { CurrentPlayScreens().ReleaseGraphics(); }
@@ -72,7 +73,7 @@ void StartNextLife() {
     p.deathTicks = 0;
     p.timeLeft = PlayedLevel().timeLimit;
     SetGameSpeed(kNormalGameSpeed);
-    ControlsReversedFlag = 0;
+    gTick.StartLife();
 }
 
 // After the loop of a life: true when play goes on with another life.
@@ -84,15 +85,15 @@ bool EndLife() {
         ThePlayer.deathTicks = 0;
         if (ThePlayer.escaping) ReturnRobot();
         // A life lost in the tick of the escape is lost: the level is not completed as well.
-        LevelCompleted = 0;
+        gTick.levelCompleted = 0;
     }
-    if (LevelCompleted) {
+    if (gTick.levelCompleted) {
         RecordLevelCompleted(CurrentAccess(), CurrentLevelIndex);
         CurrentLevelIndex = kLevelsPerAdventure;
         return false;
     }
     return !(CurrentLevelIndex >= kLevelsPerAdventure || ThePlayer.lives < 0 ||
-             TimeLimitOverruns > kMaxTimeLimitOverruns);
+             gTick.timeLimitOverruns > kMaxTimeLimitOverruns);
 }
 }  // namespace
 
@@ -132,12 +133,9 @@ void ReturnRobot() {
 }
 
 void RunGame() {
-    InGame = true;
-    DrawingMapView = false;
-    KeyRepeatDelay = 0;
-    Paused = PauseKeyHeld = 0;
-    ScreenKeysHeld = 0;
-    TimeLimitOverruns = 0;
+    gDisplayModes.inGame = true;
+    gDisplayModes.drawingMapView = false;
+    gTick.StartGame();
     // A recording steers the whole run, across its lives, from its first tick.
     ReplayFromEnvironment replay;
     PlayScreens& screens = CurrentPlayScreens();
@@ -157,8 +155,8 @@ void RunGame() {
         playing = EndLife();
     }
     screens.Close();
-    if (TimeLimitOverruns > kMaxTimeLimitOverruns)
+    if (gTick.timeLimitOverruns > kMaxTimeLimitOverruns)
         screens.Message(kTimeLimitsTitle, kTimeLimitsText);
     FlushInput();
-    InGame = false;
+    gDisplayModes.inGame = false;
 }

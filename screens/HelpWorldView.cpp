@@ -10,7 +10,7 @@
 namespace {
 // The level being played, when there is one.
 const Level* LevelInPlay() {
-    if (!InGame || CurrentLevelIndex < 0 || CurrentLevelIndex >= kLevelsPerAdventure)
+    if (!gDisplayModes.inGame || CurrentLevelIndex < 0 || CurrentLevelIndex >= kLevelsPerAdventure)
         return nullptr;
     return CurrentLevels[size_t(CurrentLevelIndex)].get();
 }

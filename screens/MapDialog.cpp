@@ -64,9 +64,9 @@ MapDialog::MapDialog()
 int32_t MapDialog::Run() {
     scroller_.Layout();
     scroller_.SyncScrollBars();
-    DrawingMapView = true;
+    gDisplayModes.drawingMapView = true;
     const int32_t result = Dialog::Run();
-    DrawingMapView = false;
+    gDisplayModes.drawingMapView = false;
     return result;
 }
 
@@ -103,11 +103,11 @@ void MapDialog::Released(gui::Dialog&, gui::ControlEntry& e) {
 // comes back afterwards, and the map shows the same cells as before.
 void MapDialog::ShowHelp() {
     const KeptView kept;
-    InGame = true;
-    DrawingMapView = false;
+    gDisplayModes.inGame = true;
+    gDisplayModes.drawingMapView = false;
     Dialog::ShowHelp();
-    DrawingMapView = true;
-    InGame = true;
+    gDisplayModes.drawingMapView = true;
+    gDisplayModes.inGame = true;
     LoadMapGraphics(PlayedLevel());
     kept.Restore();
     scroller_.SyncScrollBars();

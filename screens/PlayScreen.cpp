@@ -161,8 +161,8 @@ void GamePlayScreens::Message(const std::string& title, const std::string& text)
 }
 
 void GamePlayScreens::ReturnToPlay() {
-    InGame = true;
-    DrawingMapView = false;
+    gDisplayModes.inGame = true;
+    gDisplayModes.drawingMapView = false;
     LoadLevelGraphics(PlayedLevel(), playCellSize_);
     CreatePanelBitmaps();
 }

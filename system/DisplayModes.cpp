@@ -5,22 +5,18 @@
 #include "system/DisplayPages.h"
 #include "system/GameSpeed.h"
 
-bool WindowedMode = false;
-std::atomic<bool> DisplaySwitchedIn{false};
-bool GraphicsResetPending = false;
-bool InGame = false;
-bool DrawingMapView = false;
+DisplayModeState gDisplayModes;
 
-void ResetDisplayModeGlobals() {
-    WindowedMode = false;
-    DisplaySwitchedIn = false;
-    GraphicsResetPending = false;
-    InGame = false;
-    DrawingMapView = false;
+void DisplayModeState::Reset() {
+    windowedMode = false;
+    displaySwitchedIn = false;
+    graphicsResetPending = false;
+    inGame = false;
+    drawingMapView = false;
 }
 
 void DisplaySwitchIn() {
-    DisplaySwitchedIn = true;
+    gDisplayModes.displaySwitchedIn = true;
 }
 
 bool SetGraphicsMode(bool windowed) {
@@ -33,15 +29,15 @@ bool SetGraphicsMode(bool windowed) {
         if (!display.SetMode(windowed, kScreenWidth, kScreenHeight)) return true;
     }
     display.BringToFront();
-    WindowedMode = windowed;
+    gDisplayModes.windowedMode = windowed;
     TheDisplay = std::make_unique<DisplayPages>();
     return !TheDisplay->Ok();
 }
 
 void ResetGraphicsMode() {
-    if (GraphicsResetPending) return;
+    if (gDisplayModes.graphicsResetPending) return;
     StopTickTimer();
-    if (SetGraphicsMode(!WindowedMode)) {
+    if (SetGraphicsMode(!gDisplayModes.windowedMode)) {
         FatalExit("Problem setting graphics mode:-\n" + Devices().display->ErrorText(),
                   kExitFatalRunTime);
     }

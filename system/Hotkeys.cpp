@@ -43,13 +43,13 @@ void SaveScreenshot() {
 }
 
 bool HandleHotkeys() {
-    if (DisplaySwitchedIn.exchange(false)) {
+    if (gDisplayModes.displaySwitchedIn.exchange(false)) {
         if (Devices().display->SwitchLosesVideoMemory()) {
-            GraphicsResetPending = true;
+            gDisplayModes.graphicsResetPending = true;
             return true;
         }
     }
-    GraphicsResetPending = false;
+    gDisplayModes.graphicsResetPending = false;
     if (HotkeyLockTicks > 0) {
         --HotkeyLockTicks;
         return false;

@@ -5,7 +5,6 @@
 
 std::vector<Monster> LiveMonsters;
 MonsterScriptTable LiveMonsterScriptTable;
-NameBuckets MonsterNameBuckets;
 
 namespace {
 constexpr int32_t kCellPixels = 48;
@@ -44,15 +43,15 @@ int32_t MonsterAtCell(const Point& cell, const std::vector<Monster>& list, CellQ
 }
 
 int32_t MonsterByName(std::string_view name, const std::vector<Monster>& list, bool useIndex) {
-    return FindByName(list, MonsterNameBuckets, name, useIndex);
+    return FindByName(list, gLiveTables.monsterNameBuckets, name, useIndex);
 }
 
 void AddMonsterName(int32_t index, const std::vector<Monster>& list) {
-    MonsterNameBuckets.Add(index, list[size_t(index)].name);
+    gLiveTables.monsterNameBuckets.Add(index, list[size_t(index)].name);
 }
 
 void RemoveMonsterName(int32_t index, const std::vector<Monster>& list) {
-    MonsterNameBuckets.Remove(index, list[size_t(index)].name);
+    gLiveTables.monsterNameBuckets.Remove(index, list[size_t(index)].name);
 }
 
 std::string UniqueMonsterName(std::string_view prefix, const Monster& monster,

@@ -6,8 +6,13 @@
 #include "world/LiveTables.h"
 
 std::vector<Object> LiveObjects;
-CellIndex ObjectCellIndex;
-NameBuckets ObjectNameBuckets;
+LiveTables gLiveTables;
+
+void LiveTables::Reset(const Point& mapSize) {
+    objectCellIndex.Reset(mapSize);
+    objectNameBuckets.Clear();
+    monsterNameBuckets.Clear();
+}
 
 void CellIndex::Reset(const Point& mapSize) {
     size_ = Point(std::max(mapSize.x, 0), std::max(mapSize.y, 0));
@@ -34,19 +39,19 @@ const std::vector<int32_t>& CellIndex::At(const Point& cell) const {
 }
 
 void AddObjectToCell(int32_t index, const std::vector<Object>& list) {
-    ObjectCellIndex.Add(index, list[size_t(index)].cell);
+    gLiveTables.objectCellIndex.Add(index, list[size_t(index)].cell);
 }
 
 void RemoveObjectFromCell(int32_t index, const std::vector<Object>& list) {
-    ObjectCellIndex.Remove(index, list[size_t(index)].cell);
+    gLiveTables.objectCellIndex.Remove(index, list[size_t(index)].cell);
 }
 
 void AddObjectName(int32_t index, const std::vector<Object>& list) {
-    ObjectNameBuckets.Add(index, list[size_t(index)].name);
+    gLiveTables.objectNameBuckets.Add(index, list[size_t(index)].name);
 }
 
 void RemoveObjectName(int32_t index, const std::vector<Object>& list) {
-    ObjectNameBuckets.Remove(index, list[size_t(index)].name);
+    gLiveTables.objectNameBuckets.Remove(index, list[size_t(index)].name);
 }
 
 namespace {
@@ -68,7 +73,7 @@ int32_t ObjectAtCell(const Point& cell, const std::vector<Object>& list, bool us
     };
     if (useIndex) {
         if (!LiveMap.Contains(cell)) return -1;
-        for (int32_t i : ObjectCellIndex.At(cell))
+        for (int32_t i : gLiveTables.objectCellIndex.At(cell))
             if (i >= 0 && size_t(i) < list.size() && found(i, true)) return i;
         return -1;
     }
@@ -78,7 +83,7 @@ int32_t ObjectAtCell(const Point& cell, const std::vector<Object>& list, bool us
 }
 
 int32_t ObjectByName(std::string_view name, const std::vector<Object>& list, bool useIndex) {
-    return FindByName(list, ObjectNameBuckets, name, useIndex);
+    return FindByName(list, gLiveTables.objectNameBuckets, name, useIndex);
 }
 
 std::string UniqueObjectName(std::string_view prefix, const Object& object,

@@ -27,9 +27,17 @@ class CellIndex {
     std::vector<std::vector<std::vector<int32_t>>> rows_;
 };
 
-extern CellIndex ObjectCellIndex;
-extern NameBuckets ObjectNameBuckets;
-extern NameBuckets MonsterNameBuckets;
+// The tables of the live lists, kept together so that one call empties them.
+struct LiveTables {
+    CellIndex objectCellIndex;
+    NameBuckets objectNameBuckets;
+    NameBuckets monsterNameBuckets;
+
+    // Empty buckets, and a cell index of `mapSize` with nothing on it.
+    void Reset(const Point& mapSize);
+};
+
+extern LiveTables gLiveTables;
 
 // The table updates; an entry is taken out of a table before its cell or name changes.
 void AddObjectToCell(int32_t index, const std::vector<Object>& list);

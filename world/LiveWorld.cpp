@@ -132,15 +132,13 @@ int32_t LiveMonsterAt(const Point& cell, CellQuery query) {
 }
 
 void ClearLiveTables() {
-    ObjectCellIndex.Reset(Point(0, 0));
-    ObjectNameBuckets.Clear();
-    MonsterNameBuckets.Clear();
+    gLiveTables.Reset(Point(0, 0));
     objectsHeldBackFrom = monstersHeldBackFrom = kNothingHeldBack;
 }
 
 void RebuildLiveTables() {
     ClearLiveTables();
-    ObjectCellIndex.Reset(LiveMap.Size());
+    gLiveTables.objectCellIndex.Reset(LiveMap.Size());
     for (size_t i = 0; i < LiveObjects.size(); ++i) {
         AddObjectName(int32_t(i), LiveObjects);
         AddObjectToCell(int32_t(i), LiveObjects);

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "base/Timing.h"
+#include "levelscript/instructions/InstructionRun.h"
 #include "play/GameTick.h"
 #include "play/PlayScreens.h"
-#include "levelscript/instructions/InstructionRun.h"
 #include "script/core/ScriptTimeBudget.h"
 #include "system/MessageLine.h"
 #include "world/LevelMap.h"
@@ -31,10 +31,10 @@ bool HasArea(int32_t mode) {
 // The in-game map screen, opened by a script: once a tick, and the time spent there is not
 // the script's.
 void ShowMapOncePerTick() {
-    if (MapShownThisTick) return;
-    MapShownThisTick = 1;
+    if (gTick.mapShownThisTick) return;
+    gTick.mapShownThisTick = 1;
     CurrentPlayScreens().Map();
-    ScriptStartTick = TickCounter.load();
+    gScriptBudget.scriptStartTick = TickCounter.load();
 }
 }  // namespace
 

@@ -5,9 +5,9 @@
 
 void Controls::ApplySwitch(const SwitchAction* action) const {
     if (ThePlayer.autocontrols) {
-        ControlsReversedFlag = 0;
+        gTick.controlsReversedFlag = 0;
     } else if (action) {
-        ControlsReversedFlag = SwitchedFlag(*action, ControlsReversedFlag);
+        gTick.controlsReversedFlag = SwitchedFlag(*action, gTick.controlsReversedFlag);
     }
 }
 

@@ -27,7 +27,7 @@ IntOutcome Strong(ScriptRun&) {
 }
 
 IntOutcome Reversed(ScriptRun&) {
-    return Truth(ControlsReversedFlag == 1);
+    return Truth(gTick.controlsReversedFlag == 1);
 }
 
 IntOutcome Autocontrols(ScriptRun&) {

@@ -12,32 +12,36 @@
 inline constexpr int32_t kLogicTimeLimitTicks = 300;
 inline constexpr const char* kLogicTimeLimitMessage = "Game logic exceeded the allowed time limit";
 
-// A budget of interpreter steps on top of the time limit, for runs with no clock (the fuzz
-// harness).
-namespace script_steps {
-extern bool budgetOn;
-extern int64_t left;
-}  // namespace script_steps
+// The budget's state, one for the whole program.
+struct ScriptTimeBudget {
+    // TickCounter when the current tick's logic began; set again after every in-game screen.
+    int32_t scriptStartTick = 0;
+    // Set at the start of every tick: the time limit applies.
+    uint8_t logicTimeLimitOn = 0;
+    // A budget of interpreter steps on top of the time limit, for runs with no clock (the fuzz
+    // harness).
+    bool stepBudgetOn = false;
+    int64_t stepsLeft = 0;
+};
 
-// TickCounter when the current tick's logic began; set again after every in-game screen.
-extern int32_t ScriptStartTick;
-// Set at the start of every tick: the time limit applies.
-extern uint8_t LogicTimeLimitOn;
+extern ScriptTimeBudget gScriptBudget;
 
 // True when the limit applies and more than kLogicTimeLimitTicks timer ticks have passed since
-// ScriptStartTick (a signed 32-bit difference, so a counter that wraps still measures right).
+// scriptStartTick (a signed 32-bit difference, so a counter that wraps still measures right).
 // Inline: the interpreter asks before every line. A step budget (below) counts that line.
 inline bool LogicTimeExceeded() {
-    if (script_steps::budgetOn && script_steps::left-- <= 0) return true;
-    if (!LogicTimeLimitOn) return false;
-    const auto elapsed = int32_t(uint32_t(TickCounter.load()) - uint32_t(ScriptStartTick));
+    ScriptTimeBudget& b = gScriptBudget;
+    if (b.stepBudgetOn && b.stepsLeft-- <= 0) return true;
+    if (!b.logicTimeLimitOn) return false;
+    const auto elapsed = int32_t(uint32_t(TickCounter.load()) - uint32_t(b.scriptStartTick));
     return elapsed > kLogicTimeLimitTicks;
 }
 
 // Starts the budget of a tick at the current timer count, with the limit on.
 void StartScriptTimeBudget();
 
-// No budget running (tests, and before any level); also ends a step budget.
+// No budget running (tests, and before any level); also ends a step budget. Every member
+// back to its start value.
 void ResetScriptTimeBudget();
 
 // LogicTimeExceeded answers true once it has been asked `steps` more times (once a line, or once

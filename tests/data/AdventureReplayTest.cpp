@@ -87,7 +87,7 @@ class AdventureReplay : public PlayTest {
         }
         // A won level ends the run by itself; a lost life lets play go on, and the run ends
         // where the recording does.
-        dev.At(end, [] { TimeLimitOverruns = kMaxTimeLimitOverruns + 1; });
+        dev.At(end, [] { gTick.timeLimitOverruns = kMaxTimeLimitOverruns + 1; });
         CurrentLevelIndex = slot;
         RunGame();
     }
@@ -166,7 +166,7 @@ TEST_F(AdventureReplay, TheRecordingNamedByTheEnvironmentWinsAsScripted) {
     ASSERT_TRUE(ReadReplay(path, steps, error)) << error;
     int end = 1;
     for (const ReplayStep& step : steps) end += step.ticks;
-    dev.At(end, [] { TimeLimitOverruns = kMaxTimeLimitOverruns + 1; });
+    dev.At(end, [] { gTick.timeLimitOverruns = kMaxTimeLimitOverruns + 1; });
     const ScopedVariable variable(kReplayVariable, path.c_str());
     CurrentLevelIndex = 0;
     RunGame();

@@ -88,8 +88,8 @@ class LevelViewTest : public ::testing::Test {
         LiveObjects.clear();
         LiveMonsters.clear();
         ThePlayer = Player();
-        InGame = true;
-        DrawingMapView = false;
+        gDisplayModes.inGame = true;
+        gDisplayModes.drawingMapView = false;
         page = create_bitmap(640, 480);
         clear_to_color(page, kBackground());
         view().viewRect = Rect(32, 32, 415, 415);
@@ -102,8 +102,8 @@ class LevelViewTest : public ::testing::Test {
         LiveObjects.clear();
         LiveMonsters.clear();
         LiveMap.Resize(0, 0);
-        InGame = false;
-        DrawingMapView = false;
+        gDisplayModes.inGame = false;
+        gDisplayModes.drawingMapView = false;
     }
     static LevelGraphics& view() { return TheLevelGraphics; }
     static int kBackground() { return makecol(10, 200, 30); }
@@ -168,7 +168,7 @@ TEST_F(LevelViewTest, TheMapViewHidesWhatIsNotExploredButNotThePlayer) {
     view().viewRect = Rect(0, 0, 639, 479);
     view().viewCentre = Point(0, 0);
     view().UpdateViewport();  // cell (c, r) at (320 + 16c, 240 + 16r)
-    DrawingMapView = true;
+    gDisplayModes.drawingMapView = true;
     LiveMap.At(0, 0).explored = 1;
     AddObject(kObjectFirstSulphurDrum, Point(0, 0));
     AddObject(kObjectFirstSulphurDrum, Point(2, 1));
@@ -208,7 +208,7 @@ TEST_F(LevelViewTest, InvisibleObjectsHideInPlayAndAreOutlinedOutsideIt) {
     const int drumTile = ObjectTypes[kObjectFirstSulphurDrum].frames[0];
     EXPECT_EQ(At(Screen(1, 1), 10, 20), TileColour(FloorTile(MapCell::kDefaultFloor)));
     EXPECT_EQ(At(Screen(1, 1), 40, 20), TileColour(drumTile));
-    InGame = false;
+    gDisplayModes.inGame = false;
     LiveObjects[0].wipePercent = 100;
     view().DrawLevelView(page);
     EXPECT_EQ(At(Screen(1, 1), 20, 20), TileColour(drumTile));
@@ -222,7 +222,7 @@ TEST_F(LevelViewTest, ScriptMarkersShowOnlyOutsidePlayAndOnlyForScriptsThatDoSom
     view().DrawLevelView(page);
     const PaletteColour floor = TileColour(FloorTile(MapCell::kDefaultFloor));
     EXPECT_EQ(At(Screen(1, 1), 12, 12), floor);
-    InGame = false;
+    gDisplayModes.inGame = false;
     view().DrawLevelView(page);
     EXPECT_NE(At(Screen(1, 1), 12, 12), floor);
     EXPECT_EQ(At(Screen(2, 1), 12, 12), floor);

@@ -39,7 +39,7 @@ TEST_F(ScreenTest, OneUpdatePerTickAndAFrameBetween) {
 
 TEST_F(ScreenTest, TheLibraryPointerIsHiddenAndTheMouseKeptInTheBoundsOnlyInFullScreen) {
     for (bool windowed : {false, true}) {
-        WindowedMode = windowed;
+        gDisplayModes.windowedMode = windowed;
         CountedDialog dialog(1);
         std::array<int, 4> during{};
         BeforeUpdate(1, [&] { during = dev.mouse.range; });

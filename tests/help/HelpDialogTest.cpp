@@ -53,7 +53,7 @@ class CountingWorld : public HelpWorld {
   public:
     void LoadGraphics() override {
         ++loads;
-        loadedInGame = InGame;
+        loadedInGame = gDisplayModes.inGame;
     }
     void FreeGraphics() override { ++frees; }
     void ReleaseBitmaps() override {}
@@ -208,23 +208,23 @@ TEST_F(HelpDialogTest, F1InsideHelpOpensNoSecondHelp) {
 
 TEST_F(HelpDialogTest, TheLevelGraphicsAreGivenBackWhenTheScreenCloses) {
     PagesInMemory pages({});
-    InGame = true;
+    gDisplayModes.inGame = true;
     {
         HelpDialog d("game", pages.get());
         EXPECT_EQ(world.loads, 1);
         EXPECT_TRUE(world.loadedInGame);
-        EXPECT_FALSE(InGame);  // help runs as a screen outside play
+        EXPECT_FALSE(gDisplayModes.inGame);  // help runs as a screen outside play
     }
     EXPECT_EQ(world.frees, 1);
     EXPECT_EQ(HelpHistory, std::vector<int32_t>{1});
 }
 
 TEST_F(HelpDialogTest, InPlayF1OpensTheGamesPageAndPlayGoesOnAfterwards) {
-    InGame = true;
+    gDisplayModes.inGame = true;
     gui::CurrentHelpKey = "";
     ShowInGameHelp();
     EXPECT_EQ(help.keys, std::vector<std::string>{"game"});
-    EXPECT_TRUE(InGame);
+    EXPECT_TRUE(gDisplayModes.inGame);
     EXPECT_EQ(gui::CurrentHelpKey, "");
 }
 

@@ -149,7 +149,7 @@ TEST_F(CrateTest, DoorsBlockUntilTheyAreGone) {
     ASSERT_TRUE(Start());
     Hold(KEY_RIGHT, 5);
     EXPECT_EQ(ThePlayer.position, Point(0, 0));
-    ObjectsToDestroy.push_back(ObjectNamed("D1_0"));  // what a script that opens it asks
+    gTick.objectsToDestroy.push_back(ObjectNamed("D1_0"));  // what a script that opens it asks
     DestroyQueuedObjects();
     Hold(KEY_RIGHT, 30);
     Tick(30);
@@ -282,7 +282,7 @@ TEST_F(DestroyTest, DestroyedObjectsLeavePocketsAndQueuedActionsInStep) {
     ActionQueue.push_back(Action::ObjectSlide(2, Point(0, 1), 5));
     ActionQueue.push_back(Action::Wipe(4, false, 1, 4));
     ActionQueue.push_back(Action::ObjectSlide(3, Point(0, 1), 5));
-    ObjectsToDestroy = {2, 2};
+    gTick.objectsToDestroy = {2, 2};
     DestroyQueuedObjects();
 
     EXPECT_EQ(LiveObjects.size(), 5u);
@@ -299,7 +299,7 @@ TEST_F(DestroyTest, MonstersGoOnceEachHighestFirstWithTheirDestroyScripts) {
     Level& level = Build({"S.....", "R.MMMM"});
     level.monsterScripts.entries[0].destroyScript = FailingScript();
     ASSERT_TRUE(Start());
-    MonstersToDestroy = {3, 1, 3, 1};
+    gTick.monstersToDestroy = {3, 1, 3, 1};
     DestroyQueuedMonsters();
     ASSERT_EQ(LiveMonsters.size(), 2u);
     EXPECT_EQ(LiveMonsters[0].name, "M1");
@@ -354,19 +354,19 @@ TEST_F(TickFlowTest, ThePauseKeyLatches) {
     ASSERT_TRUE(Start());
     dev.keyboard.Press(KEY_F8);
     Tick();  // pauses, and this tick still runs
-    EXPECT_EQ(Paused, 1);
+    EXPECT_EQ(gTick.paused, 1);
     EXPECT_EQ(ThePlayer.tickCount, 1);
     Tick(5);  // still held: nothing toggles, nothing moves
     dev.keyboard.Release(KEY_F8);
     Tick(5);
-    EXPECT_EQ(Paused, 1);
+    EXPECT_EQ(gTick.paused, 1);
     EXPECT_EQ(ThePlayer.tickCount, 1);
     dev.keyboard.Press(KEY_F8);
     Tick();  // resumes; this tick stands still
-    EXPECT_EQ(Paused, 0);
+    EXPECT_EQ(gTick.paused, 0);
     EXPECT_EQ(ThePlayer.tickCount, 1);
     Tick();  // held from before: no new pause
-    EXPECT_EQ(Paused, 0);
+    EXPECT_EQ(gTick.paused, 0);
     EXPECT_EQ(ThePlayer.tickCount, 2);
 }
 
@@ -451,7 +451,7 @@ TEST_F(TickFlowTest, ABacklogIsCutAndASlowTickCounts) {
     TickCounter = 0;
     Press(KEY_F1);
     Tick(kKeyRepeatTicks);  // the click plays
-    EXPECT_EQ(TimeLimitOverruns, 0);
+    EXPECT_EQ(gTick.timeLimitOverruns, 0);
     // ...but logic that does is.
     struct SlowSounds : SoundRecorder {
         void Play(int32_t, int32_t, int32_t, int32_t) override { TickCounter += 301; }
@@ -459,7 +459,7 @@ TEST_F(TickFlowTest, ABacklogIsCutAndASlowTickCounts) {
     ScopedSounds slowSoundsInUse(slowSounds);
     TickCounter = 0;
     Press(KEY_ESC);
-    EXPECT_EQ(TimeLimitOverruns, 1);
+    EXPECT_EQ(gTick.timeLimitOverruns, 1);
     EXPECT_EQ(ScriptErrorMessage, "Game logic exceeded the allowed time limit");
 }
 
@@ -479,4 +479,69 @@ TEST_F(WalkTest, CellScriptsRunOnEnteringAndTheFirstErrorIsShown) {
     GlobalTreasureScript = FailingScript();
     Hold(KEY_RIGHT, 5);
     EXPECT_EQ(ScriptErrorMessage, "No matching \"End If\"\nat line 1\nin Global Treasure script");
+}
+
+namespace {
+// A tick state with every member away from its start value.
+GameTickState Worn() {
+    GameTickState s;
+    s.levelTickCount = 7;
+    s.levelCompleted = 1;
+    s.keyRepeatDelay = 3;
+    s.paused = 1;
+    s.pauseKeyHeld = 1;
+    s.playerMoveKeyState = 2;
+    s.controlsReversedFlag = 1;
+    s.mapShownThisTick = 1;
+    s.screenKeysHeld = 5;
+    s.timeLimitOverruns = 4;
+    s.objectsToDestroy = {2};
+    s.monstersToDestroy = {1, 3};
+    return s;
+}
+}  // namespace
+
+// What lasts a level, a life or a game: each start puts back its own members and keeps the rest.
+TEST(GameTickStateTest, EachStartPutsBackWhatLastsThatLong) {
+    using Change = void (*)(GameTickState&);
+    struct Case {
+        const char* what;
+        void (GameTickState::*start)();
+        Change expected;
+    };
+    const Case cases[] = {
+        {"level", &GameTickState::StartLevel,
+         [](GameTickState& s) {
+             s.levelTickCount = s.playerMoveKeyState = s.controlsReversedFlag = 0;
+             s.levelCompleted = 0;
+         }},
+        {"life", &GameTickState::StartLife, [](GameTickState& s) { s.controlsReversedFlag = 0; }},
+        {"game", &GameTickState::StartGame,
+         [](GameTickState& s) {
+             s.keyRepeatDelay = s.timeLimitOverruns = 0;
+             s.paused = s.pauseKeyHeld = s.screenKeysHeld = 0;
+         }},
+        {"reset", &GameTickState::Reset, [](GameTickState& s) { s = GameTickState(); }},
+    };
+    for (const Case& c : cases) {
+        GameTickState state = Worn();
+        (state.*c.start)();
+        GameTickState expected = Worn();
+        c.expected(expected);
+        EXPECT_TRUE(state == expected) << c.what;
+    }
+}
+
+TEST(GameTickStateTest, TheOneResetAlsoEndsTheBudgetAndClearsTheMessage) {
+    gTick = Worn();
+    ASSERT_FALSE(gTick == GameTickState());
+    StartScriptTimeBudget();
+    SetScriptStepBudget(10);
+    ScriptErrorMessage = "left over";
+    ResetGameTickGlobals();
+    EXPECT_TRUE(gTick == GameTickState());
+    EXPECT_FALSE(LogicTimeExceeded());
+    EXPECT_EQ(gScriptBudget.logicTimeLimitOn, 0);
+    EXPECT_EQ(gScriptBudget.stepBudgetOn, false);
+    EXPECT_EQ(ScriptErrorMessage, "");
 }

@@ -62,7 +62,7 @@ TEST_F(MonsterTick, MonstersMadeByADestroyScriptKeepTheirNames) {
         AppendLiveMonster(born);
     });
     ASSERT_TRUE(Start());
-    MonstersToDestroy = {1, 3};
+    gTick.monstersToDestroy = {1, 3};
     DestroyQueuedMonsters();
     ASSERT_EQ(LiveMonsters.size(), 4u);
     for (size_t i = 0; i < LiveMonsters.size(); ++i)

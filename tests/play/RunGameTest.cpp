@@ -17,7 +17,7 @@ class RunGameTest : public PlayTest {
   protected:
     // Ends a run that went wrong instead of hanging the test.
     void Watchdog(int waits) {
-        dev.At(waits, [] { TimeLimitOverruns = kMaxTimeLimitOverruns + 1; });
+        dev.At(waits, [] { gTick.timeLimitOverruns = kMaxTimeLimitOverruns + 1; });
     }
 };
 
@@ -39,7 +39,7 @@ TEST_F(RunGameTest, QuotaThenRobotThenEscapeWinsTheLevel) {
     EXPECT_EQ(ThePlayer.score, 101);
     EXPECT_EQ(ThePlayer.lives, 3);
     EXPECT_EQ(sounds.Count(kSoundPlatformClear), 1);
-    EXPECT_FALSE(InGame);
+    EXPECT_FALSE(gDisplayModes.inGame);
     EXPECT_TRUE(screens.titles.empty());
     // The next level is open for this player from now on.
     EXPECT_EQ(CurrentProfile.AccessFor(TheLevelSet.name).levelPasswords[1], "VALVE");
@@ -66,7 +66,7 @@ TEST_F(RunGameTest, ALostLifeStartsAgainOnTheStartCell) {
         EXPECT_EQ(ThePlayer.position, Point(0, 0));
         EXPECT_EQ(ThePlayer.lives, 2);
         EXPECT_EQ(ThePlayer.dying, 0);
-        TimeLimitOverruns = kMaxTimeLimitOverruns + 1;
+        gTick.timeLimitOverruns = kMaxTimeLimitOverruns + 1;
     });
     RunGame();
     EXPECT_EQ(screens.titles, (std::vector<std::string>{kTimeLimitsTitle}));
@@ -74,10 +74,10 @@ TEST_F(RunGameTest, ALostLifeStartsAgainOnTheStartCell) {
 
 TEST_F(RunGameTest, SixOverrunsEndTheLevelAndFiveDoNot) {
     Build({"S.R"});
-    dev.At(10, [] { TimeLimitOverruns = 5; });
+    dev.At(10, [] { gTick.timeLimitOverruns = 5; });
     dev.At(100, [] {
-        EXPECT_EQ(TimeLimitOverruns, 5);
-        TimeLimitOverruns = 6;
+        EXPECT_EQ(gTick.timeLimitOverruns, 5);
+        gTick.timeLimitOverruns = 6;
     });
     RunGame();
     EXPECT_EQ(dev.retrace.waits, 101);  // the frame after the last tick
@@ -102,7 +102,7 @@ TEST_F(RunGameTest, ADyingPlayerDoesNotAlsoEscape) {
     Tick();
     EXPECT_EQ(ThePlayer.timeLeft, 0);
     EXPECT_EQ(ThePlayer.dying, 1);
-    EXPECT_EQ(LevelCompleted, 0);
+    EXPECT_EQ(gTick.levelCompleted, 0);
 }
 
 TEST_F(RunGameTest, EscapeDistanceIsMeasuredInAStraightLineFromTheSnappedPosition) {
@@ -126,7 +126,7 @@ TEST_F(RunGameTest, EscapeDistanceIsMeasuredInAStraightLineFromTheSnappedPositio
         ThePlayer.position = c.position;
         ThePlayer.timeLeft = 0;
         Tick();
-        EXPECT_EQ(LevelCompleted, c.completed) << c.position.x << "," << c.position.y;
+        EXPECT_EQ(gTick.levelCompleted, c.completed) << c.position.x << "," << c.position.y;
         EXPECT_EQ(ThePlayer.fireDeath, 1 - c.completed);
     }
 }
@@ -169,7 +169,7 @@ TEST_F(RunGameTest, TheReturnedRobotCanBeCollectedAgain) {
         ThePlayer.position = Point(0, 0);
         ThePlayer.facing = kFacingRight;
         ThePlayer.sulphur = 1;
-        KeyRepeatDelay = 0;  // the last case's pick-up is not in the way
+        gTick.keyRepeatDelay = 0;  // the last case's pick-up is not in the way
         Press(KEY_P);
         EXPECT_GE(ThePlayer.pockets.PocketOf(robot), 0);
     }

@@ -29,7 +29,7 @@ class HelpWorldViewTest : public ::testing::Test {
         world.FreeGraphics();
         ResetLevelGraphics();
         ClearTypeTables();
-        InGame = false;
+        gDisplayModes.inGame = false;
         CurrentLevels[0].reset();
         std::filesystem::current_path(previous_);
     }
@@ -60,7 +60,7 @@ TEST_F(HelpWorldViewTest, DuringPlayTheLevelsTileSetIsLoadedWithItsColours) {
     level->colourScheme = 120;
     CurrentLevels[0] = std::move(level);
     CurrentLevelIndex = 0;
-    InGame = true;
+    gDisplayModes.inGame = true;
     world.LoadGraphics();
     ASSERT_NE(TheLevelGraphics.Tiles(), nullptr);
     EXPECT_EQ(TheLevelGraphics.Tiles()->HueShift(), 120);

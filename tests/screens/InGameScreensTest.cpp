@@ -35,7 +35,7 @@ class OverPlay : public ScreensTest {
             mapCellSize = TheLevelGraphics.CellSize();
             gui::ShowHelpPage();
         };
-        InGame = true;
+        gDisplayModes.inGame = true;
         ASSERT_TRUE(StartLevelForPlay());
         screens.Open();
         screens.StartView();
@@ -64,8 +64,8 @@ TEST_F(OverPlay, EveryScreenLeavesPlayItsGraphicsViewAndFlags) {
         EXPECT_NE(TheLevelGraphics.Tiles(), nullptr);
         EXPECT_NE(TheLevelGraphics.Character(), nullptr);
         EXPECT_EQ(TheLevelGraphics.CellSize(), Point(48, 48));
-        EXPECT_TRUE(InGame);
-        EXPECT_FALSE(DrawingMapView);
+        EXPECT_TRUE(gDisplayModes.inGame);
+        EXPECT_FALSE(gDisplayModes.drawingMapView);
         EXPECT_EQ(TheLevelGraphics.ViewRect(), rect);
         EXPECT_EQ(TheLevelGraphics.viewCentre, centre);
         EXPECT_NE(screens.Art().panel, nullptr);
@@ -98,14 +98,14 @@ TEST_F(OverPlay, MRunsTheMapScreenOverTheExploredMap) {
     GamePlayScreens real;
     bool hidden = false;
     BeforeUpdate(3, [&] {
-        hidden = DrawingMapView;
+        hidden = gDisplayModes.drawingMapView;
         dev.keyboard.Press(KEY_SPACE);
     });
     BeforeUpdate(6, [this] { dev.keyboard.Release(KEY_SPACE); });
     real.LoadLevelGraphics(*CurrentLevels[0], Point(48, 48));
     real.Map();
     EXPECT_TRUE(hidden);
-    EXPECT_FALSE(DrawingMapView);
+    EXPECT_FALSE(gDisplayModes.drawingMapView);
     real.Close();
 }
 
@@ -142,7 +142,7 @@ TEST_P(MapClosing, ClosesWhileItsKeyOrButtonIsDown) {
     });
     map.Run();
     EXPECT_FALSE(timedOut);
-    EXPECT_FALSE(DrawingMapView);
+    EXPECT_FALSE(gDisplayModes.drawingMapView);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, MapClosing,
@@ -159,7 +159,7 @@ TEST_F(MapScreen, HelpComesBackToTheSameCellsAtMapSize) {
     TheLevelGraphics.viewCentre = Point(200, 120);
     TheLevelGraphics.UpdateViewport();
     const Rect cells = TheLevelGraphics.VisibleCells();
-    DrawingMapView = true;
+    gDisplayModes.drawingMapView = true;
     gui::CurrentHelpKey = map.HelpKey();  // as while it runs
     map.ShowHelp();
     EXPECT_EQ(help.keys, (std::vector<std::string>{"map"}));
@@ -167,8 +167,8 @@ TEST_F(MapScreen, HelpComesBackToTheSameCellsAtMapSize) {
     EXPECT_NE(TheLevelGraphics.Tiles(), nullptr);
     EXPECT_NE(TheLevelGraphics.Character(), nullptr);
     EXPECT_EQ(TheLevelGraphics.VisibleCells(), cells);
-    EXPECT_TRUE(DrawingMapView);
-    EXPECT_TRUE(InGame);
+    EXPECT_TRUE(gDisplayModes.drawingMapView);
+    EXPECT_TRUE(gDisplayModes.inGame);
     EXPECT_EQ(map.Scroller().Bar(LevelScroller::kHorizontalBar).Bar().Value(), 200);
 }
 }  // namespace

@@ -111,7 +111,7 @@ TEST_P(KeptFrames, EveryTickOfARecordingMatchesAWholeRedraw) {
     ComparingScreens screens(c.pages);
     const ScopedPlayScreens inUse(screens);
     const int end = ScheduleReplay(dev, steps);
-    dev.At(end, [] { TimeLimitOverruns = kMaxTimeLimitOverruns + 1; });
+    dev.At(end, [] { gTick.timeLimitOverruns = kMaxTimeLimitOverruns + 1; });
     CurrentLevelIndex = c.level - 1;
     RunGame();
     EXPECT_EQ(screens.differing, 0)
@@ -158,7 +158,7 @@ TEST_F(FramesAfterAChange, AreTheSameAsAWholeRedraw) {
     auto scribble = [&screens] { clear_to_color(screens.pages[0], makecol(200, 30, 90)); };
     screens.runOptions = scribble;
     screens.runMap = scribble;
-    InGame = true;
+    gDisplayModes.inGame = true;
     ASSERT_TRUE(StartLevelForPlay());
     screens.Open();
     screens.StartView();

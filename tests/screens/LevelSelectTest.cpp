@@ -97,11 +97,11 @@ TEST_F(LevelSelectTest, AChosenLevelIsPlayedAndTheSpeedComesBack) {
         dev.keyboard.Press(KEY_ESC);
     });
     BeforeUpdate(52, [this] { dev.keyboard.ReleaseAll(); });
-    BeforeUpdate(3000, [] { TimeLimitOverruns = kMaxTimeLimitOverruns + 1; });  // a watchdog
+    BeforeUpdate(3000, [] { gTick.timeLimitOverruns = kMaxTimeLimitOverruns + 1; });  // a watchdog
     EXPECT_TRUE(ChooseLevelAndPlay());
     EXPECT_EQ(ThePlayer.lives, -1);
     EXPECT_EQ(TicksPerSecond, kNormalGameSpeed);
-    EXPECT_LE(TimeLimitOverruns, kMaxTimeLimitOverruns);
+    EXPECT_LE(gTick.timeLimitOverruns, kMaxTimeLimitOverruns);
 }
 
 TEST_F(LevelSelectTest, ALockedLevelCannotBeChosen) {

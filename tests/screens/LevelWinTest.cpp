@@ -84,7 +84,7 @@ TEST_F(LevelWin, WinningTheFirstLevelOpensTheSecond) {
     const Point at = AreaOf(ScreenId::LevelSelect, LevelSelectDialog::kLevel1).Area().Centre();
     ClickAt(3, at);
     for (int n = 20; n < 4000; ++n) BeforeUpdate(n, [&driver] { driver.Step(); });
-    BeforeUpdate(4000, [] { TimeLimitOverruns = kMaxTimeLimitOverruns + 1; });  // a watchdog
+    BeforeUpdate(4000, [] { gTick.timeLimitOverruns = kMaxTimeLimitOverruns + 1; });  // a watchdog
     ASSERT_TRUE(ChooseLevelAndPlay());
     EXPECT_TRUE(driver.Done());
     EXPECT_EQ(ThePlayer.sulphur, 4);

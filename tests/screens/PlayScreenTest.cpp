@@ -163,7 +163,7 @@ TEST_F(ShippedLevelFrames, PlayIsDrawnFrameByFrame) {
         dev.keyboard.Release(KEY_LSHIFT);
     });
     dev.At(450, [this] { Capture("game-over"); });
-    dev.At(5000, [] { TimeLimitOverruns = kMaxTimeLimitOverruns + 1; });  // a watchdog
+    dev.At(5000, [] { gTick.timeLimitOverruns = kMaxTimeLimitOverruns + 1; });  // a watchdog
     RunGame();
     EXPECT_TRUE(notes.missing.empty());
     EXPECT_EQ(frames.size(), 5u);
@@ -199,7 +199,7 @@ TEST_F(ShippedLevelFrames, AMissingTileSetIsToldInADialogAndTheLevelPlaysWithThe
         dev.keyboard.Press(KEY_ESC);
     });
     dev.At(62, [this] { dev.keyboard.ReleaseAll(); });
-    dev.At(3000, [] { TimeLimitOverruns = kMaxTimeLimitOverruns + 1; });  // a watchdog
+    dev.At(3000, [] { gTick.timeLimitOverruns = kMaxTimeLimitOverruns + 1; });  // a watchdog
     RunGame();
     EXPECT_EQ(dialogs.titles, (std::vector<std::string>{"Tile Set Missing"}));
     EXPECT_EQ(ThePlayer.lives, -1);

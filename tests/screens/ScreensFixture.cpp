@@ -27,8 +27,8 @@ void FreeingHelp::ShowPage(const std::string& key) {
     view.UpdateViewport();
     view.FreeTileSet();
     view.FreeCharacter();
-    InGame = false;
-    DrawingMapView = false;
+    gDisplayModes.inGame = false;
+    gDisplayModes.drawingMapView = false;
 }
 
 void ScreensTest::SetUp() {
@@ -71,7 +71,7 @@ void ReleasePlayedWorld() {
     ClearTypeTables();
     if (GraphicsDatafile) unload_datafile(GraphicsDatafile);
     GraphicsDatafile = nullptr;
-    InGame = false;
+    gDisplayModes.inGame = false;
 }
 
 void ScreensTest::TearDown() {
@@ -81,7 +81,7 @@ void ScreensTest::TearDown() {
     if (page) destroy_bitmap(page);
     ReleasePlayedWorld();
     DestroyPatternBitmap();
-    DrawingMapView = false;
+    gDisplayModes.drawingMapView = false;
     LoopTest::TearDown();
 }
 

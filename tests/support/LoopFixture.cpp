@@ -15,7 +15,7 @@ void LoopTest::SetUp() {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     folder = pattern;
     std::filesystem::current_path(folder);
-    ResetDisplayModeGlobals();
+    gDisplayModes.Reset();
     ResetHotkeyGlobals();
     ScriptErrorMessage.clear();
     TickCounter = 0;

@@ -45,11 +45,11 @@ void PlayTest::SetUp() {
     CurrentProfile = Profile();
     CurrentLevelIndex = 0;
     TickCounter = 0;
-    InGame = true;
+    gDisplayModes.inGame = true;
 }
 
 void PlayTest::TearDown() {
-    InGame = false;
+    gDisplayModes.inGame = false;
     TickCounter = 0;
     TicksPerSecond = 60;
     ClearActionQueue();

@@ -9,7 +9,7 @@ using DisplayModesTest = LoopTest;
 TEST_F(DisplayModesTest, RefusedFullScreenFallsBackToAWindow) {
     dev.display.fullScreenWorks = false;
     EXPECT_FALSE(SetGraphicsMode(false));
-    EXPECT_TRUE(WindowedMode);
+    EXPECT_TRUE(gDisplayModes.windowedMode);
     EXPECT_EQ(dev.display.requests, (std::vector<bool>{false, true}));
     ASSERT_NE(TheDisplay, nullptr);
     EXPECT_TRUE(TheDisplay->Ok());
@@ -30,22 +30,22 @@ TEST_F(DisplayModesTest, ResetSwitchesModeAndKeepsTheGameSpeed) {
     OpenDisplay(true);
     SetGameSpeed(120);
     ResetGraphicsMode();
-    EXPECT_FALSE(WindowedMode);
+    EXPECT_FALSE(gDisplayModes.windowedMode);
     EXPECT_EQ(dev.display.requests.back(), false);
     EXPECT_EQ(TicksPerSecond, 120);
     EXPECT_EQ(dev.ticks.starts.back(), 120);
     EXPECT_TRUE(dev.ticks.Running());
     ResetGraphicsMode();
-    EXPECT_TRUE(WindowedMode);
+    EXPECT_TRUE(gDisplayModes.windowedMode);
 }
 
 TEST_F(DisplayModesTest, ResetDoesNothingWhenOnlyBitmapsWereLost) {
     OpenDisplay(true);
-    GraphicsResetPending = true;
+    gDisplayModes.graphicsResetPending = true;
     const size_t requests = dev.display.requests.size();
     ResetGraphicsMode();
     EXPECT_EQ(dev.display.requests.size(), requests);
-    EXPECT_TRUE(WindowedMode);
+    EXPECT_TRUE(gDisplayModes.windowedMode);
 }
 
 TEST_F(DisplayModesTest, ResetThatCantSetAModeIsFatal) {

@@ -61,7 +61,7 @@ TEST_F(GameLoopTest, F10SwitchesTheModeBetweenReleaseAndRestore) {
     CountingBody body(4);
     RunLoop(body);
     EXPECT_EQ(body.log, "dud[]ududud");
-    EXPECT_FALSE(WindowedMode);
+    EXPECT_FALSE(gDisplayModes.windowedMode);
     EXPECT_TRUE(dev.ticks.Running());
 }
 

@@ -56,11 +56,11 @@ TEST_F(HotkeysTest, DisplaySwitchLosingVideoMemoryAsksForABitmapRebuildOnly) {
         dev.display.SetSwitchInCallback(DisplaySwitchIn);
         dev.display.SwitchIn();
         EXPECT_EQ(HandleHotkeys(), c.wantReset);
-        EXPECT_EQ(GraphicsResetPending, c.wantPending);
-        EXPECT_FALSE(DisplaySwitchedIn);
+        EXPECT_EQ(gDisplayModes.graphicsResetPending, c.wantPending);
+        EXPECT_FALSE(gDisplayModes.displaySwitchedIn);
         // The next update clears the pending rebuild.
         EXPECT_FALSE(HandleHotkeys());
-        EXPECT_FALSE(GraphicsResetPending);
+        EXPECT_FALSE(gDisplayModes.graphicsResetPending);
     }
 }
 

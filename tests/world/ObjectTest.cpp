@@ -142,7 +142,7 @@ class LiveObjectsTest : public WorldTest {
     void Place(std::vector<Object> objects, Point mapSize = Point(8, 8)) {
         LiveMap.Resize(mapSize);
         LiveObjects = std::move(objects);
-        ObjectCellIndex.Reset(mapSize);
+        gLiveTables.objectCellIndex.Reset(mapSize);
         for (size_t i = 0; i < LiveObjects.size(); ++i) {
             AddObjectToCell(int32_t(i), LiveObjects);
             AddObjectName(int32_t(i), LiveObjects);

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "base/Timing.h"
-#include "play/ActionQueue.h"
-#include "play/GameTick.h"
 #include "levelscript/instructions/CommentDisplayMap.h"
 #include "levelscript/instructions/SlideVisibility.h"
+#include "play/ActionQueue.h"
+#include "play/GameTick.h"
 #include "script/core/ScriptTimeBudget.h"
 #include "support/CaseName.h"
 #include "support/ScriptWorldFixture.h"
@@ -23,7 +23,8 @@ class LevelEffects : public ScriptWorldTest {
     Object& Obj(const std::string& name) { return *LiveObject(ObjectNamed(name)); }
     Monster& Mon(const std::string& name) { return *LiveMonster(MonsterNamed(name)); }
     bool Doomed(const std::string& name) const {
-        return std::count(ObjectsToDestroy.begin(), ObjectsToDestroy.end(), ObjectNamed(name)) == 1;
+        return std::count(gTick.objectsToDestroy.begin(), gTick.objectsToDestroy.end(),
+                          ObjectNamed(name)) == 1;
     }
 };
 
@@ -47,8 +48,8 @@ TEST_P(ExplodeRun, ChecksThenQueuesAndListsWhatTheBlastTakes) {
     if (!ActionQueue.empty()) {
         EXPECT_EQ(ActionQueue.front().explosionTicks, c.ticks);
     }
-    EXPECT_EQ(ObjectsToDestroy.size(), c.objects);
-    EXPECT_EQ(MonstersToDestroy.size(), c.monsters);
+    EXPECT_EQ(gTick.objectsToDestroy.size(), c.objects);
+    EXPECT_EQ(gTick.monstersToDestroy.size(), c.monsters);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,7 +89,7 @@ TEST_F(LevelEffects, ExplodeSparesThePlayerStartTheRobotAndWhatThePlayerCarries)
     Obj("C2_1").visible = 0;  // hidden on the map: taken
     ASSERT_EQ(Run("Explode 1,1 To 10,6 Objects For 50").status, 0);
     ASSERT_EQ(Run("Explode 1,1 To 5,6 Objects For 50").status, 0);  // twice: listed once
-    EXPECT_EQ(ObjectsToDestroy.size(), 3u);
+    EXPECT_EQ(gTick.objectsToDestroy.size(), 3u);
     EXPECT_TRUE(Doomed("C2_1"));
     EXPECT_TRUE(Doomed("C5_4"));
     EXPECT_TRUE(Doomed("o8_4"));
@@ -102,9 +103,9 @@ TEST_F(LevelEffects, ExplodeTakesShownMonstersThatReachIntoTheArea) {
     Mon("M1").pixelPosition = Point(5 * 48 - 47, 3 * 48);  // one pixel into column 5
     Mon("M2").visible = 0;
     ASSERT_EQ(Run("Explode 5,1 To 5,6 Monsters For 50").status, 0);
-    EXPECT_EQ(MonstersToDestroy, std::vector<int32_t>{MonsterNamed("M1")});
+    EXPECT_EQ(gTick.monstersToDestroy, std::vector<int32_t>{MonsterNamed("M1")});
     ASSERT_EQ(Run("Explode 1,6 To 3,6 Monsters For 50").status, 0);  // the hidden one stays
-    EXPECT_EQ(MonstersToDestroy.size(), 1u);
+    EXPECT_EQ(gTick.monstersToDestroy.size(), 1u);
 }
 
 TEST_F(LevelEffects, ExplodeClearsSurfacesAndKillsThePlayerStandingInIt) {
@@ -250,12 +251,12 @@ TEST_F(LevelEffects, MapShowOpensTheMapOnceATickWhateverTheFlag) {
     CountingScreens counting;
     ScopedPlayScreens inUse(counting);
     ThePlayer.mapEnabled = 0;
-    ScriptStartTick = 0;
+    gScriptBudget.scriptStartTick = 0;
     TickCounter = 77;
     EXPECT_EQ(Run("Map Show").status, 0);
     EXPECT_EQ(Run("Map Show").status, 0);
     EXPECT_EQ(counting.maps, 1);
-    EXPECT_EQ(ScriptStartTick, 77);  // the time on the map is not the script's
+    EXPECT_EQ(gScriptBudget.scriptStartTick, 77);  // the time on the map is not the script's
     EXPECT_EQ(ThePlayer.mapEnabled, 0);
     TickCounter = 0;
     Tick();

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "play/GameTick.h"
 #include "levelscript/instructions/DestroyUnblock.h"
 #include "levelscript/instructions/MonsterSettings.h"
 #include "levelscript/instructions/MoveMonster.h"
+#include "play/GameTick.h"
 #include "support/ScriptWorldFixture.h"
 #include "world/LiveWorld.h"
 #include "world/Player.h"
@@ -30,7 +30,7 @@ TEST_F(MonsterControl, DestroyObjectQueuesOnceAndTheObjectStaysUntilTheTickEnds)
     ThePlayer.pockets.Take(spanner);
     ASSERT_EQ(Run("Destroy Object k7_1").status, 0);
     ASSERT_EQ(Run("Destroy Object k7_1").status, 0);
-    EXPECT_EQ(ObjectsToDestroy, std::vector<int32_t>{spanner});
+    EXPECT_EQ(gTick.objectsToDestroy, std::vector<int32_t>{spanner});
     EXPECT_EQ(ObjectNamed("k7_1"), spanner);
     DestroyQueuedObjects();  // the end of the tick
     EXPECT_EQ(ObjectNamed("k7_1"), -1);
@@ -42,7 +42,7 @@ TEST_F(MonsterControl, DestroyObjectRefusesThePlayerStartAndTheRobot) {
               "Destroy Object: Cannot destroy object of type \"Player Start\"");
     EXPECT_EQ(Run("Destroy Object R3_2").message,
               "Destroy Object: Cannot destroy object of type \"Control Robot\"");
-    EXPECT_TRUE(ObjectsToDestroy.empty());
+    EXPECT_TRUE(gTick.objectsToDestroy.empty());
 }
 
 TEST_F(MonsterControl, DestroyMonsterQueuesOrStartsTheDyingOnce) {
@@ -51,10 +51,10 @@ TEST_F(MonsterControl, DestroyMonsterQueuesOrStartsTheDyingOnce) {
     M1().dyingTicks = 5;
     ASSERT_EQ(Run("Destroy Monster M1 Animate").status, 0);
     EXPECT_EQ(M1().dyingTicks, 5);  // not started again
-    EXPECT_TRUE(MonstersToDestroy.empty());
+    EXPECT_TRUE(gTick.monstersToDestroy.empty());
     ASSERT_EQ(Run("Destroy Monster M1").status, 0);
     ASSERT_EQ(Run("Destroy Monster M1").status, 0);
-    EXPECT_EQ(MonstersToDestroy, std::vector<int32_t>{m1});
+    EXPECT_EQ(gTick.monstersToDestroy, std::vector<int32_t>{m1});
 }
 
 // A dying monster finishes dying whether it is shown or not.

@@ -87,7 +87,7 @@ TEST_F(PlayerScriptedLevel, ScriptsDriveTheLevelToItsEscape) {
         EXPECT_EQ(ThePlayer.position, Point(0, 0));
     });
     dev.Hold(KEY_RIGHT, 460, 480);  // over the drum, with the second cell failing on the way
-    dev.At(4000, [] { TimeLimitOverruns = kMaxTimeLimitOverruns + 1; });
+    dev.At(4000, [] { gTick.timeLimitOverruns = kMaxTimeLimitOverruns + 1; });
     RunGame();
 
     EXPECT_EQ(CurrentLevelIndex, kLevelsPerAdventure);  // the level was won

@@ -79,7 +79,7 @@ TEST_F(SwitchRun, EachSettingSetsItsFlag) {
         };
     };
     const auto reversed = [](int32_t flag) {
-        return [=] { EXPECT_EQ(ControlsReversedFlag, flag); };
+        return [=] { EXPECT_EQ(gTick.controlsReversedFlag, flag); };
     };
     const auto weak = [] {
         ThePlayer.strong = 0;
@@ -97,10 +97,10 @@ TEST_F(SwitchRun, EachSettingSetsItsFlag) {
         {strong, "Strength Off", strength(0, -1)},
         {strong, "Strength Toggle", strength(0, -1)},
         {weak, "Strength Toggle", strength(1, -1)},
-        {[] { ControlsReversedFlag = 0; }, "Controls Reversed", reversed(1)},
-        {[] { ControlsReversedFlag = 0; }, "Controls Toggle", reversed(1)},
-        {[] { ControlsReversedFlag = 5; }, "Controls Toggle", reversed(0)},
-        {[] { ControlsReversedFlag = 1; }, "Controls Normal", reversed(0)},
+        {[] { gTick.controlsReversedFlag = 0; }, "Controls Reversed", reversed(1)},
+        {[] { gTick.controlsReversedFlag = 0; }, "Controls Toggle", reversed(1)},
+        {[] { gTick.controlsReversedFlag = 5; }, "Controls Toggle", reversed(0)},
+        {[] { gTick.controlsReversedFlag = 1; }, "Controls Normal", reversed(0)},
         {[] { ThePlayer.autocontrols = 1; }, "Controls Reversed", reversed(0)},
         {[] { ThePlayer.autocontrols = 0; }, "Autocontrols On",
          [] { EXPECT_EQ(ThePlayer.autocontrols, 1); }},
@@ -152,7 +152,7 @@ TEST_F(SwitchRun, AStoredModeNoWordHasPrintsAnErrorAndChangesNothing) {
         ThePlayer.cratePushes = 3;
         ThePlayer.autocontrols = 1;
         ThePlayer.automapping = 1;
-        ControlsReversedFlag = 0;
+        gTick.controlsReversedFlag = 0;
         EXPECT_EQ(node->Execute(ScriptContext()).status, 0);
         EXPECT_EQ(ThePlayer.strong, 1);
         EXPECT_EQ(ThePlayer.cratePushes, 3);
@@ -160,10 +160,10 @@ TEST_F(SwitchRun, AStoredModeNoWordHasPrintsAnErrorAndChangesNothing) {
         EXPECT_EQ(ThePlayer.automapping, 1);
     }
     // With autocontrols on, a Controls line of any mode still clears the reversal.
-    ControlsReversedFlag = 1;
+    gTick.controlsReversedFlag = 1;
     const auto controls = LoadInstruction(kControls, Bytes().Tag("Cont").I16(0).I32(7));
     EXPECT_EQ(controls->Execute(ScriptContext()).status, 0);
-    EXPECT_EQ(ControlsReversedFlag, 0);
+    EXPECT_EQ(gTick.controlsReversedFlag, 0);
 }
 
 TEST(SwitchRecords, StrengthStoresItsCountFromVersionOne) {

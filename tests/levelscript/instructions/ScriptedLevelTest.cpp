@@ -77,8 +77,8 @@ TEST_F(ScriptedLevelTest, ScriptsClearTheWayAndTheLevelIsWon) {
     dev.Hold(KEY_RIGHT, 1, 60);  // over the drum, through the blown wall, up to the robot
     dev.At(65, [this] { dev.keyboard.Press(KEY_P); });
     dev.At(67, [this] { dev.keyboard.Release(KEY_P); });
-    dev.Hold(KEY_RIGHT, 70, 200);                                         // away to the far end
-    dev.At(3000, [] { TimeLimitOverruns = kMaxTimeLimitOverruns + 1; });  // a watchdog
+    dev.Hold(KEY_RIGHT, 70, 200);  // away to the far end
+    dev.At(3000, [] { gTick.timeLimitOverruns = kMaxTimeLimitOverruns + 1; });  // a watchdog
     RunGame();
     EXPECT_EQ(checks, 2);
     EXPECT_GT(dev.retrace.waits, 200);

@@ -160,7 +160,7 @@ TEST_F(ConditionReadings, FlagsByKeyword) {
         void (*set)();
     } cases[] = {
         {"PlayerStrong", [] { ThePlayer.strong = 1; }},
-        {"ControlsReversed", [] { ControlsReversedFlag = 1; }},
+        {"ControlsReversed", [] { gTick.controlsReversedFlag = 1; }},
         {"Autocontrols", [] { ThePlayer.autocontrols = 1; }},
         {"MapEnabled", [] { ThePlayer.mapEnabled = 1; }},
         {"Automapping", [] { ThePlayer.automapping = 1; }},

@@ -34,7 +34,7 @@ TEST(ScriptPlan, LinesThatDoNothingStillMeetTheTimeLimit) {
     const Script script = Parsed("\nEnd If\n\nEnd If");
     EXPECT_EQ(script.Run(kNoOwner).status, 0);
     StartScriptTimeBudget();
-    ScriptStartTick = TickCounter.load() - kLogicTimeLimitTicks - 1;
+    gScriptBudget.scriptStartTick = TickCounter.load() - kLogicTimeLimitTicks - 1;
     EXPECT_EQ(script.Run(kNoOwner).message, kLogicTimeLimitMessage);
     ResetScriptTimeBudget();
 }

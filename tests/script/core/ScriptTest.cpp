@@ -57,7 +57,7 @@ const std::string kNoCondition = BoolFunction::kNoNode;
 class ScriptRunTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetGameTickState();
+        ResetGameTickGlobals();
         TickCounter = 0;
         CallNestingDepth = 0;
     }
@@ -165,8 +165,8 @@ TEST_F(ScriptRunTest, StopsWhenTheTicksLogicTakesTooLong) {
         {1, INT32_MAX - 10, INT32_MIN + 290, true},
     };
     for (const auto& c : cases) {
-        LogicTimeLimitOn = c.limitOn;
-        ScriptStartTick = c.start;
+        gScriptBudget.logicTimeLimitOn = c.limitOn;
+        gScriptBudget.scriptStartTick = c.start;
         TickCounter = c.now;
         const ScriptResult r = script.Run(kNoOwner);
         EXPECT_EQ(r.status, c.stopped ? 1 : 0) << c.now;
@@ -175,11 +175,11 @@ TEST_F(ScriptRunTest, StopsWhenTheTicksLogicTakesTooLong) {
     // The end of the tick counts the overrun and shows it.
     CountLogicOverrun();
     CountLogicOverrun();
-    EXPECT_EQ(TimeLimitOverruns, 2);
+    EXPECT_EQ(gTick.timeLimitOverruns, 2);
     EXPECT_EQ(ScriptErrorMessage, kLogicTimeLimitMessage);
     TickCounter = INT32_MIN + 289;
     CountLogicOverrun();
-    EXPECT_EQ(TimeLimitOverruns, 2);
+    EXPECT_EQ(gTick.timeLimitOverruns, 2);
 }
 
 TEST(Script, HasCodeOnlyBeyondEmptyLines) {
