@@ -83,10 +83,10 @@ void Canvas::HorizontalGradient(int x1, int y1, int x2, int y2, Rgb left, Rgb ri
     }
 }
 
-void Canvas::Bevel(int x1, int y1, int x2, int y2, Rgb face, int depth, bool raised) {
+void Canvas::Bevel(int x1, int y1, int x2, int y2, Rgb face, int depth, Relief relief) {
     FillRect(x1, y1, x2, y2, face);
     Rgb light = Shade(face, 1.45), dark = Shade(face, 0.45);
-    if (!raised) std::swap(light, dark);
+    if (relief == Relief::Sunken) std::swap(light, dark);
     for (int i = 0; i < depth; ++i) {
         double fade = 1.0 - double(i) / (depth + 1);
         Rgb l = Mix(face, light, fade), d = Mix(face, dark, fade);

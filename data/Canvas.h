@@ -39,7 +39,8 @@ class Canvas {
     void HorizontalGradient(int x1, int y1, int x2, int y2, Rgb left, Rgb right);
     // A bevelled plate: lit top-left edges, dark bottom-right edges when raised, the other way
     // round when sunken.
-    void Bevel(int x1, int y1, int x2, int y2, Rgb face, int depth, bool raised);
+    enum class Relief { Sunken, Raised };
+    void Bevel(int x1, int y1, int x2, int y2, Rgb face, int depth, Relief relief);
     void HazardStripes(int x1, int y1, int x2, int y2, int stripe, Rgb a, Rgb b);
     // Fine brushed-metal grain: each pixel brightened or darkened by up to amount percent.
     void Grain(int x1, int y1, int x2, int y2, double amount, uint32_t seed);

@@ -87,7 +87,7 @@ bool WriteCharacter(const WriterContext& context, std::string& error) {
     DatafileBuilder dat(context, info.fileName, info.password);
     for (int picture = 0; picture < 16; ++picture)
         dat.AddPicture(EntryOf(picture),
-                       ReduceMasked(Worker(Facing(picture / 4), picture % 4), false));
+                       ReduceMasked(Worker(Facing(picture / 4), picture % 4), Dither::Off));
     dat.AddData(24, "Korvaste works engineer\n");
     return dat.Write(33, error);
 }

@@ -33,14 +33,15 @@ class Sheet {
   public:
     explicit Sheet(BITMAP* target) : target_(target) {}
 
-    void Put(DATAFILE* d, int image, int palette, int scale, bool masked) {
+    enum class Masking { Opaque, Masked };
+    void Put(DATAFILE* d, int image, int palette, int scale, Masking masking) {
         BITMAP* src = static_cast<BITMAP*>(d[image].dat);
         select_palette(static_cast<RGB*>(d[palette].dat));
         BITMAP* converted = create_bitmap(src->w, src->h);
         blit(src, converted, 0, 0, 0, 0, src->w, src->h);
         int w = src->w / scale, h = src->h / scale;
         Make(w, h);
-        if (masked) {
+        if (masking == Masking::Masked) {
             // Show the transparent parts as a dark chequer so that the masks are visible.
             for (int y = 0; y < h; y += 4)
                 for (int x = 0; x < w; x += 4)
@@ -170,15 +171,16 @@ int main(int argc, char** argv) {
     Sheet s(sheet);
     for (int i = 0; i < ScreenCount; ++i) {
         const ScreenLayout& l = LayoutOf(static_cast<ScreenId>(i));
-        s.Put(gfx, l.imageEntry, l.paletteEntry, 2, false);
+        s.Put(gfx, l.imageEntry, l.paletteEntry, 2, Sheet::Masking::Opaque);
     }
     s.NewRow();
     for (int f = 0; f < GraphicsEntry::LightningFrames; ++f)
         s.Put(gfx, GraphicsEntry::LightningFirst + 2 * f, GraphicsEntry::LightningFirst + 2 * f + 1,
-              2, true);
-    s.Put(gfx, GraphicsEntry::Pointer, GraphicsEntry::Pointer + 1, 1, true);
-    s.Put(gfx, GraphicsEntry::Overlay, GraphicsEntry::Overlay + 1, 1, true);
-    s.Put(gfx, GraphicsEntry::AdventureBadge, GraphicsEntry::AdventureBadge + 1, 1, true);
+              2, Sheet::Masking::Masked);
+    s.Put(gfx, GraphicsEntry::Pointer, GraphicsEntry::Pointer + 1, 1, Sheet::Masking::Masked);
+    s.Put(gfx, GraphicsEntry::Overlay, GraphicsEntry::Overlay + 1, 1, Sheet::Masking::Masked);
+    s.Put(gfx, GraphicsEntry::AdventureBadge, GraphicsEntry::AdventureBadge + 1, 1,
+          Sheet::Masking::Masked);
     s.NewRow();
     const int fonts[] = {GraphicsEntry::FontSmall,     GraphicsEntry::FontMessage,
                          GraphicsEntry::FontObjective, GraphicsEntry::FontMono,
@@ -188,15 +190,18 @@ int main(int argc, char** argv) {
         s.Text(font, "Sulphur Works 0123456789 !?", is_color_font(font));
     }
     s.NewRow();
-    for (int e = 0; e < HelpPicture::EntryCount; e += 2) s.Put(help, e, e + 1, 1, false);
+    for (int e = 0; e < HelpPicture::EntryCount; e += 2)
+        s.Put(help, e, e + 1, 1, Sheet::Masking::Opaque);
     s.NewRow();
     std::span<const TileCatalogueRow> rows = TileCatalogue();
-    for (const TileCatalogueRow& row : rows) s.Put(tiles, row.entry, row.entry + 1, 1, true);
+    for (const TileCatalogueRow& row : rows)
+        s.Put(tiles, row.entry, row.entry + 1, 1, Sheet::Masking::Masked);
     s.NewRow();
-    for (const TileCatalogueRow& row : rows) s.Put(tiles, row.entry, row.entry + 1, 3, true);
+    for (const TileCatalogueRow& row : rows)
+        s.Put(tiles, row.entry, row.entry + 1, 3, Sheet::Masking::Masked);
     s.NewRow();
     for (int e : {8, 10, 12, 14, 16, 18, 20, 22, 25, 27, 29, 31, 0, 2, 4, 6})
-        s.Put(chr, e, e + 1, 1, true);
+        s.Put(chr, e, e + 1, 1, Sheet::Masking::Masked);
     s.NewRow();
     BITMAP* preview = PlayScreenPreview(gfx, tiles, chr);
     blit(preview, sheet, 0, 0, 6, sheet->h - 486, 640, 480);

@@ -95,14 +95,15 @@ bool WriteGraphics(const WriterContext& context, std::string& error) {
     DatafileBuilder dat(context, info.fileName, info.password);
     for (int i = 0; i < ScreenCount; ++i) {
         const ScreenLayout& layout = LayoutOf(static_cast<ScreenId>(i));
-        dat.AddPicture(layout.imageEntry, Reduce(PaintScreen(layout.screen, lettering), true),
+        dat.AddPicture(layout.imageEntry, Reduce(PaintScreen(layout.screen, lettering), Dither::On),
                        layout.paletteEntry);
     }
-    dat.AddPicture(GraphicsEntry::Pointer, ReduceMasked(Pointer(), false));
-    dat.AddPicture(GraphicsEntry::Overlay, ReduceMasked(Overlay(), false));
+    dat.AddPicture(GraphicsEntry::Pointer, ReduceMasked(Pointer(), Dither::Off));
+    dat.AddPicture(GraphicsEntry::Overlay, ReduceMasked(Overlay(), Dither::Off));
     for (int f = 0; f < GraphicsEntry::LightningFrames; ++f)
-        dat.AddPicture(GraphicsEntry::LightningFirst + 2 * f, ReduceMasked(Lightning(f), false));
-    dat.AddPicture(GraphicsEntry::AdventureBadge, ReduceMasked(Badge(lettering), false));
+        dat.AddPicture(GraphicsEntry::LightningFirst + 2 * f,
+                       ReduceMasked(Lightning(f), Dither::Off));
+    dat.AddPicture(GraphicsEntry::AdventureBadge, ReduceMasked(Badge(lettering), Dither::Off));
     int fontCount = 0;
     const FontSpec* fonts = GameFonts(fontCount);
     for (int i = 0; i < fontCount; ++i) {

@@ -143,7 +143,7 @@ bool WriteHelpPictures(const WriterContext& context, std::string& error) {
     if (!l.Check(error)) return false;
     const DatafileInfo& info = Datafile(GameDatafile::Help);
     DatafileBuilder dat(context, info.fileName, info.password);
-    auto add = [&](int entry, const Canvas& c) { dat.AddPicture(entry, Reduce(c, true)); };
+    auto add = [&](int entry, const Canvas& c) { dat.AddPicture(entry, Reduce(c, Dither::On)); };
     add(HelpPicture::AdventureEditor, AdventureEditor(l));
     add(HelpPicture::TileSetEditor, TileSetEditor(l));
     add(HelpPicture::PipeTracing, PipeTracing(l));

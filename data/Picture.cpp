@@ -109,7 +109,7 @@ const Palette& GamePalette(bool masked) {
     return masked ? withMask : opaque;
 }
 
-IndexedImage Reduce(const Canvas& c, bool dither) {
+IndexedImage Reduce(const Canvas& c, Dither dither) {
     IndexedImage img;
     img.width = c.Width();
     img.height = c.Height();
@@ -124,7 +124,7 @@ IndexedImage Reduce(const Canvas& c, bool dither) {
                 continue;
             }
             Rgb p = c.At(x, y);
-            double d = dither ? (kBayer[y & 3][x & 3] - 7.5) / 16.0 * 5.0 : 0.0;
+            double d = dither == Dither::On ? (kBayer[y & 3][x & 3] - 7.5) / 16.0 * 5.0 : 0.0;
             auto q = [d](int v) { return std::clamp(int(std::lround(v / 4.0 + d * 0.5)), 0, 63); };
             out = nearest(q(p.r), q(p.g), q(p.b));
         }
@@ -132,7 +132,7 @@ IndexedImage Reduce(const Canvas& c, bool dither) {
     return img;
 }
 
-IndexedImage ReduceMasked(const Canvas& c, bool dither) {
+IndexedImage ReduceMasked(const Canvas& c, Dither dither) {
     IndexedImage img = Reduce(c, dither);
     img.masked = true;
     img.palette = GamePalette(true);

@@ -32,9 +32,10 @@ struct IndexedImage {
 
 // Reduces a canvas to the game palette (with a light ordered dither when asked); transparent
 // pixels become the mask index, and the picture is masked exactly when it has any.
-IndexedImage Reduce(const Canvas& canvas, bool dither);
+enum class Dither { Off, On };
+IndexedImage Reduce(const Canvas& canvas, Dither dither);
 // Reduces and marks the picture masked even when no pixel is transparent.
-IndexedImage ReduceMasked(const Canvas& canvas, bool dither);
+IndexedImage ReduceMasked(const Canvas& canvas, Dither dither);
 
 bool SaveIndexedBmp(const std::string& path, const IndexedImage& image);
 bool SaveTrueColourBmp(const std::string& path, const Canvas& canvas);

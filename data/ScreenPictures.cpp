@@ -34,7 +34,7 @@ void LevelSelect(StylePainter& p, Canvas& c) {
     c.FillRect(273, 48, 366, 76, Colours::Shadow);
     Point last;
     for (int i = 0; i < 4; ++i) {
-        Point centre = AreaOf(ScreenId::LevelSelect, i).Area().Centre();
+        Point centre = AreaOf(ScreenId::LevelSelect, kLevelButton1 + i).Area().Centre();
         if (i > 0) {
             c.Line(last.x, last.y, centre.x, centre.y, 14, Shade(Colours::Rust, 0.45));
             c.Line(last.x, last.y, centre.x, centre.y, 10, Colours::Rust);
@@ -43,7 +43,7 @@ void LevelSelect(StylePainter& p, Canvas& c) {
         last = centre;
     }
     for (int i = 0; i < 4; ++i) {
-        Rect r = AreaOf(ScreenId::LevelSelect, i).Area();
+        Rect r = AreaOf(ScreenId::LevelSelect, kLevelButton1 + i).Area();
         int x = r.Left() >= 24 ? r.Left() - 16 : r.Right() + 6;
         p.Label(std::to_string(i + 1), x, r.Top() + 6, 18);
     }

@@ -45,14 +45,14 @@ void StylePainter::Backdrop(uint32_t seed) {
 
 void StylePainter::Panel(int x1, int y1, int x2, int y2, uint32_t seed) {
     c_.FillRect(x1 + 3, y1 + 3, x2 + 3, y2 + 3, Colours::Shadow);
-    c_.Bevel(x1, y1, x2, y2, Colours::Plate, 2, true);
+    c_.Bevel(x1, y1, x2, y2, Colours::Plate, 2, Canvas::Relief::Raised);
     c_.Grain(x1 + 2, y1 + 2, x2 - 2, y2 - 2, 7, seed);
     for (int x : {x1 + 7, x2 - 7})
         for (int y : {y1 + 7, y2 - 7}) c_.Rivet(x, y, 2.6, Colours::MetalLight);
 }
 
 void StylePainter::Well(int x1, int y1, int x2, int y2) {
-    c_.Bevel(x1, y1, x2, y2, Colours::Well, 2, false);
+    c_.Bevel(x1, y1, x2, y2, Colours::Well, 2, Canvas::Relief::Sunken);
 }
 
 void StylePainter::HazardBand(int x1, int y1, int x2, int y2) {
@@ -147,7 +147,7 @@ void StylePainter::ButtonFace(const Rect& r, const std::string& face) {
 }
 
 void StylePainter::CloseButton(const Rect& r) {
-    c_.Bevel(r.Left(), r.Top(), r.Right(), r.Bottom(), Colours::Alarm, 2, true);
+    c_.Bevel(r.Left(), r.Top(), r.Right(), r.Bottom(), Colours::Alarm, 2, Canvas::Relief::Raised);
     double m = 9.5;
     c_.Line(r.Left() + m, r.Top() + m, r.Right() - m + 1, r.Bottom() - m + 1, 3.2,
             Rgb{250, 236, 220});
@@ -156,7 +156,8 @@ void StylePainter::CloseButton(const Rect& r) {
 }
 
 void StylePainter::HelpButton(const Rect& r) {
-    c_.Bevel(r.Left(), r.Top(), r.Right(), r.Bottom(), Shade(Colours::Hazard, 0.85), 2, true);
+    c_.Bevel(r.Left(), r.Top(), r.Right(), r.Bottom(), Shade(Colours::Hazard, 0.85), 2,
+             Canvas::Relief::Raised);
     const TextRaster& t = l_.Stencil(22);
     int cx = (r.Left() + r.Right() + 1) / 2;
     t.Draw(c_, cx - t.Width("?") / 2, r.Top() + (32 - t.LineHeight()) / 2, "?",
@@ -164,7 +165,8 @@ void StylePainter::HelpButton(const Rect& r) {
 }
 
 void StylePainter::BackButton(const Rect& r) {
-    c_.Bevel(r.Left(), r.Top(), r.Right(), r.Bottom(), Shade(Colours::Hazard, 0.85), 2, true);
+    c_.Bevel(r.Left(), r.Top(), r.Right(), r.Bottom(), Shade(Colours::Hazard, 0.85), 2,
+             Canvas::Relief::Raised);
     double cx = (r.Left() + r.Right() + 1) / 2.0, cy = (r.Top() + r.Bottom() + 1) / 2.0;
     c_.FillPolygon({{cx - 9, cy},
                     {cx + 1, cy - 9},
@@ -211,7 +213,7 @@ void StylePainter::ListFrame(const Rect& r) {
 }
 
 void StylePainter::Arrow(const Rect& s, int direction) {
-    c_.Bevel(s.Left(), s.Top(), s.Right(), s.Bottom(), Colours::Plate, 2, true);
+    c_.Bevel(s.Left(), s.Top(), s.Right(), s.Bottom(), Colours::Plate, 2, Canvas::Relief::Raised);
     double cx = (s.Left() + s.Right() + 1) / 2.0, cy = (s.Top() + s.Bottom() + 1) / 2.0;
     double k = std::min(s.Right() - s.Left(), s.Bottom() - s.Top()) * 0.26;
     PointList pts;
@@ -234,7 +236,7 @@ void StylePainter::Arrow(const Rect& s, int direction) {
 
 void StylePainter::ScrollTrack(const Rect& r, bool horizontal) {
     int w = r.Right() - r.Left(), h = r.Bottom() - r.Top();  // inclusive size less one
-    c_.Bevel(r.Left(), r.Top(), r.Right(), r.Bottom(), Colours::Groove, 2, false);
+    c_.Bevel(r.Left(), r.Top(), r.Right(), r.Bottom(), Colours::Groove, 2, Canvas::Relief::Sunken);
     if (horizontal) {
         Arrow(Rect(r.Left(), r.Top(), r.Left() + h, r.Bottom()), 0);
         Arrow(Rect(r.Left() + w - h, r.Top(), r.Right(), r.Bottom()), 1);

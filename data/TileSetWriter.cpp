@@ -16,8 +16,8 @@ bool WriteTileSet(const WriterContext& context, std::string& error) {
     std::span<const TileCatalogueRow> rows = TileCatalogue();
     for (int tile = 0; tile < int(rows.size()); ++tile) {
         TilePicture picture = PaintTile(tile, lettering);
-        IndexedImage image =
-            picture.masked ? ReduceMasked(picture.canvas, true) : Reduce(picture.canvas, true);
+        IndexedImage image = picture.masked ? ReduceMasked(picture.canvas, Dither::On)
+                                            : Reduce(picture.canvas, Dither::On);
         dat.AddPicture(rows[tile].entry, image);
     }
     return dat.Write(kTileSetEntryCount, error);

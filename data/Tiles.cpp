@@ -107,7 +107,7 @@ Canvas SavePoint() {
 
 Canvas WallBlock(Rgb face, uint32_t seed) {
     Canvas c(S, S);
-    c.Bevel(0, 0, S - 1, S - 1, face, 3, true);
+    c.Bevel(0, 0, S - 1, S - 1, face, 3, Canvas::Relief::Raised);
     c.Grain(3, 3, S - 4, S - 4, 8, seed);
     for (int x : {6, 41})
         for (int y : {6, 41}) c.Rivet(x, y, 2.2, Shade(face, 1.3));
@@ -185,9 +185,9 @@ void PipeRun(Canvas& c, bool horizontal) {
     // Flanges at the cell edges.
     for (int e : {0, S - 5}) {
         if (horizontal)
-            c.Bevel(e, 11, e + 4, 36, Rgb{150, 154, 162}, 1, true);
+            c.Bevel(e, 11, e + 4, 36, Rgb{150, 154, 162}, 1, Canvas::Relief::Raised);
         else
-            c.Bevel(11, e, 36, e + 4, Rgb{150, 154, 162}, 1, true);
+            c.Bevel(11, e, 36, e + 4, Rgb{150, 154, 162}, 1, Canvas::Relief::Raised);
     }
 }
 
@@ -228,7 +228,7 @@ Canvas PlayerStart() {
 Canvas Crate() {
     Canvas c(S, S);
     Rgb wood{150, 96, 44};
-    c.Bevel(2, 2, 45, 45, wood, 2, true);
+    c.Bevel(2, 2, 45, 45, wood, 2, Canvas::Relief::Raised);
     for (int y = 6; y < 44; y += 8) c.FillRect(4, y, 43, y, Shade(wood, 0.6));
     c.Line(7, 7, 40, 40, 5, Shade(wood, 1.15));
     c.Line(7, 7, 40, 40, 1, Shade(wood, 0.6));
@@ -262,7 +262,7 @@ Canvas Detonator() {
     Canvas c = Empty();
     c.FillRect(19, 6, 29, 9, Rgb{40, 40, 44});
     c.FillRect(22, 9, 26, 22, Rgb{170, 174, 182});
-    c.Bevel(8, 20, 40, 42, Rgb{170, 40, 30}, 2, true);
+    c.Bevel(8, 20, 40, 42, Rgb{170, 40, 30}, 2, Canvas::Relief::Raised);
     c.FillRect(12, 30, 36, 37, Rgb{30, 20, 16});
     c.FillCircle(16, 34, 2, Rgb{255, 200, 40});
     c.FillCircle(32, 34, 2, Rgb{40, 220, 80});
@@ -473,7 +473,7 @@ Canvas SulphurDrum(int kind) {
 
 Canvas Door() {
     Canvas c(S, S);
-    c.Bevel(0, 0, S - 1, S - 1, Rgb{80, 84, 94}, 3, true);
+    c.Bevel(0, 0, S - 1, S - 1, Rgb{80, 84, 94}, 3, Canvas::Relief::Raised);
     c.HazardStripes(4, 4, 43, 11, 5, Colours::Hazard, Colours::HazardDark);
     c.HazardStripes(4, 36, 43, 43, 5, Colours::Hazard, Colours::HazardDark);
     c.FillRect(23, 12, 24, 35, Rgb{20, 22, 26});

@@ -47,7 +47,8 @@ bool FrameHasOverlays() {
 
 void DrawGameFrame(BITMAP* to, const GameScreenArt& art) {
     if (to == nullptr) return;
-    if (art.panel != nullptr) art.panel->Draw(to, Rect(0, 0, 639, 479), Point(0, 0), false);
+    if (art.panel != nullptr)
+        art.panel->Draw(to, Rect(0, 0, 639, 479), Point(0, 0), Masking::Opaque);
     CentreViewOnPlayer();
     TheLevelGraphics.DrawLevelView(to);
     if (const Action* explosion = FrontAction(ActionKind::Explosion))

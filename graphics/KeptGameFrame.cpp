@@ -229,7 +229,7 @@ void KeptGameFrame::FindDirtyPlaces(const Shown& before, const Shown& now, const
 void KeptGameFrame::DrawPanelPlaces(BITMAP* page, const Shown& now) {
     for (const Rect& place : dirty_) {
         ClipTo(page, place);
-        now.art.panel->Draw(page, place, place.topLeft, false);
+        now.art.panel->Draw(page, place, place.topLeft, Masking::Opaque);
         for (const PanelStep& step : now.panel)
             if (Overlap(step.bounds, place)) DrawPanelStep(page, step);
     }

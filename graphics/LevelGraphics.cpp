@@ -68,14 +68,14 @@ ViewSprite PartSprite(const TypeRecord* record, const Point& at, const TileSet* 
     return sprite;
 }
 
-// The part's sprite; with `fill` the part's place in the cell is blacked out first.
+// The part's sprite; on a black backdrop the part's place in the cell is blacked out first.
 void DrawPart(BITMAP* to, const TypeRecord* record, const Point& at, const TileSet* tiles,
-              bool fill, const Rect& part, int64_t tick) {
+              Backdrop backdrop, const Rect& part, int64_t tick) {
     if (tiles == nullptr) return;
     const ViewSprite sprite = PartSprite(record, at, tiles, part, tick);
     const Point size = sprite.source.Size();
     if (size.x <= 0 || size.y <= 0) return;
-    if (fill) FillBlack(to, at + sprite.source.topLeft, size);
+    if (backdrop == Backdrop::Black) FillBlack(to, at + sprite.source.topLeft, size);
     DrawViewSprite(to, sprite, Point(0, 0));
 }
 
@@ -114,7 +114,8 @@ void CutByWipe(const Object& o, const Point& cellSize, Rect& part, Point& at) {
 }  // namespace
 
 void DrawViewSprite(BITMAP* to, const ViewSprite& sprite, const Point& shift) {
-    if (sprite.picture != nullptr) sprite.picture->Draw(to, sprite.source, sprite.at + shift, true);
+    if (sprite.picture != nullptr)
+        sprite.picture->Draw(to, sprite.source, sprite.at + shift, Masking::Masked);
 }
 
 Point CellOfPixel(const Point& pixel, const Point& cellSize) {
@@ -222,7 +223,7 @@ void LevelGraphics::DrawSurfaceTile(BITMAP* to, int32_t type, const Point& at, c
     const TypeRecord* record = SurfaceRecord(type);
     if (record == nullptr || record->notDrawn) return;
     FrameOf(*record, *tiles, int64_t(animationTick) + offset)
-        .Draw(to, Rect(Point(0, 0), size), at, true);
+        .Draw(to, Rect(Point(0, 0), size), at, Masking::Masked);
 }
 
 void LevelGraphics::DrawFloorTile(BITMAP* to, int32_t type, const Point& at, const TileSet* tiles,
@@ -235,14 +236,15 @@ void LevelGraphics::DrawFloorTile(BITMAP* to, int32_t type, const Point& at, con
         return;
     }
     FrameOf(*record, *tiles, int64_t(animationTick) + offset)
-        .Draw(to, Rect(Point(0, 0), size), at, false);
+        .Draw(to, Rect(Point(0, 0), size), at, Masking::Opaque);
 }
 
 void LevelGraphics::DrawObjectTile(BITMAP* to, int32_t type, const Point& at, const TileSet* tiles,
-                                   bool fill, const Rect& part, int32_t offset) const {
+                                   Backdrop backdrop, const Rect& part, int32_t offset) const {
     const ObjectType* record = IsObjectType(type) ? &ObjectTypes[size_t(type)] : nullptr;
     const bool ownOffset = record != nullptr && record->animationOffset;
-    DrawPart(to, record, at, tiles, fill, part, int64_t(animationTick) + (ownOffset ? offset : 0));
+    DrawPart(to, record, at, tiles, backdrop, part,
+             int64_t(animationTick) + (ownOffset ? offset : 0));
 }
 
 ViewSprite LevelGraphics::ObjectTileSprite(int32_t type, const Point& at, const TileSet* tiles,
@@ -253,9 +255,9 @@ ViewSprite LevelGraphics::ObjectTileSprite(int32_t type, const Point& at, const 
 }
 
 void LevelGraphics::DrawMonsterTile(BITMAP* to, int32_t type, const Point& at, const TileSet* tiles,
-                                    bool fill, const Rect& part, int32_t offset) const {
+                                    Backdrop backdrop, const Rect& part, int32_t offset) const {
     const MonsterType* record = IsMonsterType(type) ? &MonsterTypes[size_t(type)] : nullptr;
-    DrawPart(to, record, at, tiles, fill, part, int64_t(animationTick) + offset);
+    DrawPart(to, record, at, tiles, backdrop, part, int64_t(animationTick) + offset);
 }
 
 CellPictures LevelGraphics::PicturesOf(const MapCell& cell) const {
@@ -281,9 +283,9 @@ void LevelGraphics::DrawCellPictures(BITMAP* to, const CellPictures& pictures,
     if (pictures.floor == nullptr) {
         FillBlack(to, at, cellSize_);
     } else {
-        pictures.floor->Draw(to, whole, at, false);
+        pictures.floor->Draw(to, whole, at, Masking::Opaque);
     }
-    if (pictures.surface != nullptr) pictures.surface->Draw(to, whole, at, true);
+    if (pictures.surface != nullptr) pictures.surface->Draw(to, whole, at, Masking::Masked);
 }
 
 ViewSprite LevelGraphics::ObjectSprite(const Object& object, const Point& at) const {

@@ -22,6 +22,9 @@ class Monster;
 class Object;
 class TileBitmap;
 
+// What lies under an object or monster part drawn on its own: the page as it is, or black.
+enum class Backdrop { Kept, Black };
+
 // A converted point and whether it lies in the target rectangle.
 struct ViewPoint {
     Point point;
@@ -93,15 +96,15 @@ class LevelGraphics {
     const PlayerCharacter* Character() const { return character_.get(); }
 
     // Tile drawing with the given tile set (nothing without one); `at` is the screen position
-    // of the cell's top-left corner.
+    // of the cell's top-left corner. An object or monster part can first black out its place.
     void DrawSurfaceTile(BITMAP* to, int32_t type, const Point& at, const TileSet* tiles,
                          int32_t offset) const;
     void DrawFloorTile(BITMAP* to, int32_t type, const Point& at, const TileSet* tiles,
                        int32_t offset) const;
-    void DrawObjectTile(BITMAP* to, int32_t type, const Point& at, const TileSet* tiles, bool fill,
-                        const Rect& part, int32_t offset) const;
-    void DrawMonsterTile(BITMAP* to, int32_t type, const Point& at, const TileSet* tiles, bool fill,
-                         const Rect& part, int32_t offset) const;
+    void DrawObjectTile(BITMAP* to, int32_t type, const Point& at, const TileSet* tiles,
+                        Backdrop backdrop, const Rect& part, int32_t offset) const;
+    void DrawMonsterTile(BITMAP* to, int32_t type, const Point& at, const TileSet* tiles,
+                         Backdrop backdrop, const Rect& part, int32_t offset) const;
     // What DrawObjectTile copies, without the black fill.
     ViewSprite ObjectTileSprite(int32_t type, const Point& at, const TileSet* tiles,
                                 const Rect& part, int32_t offset) const;

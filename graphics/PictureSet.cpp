@@ -105,17 +105,17 @@ void PictureSet::BuildPictures(const Point* stretchTo) {
     for (int n = 0; n < kind_.pictureCount; ++n) {
         const int entry = kind_.imageEntry(n);
         const Palette256 palette = PaletteOf(entry + 1);
-        const bool masked = HasTransparentColour(palette);
+        const Masking masking = HasTransparentColour(palette) ? Masking::Masked : Masking::Opaque;
         const BITMAP* image = Image(entry);
         if (stretchTo == nullptr) {
-            pictures_[size_t(n)].Create(image, palette, masked, true, hueShift_);
+            pictures_[size_t(n)].Create(image, palette, masking, Storage::PreferVideo, hueShift_);
             continue;
         }
         BITMAP* stretched = create_bitmap_ex(8, stretchTo->x, stretchTo->y);
         if (stretched == nullptr) continue;
         stretch_blit(const_cast<BITMAP*>(image), stretched, 0, 0, image->w, image->h, 0, 0,
                      stretchTo->x, stretchTo->y);
-        pictures_[size_t(n)].Create(stretched, palette, masked, true, hueShift_);
+        pictures_[size_t(n)].Create(stretched, palette, masking, Storage::PreferVideo, hueShift_);
         destroy_bitmap(stretched);
     }
 }

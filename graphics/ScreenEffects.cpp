@@ -36,7 +36,8 @@ void DrawFlame(BITMAP* to, const LevelGraphics& view, double radius, double angl
                const Point& offset, const Rect& part, int32_t animation) {
     const Point at(static_cast<int32_t>(radius * std::cos(angle) + kPlayCentre),
                    static_cast<int32_t>(radius * std::sin(angle) + kPlayCentre));
-    view.DrawMonsterTile(to, kFlameMonsterType, at + offset, view.Tiles(), false, part, animation);
+    view.DrawMonsterTile(to, kFlameMonsterType, at + offset, view.Tiles(), Backdrop::Kept, part,
+                         animation);
 }
 
 // A band of stripes across `length` pixels: stripe s at s is drawn while band - length <= s <
@@ -113,7 +114,8 @@ void DrawVideoEffect(BITMAP* to, const Action& effect, int32_t progress,
             break;
         case VideoEffectType::Lightning: {
             const TileBitmap* frame = lightning[size_t(NextRandom() % 4)];
-            if (frame != nullptr) frame->Draw(to, Rect(0, 0, 639, 479), Point(0, 0), true);
+            if (frame != nullptr)
+                frame->Draw(to, Rect(0, 0, 639, 479), Point(0, 0), Masking::Masked);
             break;
         }
     }

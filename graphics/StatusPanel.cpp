@@ -180,7 +180,7 @@ void DrawPanelStep(BITMAP* to, const PanelStep& step) {
                        step.colour, kTransparentBackground);
             break;
         case PanelStep::Kind::Picture:
-            step.picture->Draw(to, step.source, step.at, true);
+            step.picture->Draw(to, step.source, step.at, Masking::Masked);
             break;
         case PanelStep::Kind::Line:
             hline(to, step.at.x, step.at.y, step.lineEnd, step.colour);

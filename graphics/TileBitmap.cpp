@@ -135,8 +135,9 @@ bool HasTransparentColour(const Palette256& palette) {
     return false;
 }
 
-Palette256 RotateHue(const Palette256& palette, bool masked, int32_t hueShift) {
+Palette256 RotateHue(const Palette256& palette, Masking masking, int32_t hueShift) {
     if (hueShift == 0) return palette;
+    const bool masked = masking == Masking::Masked;
     Palette256 out;
     for (size_t i = 0; i < palette.size(); ++i) {
         if (masked && SameColour(palette[i], kTransparentColour)) {
@@ -162,9 +163,9 @@ Palette256 TintPalette(const Palette256& palette, int32_t red, int32_t green, in
     return out;
 }
 
-TileBitmap::TileBitmap(const BITMAP* image, const Palette256& palette, bool masked,
-                       bool preferVideo, int32_t hueShift) {
-    Create(image, palette, masked, preferVideo, hueShift);
+TileBitmap::TileBitmap(const BITMAP* image, const Palette256& palette, Masking masking,
+                       Storage storage, int32_t hueShift) {
+    Create(image, palette, masking, storage, hueShift);
 }
 
 TileBitmap::TileBitmap(TileBitmap&& other) noexcept
@@ -184,19 +185,19 @@ TileBitmap::~TileBitmap() {
     Release();
 }
 
-void TileBitmap::Create(const BITMAP* image, const Palette256& palette, bool masked,
-                        bool preferVideo, int32_t hueShift) {
+void TileBitmap::Create(const BITMAP* image, const Palette256& palette, Masking masking,
+                        Storage storage, int32_t hueShift) {
     Release();
     if (image == nullptr || bitmap_color_depth(const_cast<BITMAP*>(image)) != 8) return;
-    BITMAP* converted = Convert(image, RotateHue(palette, masked, hueShift));
+    BITMAP* converted = Convert(image, RotateHue(palette, masking, hueShift));
     if (converted == nullptr) return;
-    const bool memory = masked && !(gfx_capabilities & GFX_HW_VRAM_BLIT_MASKED);
+    const bool memory = masking == Masking::Masked && !(gfx_capabilities & GFX_HW_VRAM_BLIT_MASKED);
     if (memory) {
         bitmap_ = converted;
         return;
     }
-    bitmap_ = preferVideo ? CreateDisplayBitmap(image->w, image->h)
-                          : CreateSystemBitmap(image->w, image->h);
+    bitmap_ = storage == Storage::PreferVideo ? CreateDisplayBitmap(image->w, image->h)
+                                              : CreateSystemBitmap(image->w, image->h);
     if (bitmap_ == nullptr || is_memory_bitmap(bitmap_)) {
         if (bitmap_ != nullptr) destroy_bitmap(bitmap_);
         bitmap_ = converted;
@@ -217,8 +218,10 @@ void TileBitmap::Release() {
     bitmap_ = nullptr;
 }
 
-void TileBitmap::Draw(BITMAP* destination, const Rect& source, const Point& at, bool masked) const {
+void TileBitmap::Draw(BITMAP* destination, const Rect& source, const Point& at,
+                      Masking masking) const {
     if (bitmap_ == nullptr || destination == nullptr) return;
+    const bool masked = masking == Masking::Masked;
     const Point size = source.Size();
     if (size.x <= 0 || size.y <= 0) return;
     const bool whole = source.topLeft == Point(0, 0) && size == Point(bitmap_->w, bitmap_->h);

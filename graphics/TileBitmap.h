@@ -17,6 +17,12 @@ struct RLE_SPRITE;
 
 using Palette256 = std::array<PaletteColour, 256>;
 
+// Whether a picture's transparent colour lets what lies under it show through.
+enum class Masking { Opaque, Masked };
+// Where a picture goes when it is made: among the driver's system bitmaps, or in video memory
+// when the driver blits from there in hardware.
+enum class Storage { System, PreferVideo };
+
 inline constexpr PaletteColour kTransparentColour{63, 0, 63};
 
 constexpr bool SameColour(const PaletteColour& a, const PaletteColour& b) {
@@ -27,9 +33,9 @@ Palette256 ToPalette(const RGB* palette);
 // Whether any of the 256 colours is the transparent one.
 bool HasTransparentColour(const Palette256& palette);
 // The palette with its hue turned by `hueShift` degrees (360 a full turn; negative turns the
-// other way). Greys stay grey; with `masked` the transparent colour stays as it is and no other
+// other way). Greys stay grey; when masked the transparent colour stays as it is and no other
 // colour becomes it.
-Palette256 RotateHue(const Palette256& palette, bool masked, int32_t hueShift);
+Palette256 RotateHue(const Palette256& palette, Masking masking, int32_t hueShift);
 
 // The palette with every colour but the transparent one scaled by red / 255, green / 255 and
 // blue / 255 per component (0-255 each): the tint of the lightning frames.
@@ -38,7 +44,7 @@ Palette256 TintPalette(const Palette256& palette, int32_t red, int32_t green, in
 class TileBitmap {
   public:
     TileBitmap() = default;
-    TileBitmap(const BITMAP* image, const Palette256& palette, bool masked, bool preferVideo,
+    TileBitmap(const BITMAP* image, const Palette256& palette, Masking masking, Storage storage,
                int32_t hueShift);
     TileBitmap(const TileBitmap&) = delete;
     TileBitmap& operator=(const TileBitmap&) = delete;
@@ -47,13 +53,13 @@ class TileBitmap {
     virtual ~TileBitmap();
 
     // Replaces the picture by `image` (8-bit) converted through `palette`, hue-rotated.
-    void Create(const BITMAP* image, const Palette256& palette, bool masked, bool preferVideo,
+    void Create(const BITMAP* image, const Palette256& palette, Masking masking, Storage storage,
                 int32_t hueShift);
     void Release();
     // Copies `source` (inclusive corners) of the picture to `at` on `destination`; nothing when
     // the picture is empty. The whole of a picture in memory drawn masked goes through a
     // run-length copy of it, made on its first such drawing: the same pixels, drawn faster.
-    void Draw(BITMAP* destination, const Rect& source, const Point& at, bool masked) const;
+    void Draw(BITMAP* destination, const Rect& source, const Point& at, Masking masking) const;
 
     bool Empty() const { return bitmap_ == nullptr; }
     const BITMAP* Bitmap() const { return bitmap_; }

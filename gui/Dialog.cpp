@@ -140,8 +140,9 @@ Control* Dialog::HoveredControl() {
 
 // One mouse button's press or release: to the hovered control, or, over empty space, a press
 // that only takes the focus away.
-void Dialog::RouteButton(bool active, bool& held, bool hovered, bool left) {
+void Dialog::RouteButton(bool active, bool& held, bool hovered, MouseButton button) {
     const Point pointer = PointerPosition();
+    const bool left = button == MouseButton::Left;
     if (active && !held) {
         held = true;
         if (!hovered) {
@@ -184,8 +185,8 @@ void Dialog::Update() {
     const bool right = (joystick && d.joystick->ButtonDown(0, 1)) || Scancode(key_) == KEY_SPACE ||
                        (d.mouse->Buttons() & 2) != 0;
     const bool hovered = hover_ != -1;
-    RouteButton(left, leftHeld_, hovered, true);
-    RouteButton(right, rightHeld_, hovered, false);
+    RouteButton(left, leftHeld_, hovered, MouseButton::Left);
+    RouteButton(right, rightHeld_, hovered, MouseButton::Right);
     if (!(pointer == lastPointer_)) {
         lastPointer_ = pointer;
         if (Control* c = hovered ? HoveredControl() : nullptr)

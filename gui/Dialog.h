@@ -81,7 +81,8 @@ class Dialog : public Screen {
   private:
     int HitTest(Point pointer) const;
     Control* HoveredControl();
-    void RouteButton(bool active, bool& held, bool hovered, bool left);
+    enum class MouseButton { Left, Right };
+    void RouteButton(bool active, bool& held, bool hovered, MouseButton button);
     void DrawEntries(BITMAP* page);
     void DrawTooltip(BITMAP* page);
     void EmptyBins();

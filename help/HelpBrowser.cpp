@@ -15,7 +15,7 @@ void ResetHelpHistory() {
 HelpBrowser::HelpBrowser(BrowserView& view) : view_(view) {}
 
 void HelpBrowser::Open(const std::string& key) {
-    ShowPage(FirstPageFor(key), true);
+    ShowPage(FirstPageFor(key), PageView::Show);
     pending_ = kNoPage;
     view_.EnableBack(!HelpHistory.empty());
 }
@@ -24,7 +24,7 @@ void HelpBrowser::Close() {
     if (current_ != kNoPage) HelpHistory.push_back(current_);
 }
 
-void HelpBrowser::ShowPage(int page, bool relayout) {
+void HelpBrowser::ShowPage(int page, PageView view) {
     tree_.Reveal(page);
     rows_ = tree_.Rows();
     std::vector<std::string> texts;
@@ -34,7 +34,7 @@ void HelpBrowser::ShowPage(int page, bool relayout) {
         if (rows_[i].page == page) selected = static_cast<int>(i);
     }
     view_.SetRows(texts, selected);
-    if (relayout) RowSelected(selected);
+    if (view == PageView::Show) RowSelected(selected);
 }
 
 void HelpBrowser::RowSelected(int row) {
@@ -47,7 +47,7 @@ void HelpBrowser::RowSelected(int row) {
             tree_.Collapse(page);
         else
             tree_.Expand(page);
-        ShowPage(page, false);
+        ShowPage(page, PageView::Keep);
         return;
     }
     // A click in the list leaves the page shown behind; the first page leaves none.
@@ -73,7 +73,7 @@ void HelpBrowser::Link(int32_t target) {
 void HelpBrowser::Poll() {
     if (pending_ != kNoPage) {
         if (!(pending_ & kFromHistoryBit) && current_ != kNoPage) HelpHistory.push_back(current_);
-        ShowPage(pending_ & ~kFromHistoryBit, true);
+        ShowPage(pending_ & ~kFromHistoryBit, PageView::Show);
         pending_ = kNoPage;
     }
     view_.EnableBack(!HelpHistory.empty());

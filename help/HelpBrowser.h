@@ -55,8 +55,10 @@ class HelpBrowser {
     // Every update: a waiting page is shown.
     void Poll();
 
-    // Lists `page` (opening its way down) and selects it; with `relayout` the page is shown.
-    void ShowPage(int page, bool relayout);
+    // Lists `page` (opening its way down) and selects it; the page view shows it too, or keeps
+    // what it shows (when a click only opened or closed a branch of the list).
+    enum class PageView { Keep, Show };
+    void ShowPage(int page, PageView view);
 
     int Current() const { return current_; }
     int32_t Pending() const { return pending_; }

@@ -84,7 +84,7 @@ class Decision {
     Monster& Me() const { return LiveMonsters[size_t(index_)]; }
 
     bool Free(int32_t turn) {
-        return !Me().IsBlocked(base_, RelativeDirection(velocity_, turn), true);
+        return !Me().IsBlocked(base_, RelativeDirection(velocity_, turn), Monster::HitScript::Run);
     }
 
     // A direction that a Hit script scheduled meanwhile stays.
@@ -166,7 +166,7 @@ ScriptPlace MonsterScriptPlace(const std::string& name, const char* scriptName) 
     return ScriptPlace::Named(name, scriptName, "\nin monster \"");
 }
 
-bool Monster::IsBlocked(const Point& cell, const Point& direction, bool runHit) {
+bool Monster::IsBlocked(const Point& cell, const Point& direction, HitScript hitScript) {
     const Point target = cell + direction;
     if (!LiveMap.Contains(target)) return true;
     const MapCell& mapCell = LiveMap.At(target);
@@ -174,7 +174,7 @@ bool Monster::IsBlocked(const Point& cell, const Point& direction, bool runHit) 
     const int32_t object = LiveObjectAt(target, CellQuery::InPlay);
     if (object < 0 || !LiveObjects[size_t(object)].Type().blocksMonsters) return false;
     // A Hit script that asks again gets the plain answer: its own script does not run again.
-    if (!runHit || runningHitScript) return true;
+    if (hitScript == HitScript::Skip || runningHitScript) return true;
 
     const Point saved = nextDirection;
     nextDirection = direction;
@@ -218,7 +218,7 @@ void StepMonster(int32_t index) {
             if (!near) m.decisionPosition = next;
             m.decisionCell = ahead;
             m.nextDirection = kStill;
-            const bool blocked = starting || m.IsBlocked(ahead, kStill, true);
+            const bool blocked = starting || m.IsBlocked(ahead, kStill, Monster::HitScript::Run);
             Decision decision(index, base, m.velocity, blocked, near);
             decision.Choose();
 

@@ -199,13 +199,13 @@ void FileSelector::ListFolder() {
         const std::string name = it->path().filename().string();
         if (Hidden(name)) continue;
         if (it->is_directory(error)) {
-            if (smart) entries_.push_back({name, true, false, false, 0});
+            if (smart) entries_.push_back({.name = name, .isDirectory = true});
             continue;
         }
         const bool wanted = std::any_of(extensions_.begin(), extensions_.end(),
                                         [&](const auto& ext) { return EndsWithNoCase(name, ext); });
         if (!wanted || (save_ == SaveMode::On && ReadOnly(*it))) continue;
-        FileEntry entry{name, false, false, false, 0};
+        FileEntry entry{.name = name};
         if (!smart && Lower(extensions_[0]) == ".kvls") {
             if (const auto value = ContainerHeaderValue(it->path().string())) {
                 entry.hasValue = true;
@@ -215,9 +215,10 @@ void FileSelector::ListFolder() {
         entries_.push_back(entry);
     }
     if (!smart) return;
-    entries_.push_back({".", true, false, false, 0});
-    entries_.push_back({"..", true, false, false, 0});
-    for (const std::string& drive : DriveList()) entries_.push_back({drive, false, true, false, 0});
+    entries_.push_back({.name = ".", .isDirectory = true});
+    entries_.push_back({.name = "..", .isDirectory = true});
+    for (const std::string& drive : DriveList())
+        entries_.push_back({.name = drive, .isVolume = true});
 }
 
 std::vector<std::string> FileSelector::RowTexts() {
@@ -302,16 +303,16 @@ void FileSelector::Choose() {
         return;
     }
     if (fs::is_directory(full, error)) return MoveTo(full);
-    if (fs::is_regular_file(full, error)) return Accept(full, true);
+    if (fs::is_regular_file(full, error)) return Accept(full, Found::Exists);
     const fs::path where(full);
     for (const std::string& ext : extensions_) {
         const auto found =
             FindFileNoCase(where.parent_path().string(), where.filename().string() + ext);
         if (!found) continue;
         if (fs::is_directory(*found, error)) return MoveTo(*found);
-        return Accept(full, true);
+        return Accept(full, Found::Exists);
     }
-    Accept(full, false);
+    Accept(full, Found::Missing);
 }
 
 void FileSelector::MoveTo(const std::string& folder) {
@@ -319,7 +320,8 @@ void FileSelector::MoveTo(const std::string& folder) {
     Scan();
 }
 
-void FileSelector::Accept(const std::string& full, bool exists) {
+void FileSelector::Accept(const std::string& full, Found found) {
+    const bool exists = found == Found::Exists;
     if (!exists && save_ == SaveMode::Off) return ClearName();
     const fs::path chosen(full);
     result_ = DisplayName(chosen.filename().string(), extensions_);

@@ -94,7 +94,9 @@ class FileSelector : public LayoutDialog,
     void ShowEntries();
     void Choose();
     void MoveTo(const std::string& folder);
-    void Accept(const std::string& full, bool exists);
+    // Whether the chosen name is a file already there.
+    enum class Found { Missing, Exists };
+    void Accept(const std::string& full, Found found);
     void ClearName();
     void UpdateOk();
 

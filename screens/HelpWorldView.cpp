@@ -75,7 +75,8 @@ void GameHelpWorld::DrawCell(help::CellPicture kind, int type, BITMAP* page, int
     const Point at(x, y);
     switch (kind) {
         case help::CellPicture::Object:
-            TheLevelGraphics.DrawObjectTile(page, type, at, tiles, !masked, kWholePicture, 0);
+            TheLevelGraphics.DrawObjectTile(
+                page, type, at, tiles, masked ? Backdrop::Kept : Backdrop::Black, kWholePicture, 0);
             break;
         case help::CellPicture::Floor:
             TheLevelGraphics.DrawFloorTile(page, type, at, tiles, 0);

@@ -1,7 +1,8 @@
 #pragma once
 
 // The ids of the menu screens' hot areas: the screen layout table places its areas under these
-// names, and each screen's listeners switch on the same ones.
+// names, and each screen's listeners switch on the same ones. The message, question and help
+// screens keep theirs beside their dialogs, in gui/ and help/.
 
 enum FileSelectorId {
     kSelectorClose = 0,
@@ -10,6 +11,19 @@ enum FileSelectorId {
     kSelectorOk = 3,
     kSelectorCancel = 4,
     kSelectorName = 5,
+};
+
+// Entry ids of the level select screen; the four level buttons come first, in level order.
+enum LevelSelectId {
+    kLevelButton1 = 0,
+    kLevelButton4 = 3,
+    kLevelAdventure = 4,
+    kLevelSavedGame = 5,
+    kLevelClose = 6,
+    kLevelHelp = 7,
+    kLevelPassword = 8,
+    kLevelTry = 9,
+    kLevelSelectCount = 10,
 };
 
 // Entry ids of the main menu; they are not the choices (player and exit are crossed over).
@@ -22,6 +36,8 @@ enum MainMenuId {
     kMainCredits = 5,
     kMainHelp = 7,
 };
+
+enum MapId { kMapScroller = 0, kMapBack = 1, kMapClose = 2, kMapHelp = 3 };
 
 enum OptionsId {
     kOptionsClose = 0,

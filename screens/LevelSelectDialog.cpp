@@ -41,10 +41,10 @@ LevelSelectDialog::LevelSelectDialog()
              gui::GraphicsBitmap(GraphicsEntry::Pointer),
              gui::GraphicsPalette(GraphicsEntry::Pointer + 1), {}, gui::FullScreen(),
              "levelselect") {
-    gui::Control* controls[kCount] = {&levels_[0], &levels_[1], &levels_[2], &levels_[3],
-                                      &adventure_, &savedGame_, &close_,     &help_,
-                                      &password_,  &try_};
-    for (int id = 0; id < kCount; ++id) AddEntry(SelectEntry(controls[id], id));
+    gui::Control* controls[kLevelSelectCount] = {&levels_[0], &levels_[1], &levels_[2], &levels_[3],
+                                                 &adventure_, &savedGame_, &close_,     &help_,
+                                                 &password_,  &try_};
+    for (int id = 0; id < kLevelSelectCount; ++id) AddEntry(SelectEntry(controls[id], id));
     font = gui::GraphicsFont(GraphicsEntry::FontNormal);
     password_.SetMultiLine(false);
     password_.SetFont(::font, Point(8, 8));
@@ -69,7 +69,7 @@ int32_t LevelSelectDialog::Run() {
 
 void LevelSelectDialog::EnableLevels() {
     const AdventureAccess& access = CurrentAccess();
-    for (int level = 0; level <= kLevel4; ++level)
+    for (int level = 0; level <= kLevelButton4; ++level)
         EnableControl(level, LevelUnlocked(access, level));
 }
 
@@ -80,7 +80,7 @@ void LevelSelectDialog::Paint(BITMAP* page) {
     textout_centre_ex(page, large, TheLevelSet.name.c_str(), kNameCentreX, kNameTop, -1, -1);
     if (TheLevelSet.levelSelectPicture && badge_)
         masked_blit(badge_.get(), page, 0, 0, kBadgeLeft, kBadgeTop, kBadgeWidth, kBadgeHeight);
-    for (int level = 0; level <= kLevel4; ++level) {
+    for (int level = 0; level <= kLevelButton4; ++level) {
         const gui::ControlEntry& entry = EntryAt(level);
         set_palette_range(entry.enabled ? GreyPalette : DimGreyPalette, 0, PAL_SIZE - 1, FALSE);
         const Level* l = CurrentLevels[size_t(level)].get();
@@ -92,7 +92,7 @@ void LevelSelectDialog::Paint(BITMAP* page) {
 }
 
 void LevelSelectDialog::Released(gui::Dialog&, gui::ControlEntry& e) {
-    if (e.id >= kLevel1 && e.id <= kLevel4) {
+    if (e.id >= kLevelButton1 && e.id <= kLevelButton4) {
         CurrentAccess();
         result_ = kPlay;
         CurrentLevelIndex = e.id;
@@ -100,20 +100,20 @@ void LevelSelectDialog::Released(gui::Dialog&, gui::ControlEntry& e) {
         return;
     }
     switch (e.id) {
-        case kClose:
+        case kLevelClose:
             result_ = kBackToMenu;
             RequestClose();
             break;
-        case kHelp:
+        case kLevelHelp:
             ShowHelp();
             break;
-        case kTry:
+        case kLevelTry:
             TryPassword();
             break;
-        case kSavedGame:
+        case kLevelSavedGame:
             Tell(kSavedGameTitle, kSavedGameText);
             break;
-        case kAdventure:
+        case kLevelAdventure:
             LoadOtherAdventure();
             break;
         default:

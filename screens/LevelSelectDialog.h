@@ -14,20 +14,10 @@
 #include "gui/Dialog.h"
 #include "gui/Edit.h"
 #include "platform/OwnedBitmap.h"
+#include "screens/HotAreaIds.h"
 
 class LevelSelectDialog : public gui::Dialog, gui::ButtonListener, gui::EditListener {
   public:
-    enum Id {
-        kLevel1 = 0,
-        kLevel4 = 3,
-        kAdventure = 4,
-        kSavedGame = 5,
-        kClose = 6,
-        kHelp = 7,
-        kPassword = 8,
-        kTry = 9,
-        kCount = 10
-    };
     enum Result { kBackToMenu = 0, kPlay = 1 };
 
     LevelSelectDialog();

@@ -55,10 +55,10 @@ MapDialog::MapDialog()
     scroller_.horizontalBarHeight = scroller_.verticalBarWidth = kBarThickness;
     for (auto id : {LevelScroller::kHorizontalBar, LevelScroller::kVerticalBar})
         scroller_.Bar(id).SetScrollColours(gui::kWhite, kThumbColour);
-    AddEntry(MapEntry(&scroller_, kScroller));
-    AddEntry(MapEntry(&back_, kBack));
-    AddEntry(MapEntry(&close_, kClose));
-    AddEntry(MapEntry(&help_, kHelp));
+    AddEntry(MapEntry(&scroller_, kMapScroller));
+    AddEntry(MapEntry(&back_, kMapBack));
+    AddEntry(MapEntry(&close_, kMapClose));
+    AddEntry(MapEntry(&help_, kMapHelp));
 }
 
 int32_t MapDialog::Run() {
@@ -87,11 +87,11 @@ void MapDialog::Poll() {
 
 void MapDialog::Released(gui::Dialog&, gui::ControlEntry& e) {
     switch (e.id) {
-        case kBack:
-        case kClose:
+        case kMapBack:
+        case kMapClose:
             RequestClose();
             break;
-        case kHelp:
+        case kMapHelp:
             ShowHelp();
             break;
         default:

@@ -9,6 +9,7 @@
 
 #include "gui/Button.h"
 #include "gui/Dialog.h"
+#include "screens/HotAreaIds.h"
 #include "screens/LevelScroller.h"
 
 class Level;
@@ -30,8 +31,6 @@ void LoadMapGraphics(const Level& level);
 
 class MapDialog : public gui::Dialog, gui::ButtonListener, LevelScrollerListener {
   public:
-    enum Id { kScroller = 0, kBack = 1, kClose = 2, kHelp = 3 };
-
     MapDialog();
     int32_t Run() override;
     void ReleaseGraphics() override;

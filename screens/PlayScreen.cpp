@@ -38,11 +38,11 @@ std::optional<Palette256> PaletteAt(int entry) {
 // The picture at `entry` of the screen-graphics datafile through `palette`, or nothing when
 // either is missing.
 std::unique_ptr<TileBitmap> GraphicsPicture(int entry, const std::optional<Palette256>& palette,
-                                            bool masked, bool preferVideo) {
+                                            Masking masking, Storage storage) {
     const void* image = GraphicsEntryOf(entry, DAT_BITMAP);
     if (image == nullptr || !palette) return nullptr;
-    return std::make_unique<TileBitmap>(static_cast<const BITMAP*>(image), *palette, masked,
-                                        preferVideo, 0);
+    return std::make_unique<TileBitmap>(static_cast<const BITMAP*>(image), *palette, masking,
+                                        storage, 0);
 }
 
 const FONT* FontAt(int entry) {
@@ -53,8 +53,9 @@ const FONT* FontAt(int entry) {
 void GamePlayScreens::CreatePanelBitmaps() {
     kept_.Forget();
     using namespace GraphicsEntry;
-    panel_ = GraphicsPicture(GamePanel, PaletteAt(GamePanel + 1), false, false);
-    overlay_ = GraphicsPicture(Overlay, PaletteAt(Overlay + 1), true, true);
+    panel_ = GraphicsPicture(GamePanel, PaletteAt(GamePanel + 1), Masking::Opaque, Storage::System);
+    overlay_ =
+        GraphicsPicture(Overlay, PaletteAt(Overlay + 1), Masking::Masked, Storage::PreferVideo);
 }
 
 void GamePlayScreens::DestroyPanelBitmaps() {
@@ -147,7 +148,8 @@ void GamePlayScreens::MakeEffectSprites(int32_t red, int32_t green, int32_t blue
         const int entry = GraphicsEntry::LightningFirst + 2 * f;
         std::optional<Palette256> palette = PaletteAt(entry + 1);
         if (palette) palette = TintPalette(*palette, red, green, blue);
-        effectSprites_[size_t(f)] = GraphicsPicture(entry, palette, true, false);
+        effectSprites_[size_t(f)] =
+            GraphicsPicture(entry, palette, Masking::Masked, Storage::System);
     }
 }
 

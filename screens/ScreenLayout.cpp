@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "gui/MessageDialogs.h"
+#include "help/HelpDialog.h"
+
 namespace {
 using K = HotAreaKind;
 
@@ -14,16 +17,16 @@ constexpr HotArea HelpAt(int id, const char* tooltip = "Help") {
 }
 
 constexpr HotArea kMessage[] = {
-    {0, K::Button, 256, 352, 383, 399, "OK", "OK"},
-    Close(1, "OK"),
-    HelpAt(2),
+    {gui::kMessageOk, K::Button, 256, 352, 383, 399, "OK", "OK"},
+    Close(gui::kMessageCornerOk, "OK"),
+    HelpAt(gui::kMessageHelp),
 };
 
 constexpr HotArea kFileQuestion[] = {
-    {0, K::Button, 160, 352, 287, 383, "Yes", "Yes"},
-    {1, K::Button, 336, 352, 463, 383, "No", "No"},
-    Close(2, "Close (implies No)"),
-    HelpAt(3),
+    {gui::kYesNoYes, K::Button, 160, 352, 287, 383, "Yes", "Yes"},
+    {gui::kYesNoNo, K::Button, 336, 352, 463, 383, "No", "No"},
+    Close(gui::kYesNoClose, "Close (implies No)"),
+    HelpAt(gui::kYesNoHelp),
 };
 
 // Tooltips of the list and the name field are the simple mode's; the smart mode words its own.
@@ -37,24 +40,25 @@ constexpr HotArea kFileSelector[] = {
 };
 
 constexpr HotArea kHelp[] = {
-    Close(0, "Close button"),
-    {1, K::BackButton, 608, 32, 639, 63, "Go back to page you last viewed", ""},
-    {2, K::ListScroll, 16, 32, 207, 463,
+    Close(help::kHelpClose, "Close button"),
+    {help::kHelpBack, K::BackButton, 608, 32, 639, 63, "Go back to page you last viewed", ""},
+    {help::kHelpPageList, K::ListScroll, 16, 32, 207, 463,
      "List of help pages.\nClick on a page title to\nread the page.", ""},
 };
 
-// The tooltips of buttons 4, 5 and 9 are the game's own wording.
+// The tooltips of the adventure, saved game and Try buttons are the game's own wording.
 constexpr HotArea kLevelSelect[] = {
-    {0, K::Button, 62, 158, 369, 193, "Play level 1", ""},
-    {1, K::Button, 286, 206, 593, 241, "Play level 2", ""},
-    {2, K::Button, 14, 270, 321, 305, "Play level 3", ""},
-    {3, K::Button, 318, 350, 625, 385, "Play level 4", ""},
-    {4, K::Button, 480, 80, 623, 111, "Load another adventure", "Adventure"},
-    {5, K::Button, 32, 80, 175, 111, "Load a saved game position", "Saved Game"},
-    Close(6, "Close and return to menu"),
-    HelpAt(7),
-    {8, K::Edit, 376, 440, 551, 455, "Enter a level password here, if you have one", ""},
-    {9, K::Button, 560, 432, 623, 463, "Try the level password", "Try"},
+    {kLevelButton1, K::Button, 62, 158, 369, 193, "Play level 1", ""},
+    {kLevelButton1 + 1, K::Button, 286, 206, 593, 241, "Play level 2", ""},
+    {kLevelButton1 + 2, K::Button, 14, 270, 321, 305, "Play level 3", ""},
+    {kLevelButton4, K::Button, 318, 350, 625, 385, "Play level 4", ""},
+    {kLevelAdventure, K::Button, 480, 80, 623, 111, "Load another adventure", "Adventure"},
+    {kLevelSavedGame, K::Button, 32, 80, 175, 111, "Load a saved game position", "Saved Game"},
+    Close(kLevelClose, "Close and return to menu"),
+    HelpAt(kLevelHelp),
+    {kLevelPassword, K::Edit, 376, 440, 551, 455, "Enter a level password here, if you have one",
+     ""},
+    {kLevelTry, K::Button, 560, 432, 623, 463, "Try the level password", "Try"},
 };
 
 constexpr HotArea kMainMenu[] = {
@@ -71,10 +75,10 @@ constexpr HotArea kMainMenu[] = {
 };
 
 constexpr HotArea kMap[] = {
-    {0, K::LevelScroller, 32, 64, 607, 399, "Areas of the map you have uncovered", ""},
-    {1, K::Button, 224, 416, 415, 463, "Return to the game", "Back to Work"},
-    Close(2, "Return to the game"),
-    HelpAt(3),
+    {kMapScroller, K::LevelScroller, 32, 64, 607, 399, "Areas of the map you have uncovered", ""},
+    {kMapBack, K::Button, 224, 416, 415, 463, "Return to the game", "Back to Work"},
+    Close(kMapClose, "Return to the game"),
+    HelpAt(kMapHelp),
 };
 
 constexpr HotArea kOptions[] = {

@@ -42,8 +42,8 @@ int32_t MonsterAtCell(const Point& cell, const std::vector<Monster>& list, CellQ
     return -1;
 }
 
-int32_t MonsterByName(std::string_view name, const std::vector<Monster>& list, bool useIndex) {
-    return FindByName(list, gLiveTables.monsterNameBuckets, name, useIndex);
+int32_t MonsterByName(std::string_view name, const std::vector<Monster>& list, Search search) {
+    return FindByName(list, gLiveTables.monsterNameBuckets, name, search);
 }
 
 void AddMonsterName(int32_t index, const std::vector<Monster>& list) {

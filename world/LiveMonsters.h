@@ -28,7 +28,7 @@ int32_t FindMonsterScript(Monster& monster);
 // In play: the first shown monster whose square overlaps the cell; otherwise the first monster
 // placed on the cell.
 int32_t MonsterAtCell(const Point& cell, const std::vector<Monster>& list, CellQuery query);
-int32_t MonsterByName(std::string_view name, const std::vector<Monster>& list, bool useIndex);
+int32_t MonsterByName(std::string_view name, const std::vector<Monster>& list, Search search);
 std::string UniqueMonsterName(std::string_view prefix, const Monster& monster,
                               const std::vector<Monster>& list);
 bool CanAddMonster(const Monster& monster, const std::vector<Monster>& list);

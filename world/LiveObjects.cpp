@@ -63,27 +63,29 @@ bool TakesPartInPlay(const Object& o) {
 
 }  // namespace
 
-int32_t ObjectAtCell(const Point& cell, const std::vector<Object>& list, bool useIndex,
+int32_t ObjectAtCell(const Point& cell, const std::vector<Object>& list, Search search,
                      CellQuery query) {
     const bool inPlay = query == CellQuery::InPlay;
-    auto found = [&](int32_t i, bool notCarried) {
+    // Carried objects stay in the cell table, but through it they are not found in play.
+    const bool notCarried = search == Search::Indexed;
+    auto found = [&](int32_t i) {
         const Object& o = list[size_t(i)];
         const bool passes = !inPlay || (TakesPartInPlay(o) && !(notCarried && o.carried));
         return passes && o.cell == cell;
     };
-    if (useIndex) {
+    if (search == Search::Indexed) {
         if (!LiveMap.Contains(cell)) return -1;
         for (int32_t i : gLiveTables.objectCellIndex.At(cell))
-            if (i >= 0 && size_t(i) < list.size() && found(i, true)) return i;
+            if (i >= 0 && size_t(i) < list.size() && found(i)) return i;
         return -1;
     }
     for (size_t i = 0; i < list.size(); ++i)
-        if (found(int32_t(i), false)) return int32_t(i);
+        if (found(int32_t(i))) return int32_t(i);
     return -1;
 }
 
-int32_t ObjectByName(std::string_view name, const std::vector<Object>& list, bool useIndex) {
-    return FindByName(list, gLiveTables.objectNameBuckets, name, useIndex);
+int32_t ObjectByName(std::string_view name, const std::vector<Object>& list, Search search) {
+    return FindByName(list, gLiveTables.objectNameBuckets, name, search);
 }
 
 std::string UniqueObjectName(std::string_view prefix, const Object& object,

@@ -23,9 +23,9 @@ extern std::vector<Object> LiveObjects;
 // The first object at the cell (through the cell's table, or in list order). In play only objects
 // that take part in play are found: visible, in play, not in flight (and, through the table, not
 // carried).
-int32_t ObjectAtCell(const Point& cell, const std::vector<Object>& list, bool useIndex,
+int32_t ObjectAtCell(const Point& cell, const std::vector<Object>& list, Search search,
                      CellQuery query);
-int32_t ObjectByName(std::string_view name, const std::vector<Object>& list, bool useIndex);
+int32_t ObjectByName(std::string_view name, const std::vector<Object>& list, Search search);
 std::string UniqueObjectName(std::string_view prefix, const Object& object,
                              const std::vector<Object>& list);
 // One player start, one control robot, at most 500 drums, at most 1500 objects.

@@ -124,7 +124,7 @@ const Monster* ConstLiveMonster(int32_t index) {
 }
 
 int32_t LiveObjectAt(const Point& cell, CellQuery query) {
-    return ObjectAtCell(cell, LiveObjects, true, query);
+    return ObjectAtCell(cell, LiveObjects, Search::Indexed, query);
 }
 
 int32_t LiveMonsterAt(const Point& cell, CellQuery query) {

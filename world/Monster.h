@@ -97,9 +97,10 @@ class Monster : public FieldRecord<Monster> {
     uint8_t runningHitScript = 0;  // not stored: its Hit script is running
 
     // True when the monster may not enter cell + direction: off the map, a floor or surface
-    // that blocks monsters, or an object that does (whose Hit script may Unblock the way,
-    // when runHit is set).
-    bool IsBlocked(const Point& cell, const Point& direction, bool runHit);
+    // that blocks monsters, or an object that does (whose Hit script, when run, may Unblock the
+    // way).
+    enum class HitScript { Skip, Run };
+    bool IsBlocked(const Point& cell, const Point& direction, HitScript hitScript);
 
     template <class F>
     void Fields(F& f) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "world/CellQuery.h"
+
 // The sum of the name's bytes taken as signed 8-bit values, low 8 bits kept: 0-255.
 uint8_t NameHash(std::string_view name);
 
@@ -33,8 +35,8 @@ class NameBuckets {
 // The first element named `name` exactly: through the buckets, or in list order.
 template <class T>
 int32_t FindByName(const std::vector<T>& list, const NameBuckets& buckets, std::string_view name,
-                   bool useIndex) {
-    if (useIndex) {
+                   Search search) {
+    if (search == Search::Indexed) {
         for (int32_t i : buckets.Bucket(name))
             if (i >= 0 && size_t(i) < list.size() && list[size_t(i)].name == name) return i;
         return -1;

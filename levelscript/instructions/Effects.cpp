@@ -44,16 +44,19 @@ bool TakeSoundName(ParseCursor& c, int32_t& sound) {
     return c.Fail("Unknown Sound Effect type");
 }
 
-// An optional part of a Sound Effect line: its word, its operand and, when `percent`, a "%";
-// left out, the operand is the literal `omitted`.
-bool OptionalPart(ParseCursor& c, std::string_view word, Function& operand, bool percent,
+// Whether an operand of a Sound Effect line is followed by a "%".
+enum class Unit { Plain, Percent };
+
+// An optional part of a Sound Effect line: its word, its operand and its unit; left out, the
+// operand is the literal `omitted`.
+bool OptionalPart(ParseCursor& c, std::string_view word, Function& operand, Unit unit,
                   std::string_view omitted) {
     if (c.Failed()) return false;
     if (!c.Accept(word)) {
         operand.Parse(omitted, c.Flags());
         return true;
     }
-    return c.Member(operand) && (!percent || c.Expect("%", "Missing %"));
+    return c.Member(operand) && (unit == Unit::Plain || c.Expect("%", "Missing %"));
 }
 
 // Evaluates a colour, which must lie within 0-255.
@@ -71,8 +74,9 @@ IntOutcome EvalColour(ScriptRun& run, const Function& colour, std::string_view n
 ScriptResult SoundEffect::Parse(std::string_view text, ScriptKindFlags flags) {
     ParseCursor c(text, flags, "SoundEffect", "scrinsoundeffect");
     c.Keywords(kSoundWords) && TakeSoundName(c, sound) &&
-        OptionalPart(c, "vol", volume, true, "100") && OptionalPart(c, "pan", pan, false, "0") &&
-        OptionalPart(c, "freq", frequency, true, "100");
+        OptionalPart(c, "vol", volume, Unit::Percent, "100") &&
+        OptionalPart(c, "pan", pan, Unit::Plain, "0") &&
+        OptionalPart(c, "freq", frequency, Unit::Percent, "100");
     return c.Finish(*this);
 }
 

@@ -49,11 +49,11 @@ ScriptFailure AreaOffMap(ScriptRun& run, std::string_view name, const AreaValues
 }
 
 bool LiveObjectNamed(const std::string& name) {
-    return ObjectByName(name, LiveObjects, true) >= 0;
+    return ObjectByName(name, LiveObjects, Search::Indexed) >= 0;
 }
 
 bool LiveMonsterNamed(const std::string& name) {
-    return MonsterByName(name, LiveMonsters, true) >= 0;
+    return MonsterByName(name, LiveMonsters, Search::Indexed) >= 0;
 }
 
 std::string UniqueLiveObjectName(const std::string& name) {

@@ -25,7 +25,7 @@ bool HoldsObject(int32_t index) {
 Identifier::Identifier() : IdentifierOperand(kObjectRules) {}
 
 int32_t Identifier::IndexByName(std::string_view wanted) const {
-    return ObjectByName(wanted, LiveObjects, true);
+    return ObjectByName(wanted, LiveObjects, Search::Indexed);
 }
 
 int32_t Identifier::IndexAtCell(const Point& cell) const {

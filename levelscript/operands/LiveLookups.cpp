@@ -40,11 +40,11 @@ int32_t ShownMonsterAt(const Point& cell) {
 }
 
 int32_t LiveObjectNamed(std::string_view name) {
-    return ObjectByName(name, LiveObjects, true);
+    return ObjectByName(name, LiveObjects, Search::Indexed);
 }
 
 int32_t LiveMonsterNamed(std::string_view name) {
-    return MonsterByName(name, LiveMonsters, true);
+    return MonsterByName(name, LiveMonsters, Search::Indexed);
 }
 
 bool AnyLiveObject(const std::function<bool(const Object&)>& test) {

@@ -26,7 +26,7 @@ const IdentifierRules kMonsterRules = {
 MonsterIdentifier::MonsterIdentifier() : IdentifierOperand(kMonsterRules) {}
 
 int32_t MonsterIdentifier::IndexByName(std::string_view wanted) const {
-    return MonsterByName(wanted, LiveMonsters, true);
+    return MonsterByName(wanted, LiveMonsters, Search::Indexed);
 }
 
 int32_t MonsterIdentifier::IndexAtCell(const Point& cell) const {

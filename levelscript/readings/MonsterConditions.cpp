@@ -171,5 +171,6 @@ IntOutcome IsMonsterBlocked::Eval(ScriptRun& run) const {
     // itself over and over: one Hit script a monster at a time.
     if (hit && m->runningHitScript && ObjectWouldBeHit(cell + sign))
         return run.Fail("IsMonsterBlocked: Hit scripts nested too deeply");
-    return Truth(m->IsBlocked(cell, sign, hit != 0));
+    return Truth(
+        m->IsBlocked(cell, sign, hit != 0 ? Monster::HitScript::Run : Monster::HitScript::Skip));
 }

@@ -11,13 +11,15 @@ IntOutcome OneBased(int32_t cell) {
     return int32_t(uint32_t(cell) + 1u);
 }
 
+enum class Axis { X, Y };
+
 // The cell a thrown object struck, when the running object has struck one.
-IntOutcome HitCell(ScriptRun& run, const char* who, bool row) {
+IntOutcome HitCell(ScriptRun& run, const char* who, Axis axis) {
     const Object* o = ConstLiveObject(run.context.objectIndex);
     if (!o) return run.Fail(who, ": Not allowed in this script type");
     if (o->hitTile.x == -1 && o->hitTile.y == -1)
         return run.Fail(who, ": Object had not hit any floor or surface");
-    return OneBased(row ? o->hitTile.y : o->hitTile.x);
+    return OneBased(axis == Axis::Y ? o->hitTile.y : o->hitTile.x);
 }
 }  // namespace
 
@@ -74,11 +76,11 @@ IntOutcome Lives(ScriptRun&) {
 }
 
 IntOutcome HitTileX(ScriptRun& run) {
-    return HitCell(run, "HitTileX", false);
+    return HitCell(run, "HitTileX", Axis::X);
 }
 
 IntOutcome HitTileY(ScriptRun& run) {
-    return HitCell(run, "HitTileY", true);
+    return HitCell(run, "HitTileY", Axis::Y);
 }
 
 IntOutcome CratePushes(ScriptRun&) {

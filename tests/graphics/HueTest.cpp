@@ -21,13 +21,13 @@ Palette256 Ramp() {
 
 TEST(HueRotation, NoTurnKeepsEveryColourExactly) {
     const Palette256 ramp = Ramp();
-    EXPECT_EQ(RotateHue(ramp, true, 0), ramp);
-    EXPECT_EQ(RotateHue(ramp, false, 0), ramp);
+    EXPECT_EQ(RotateHue(ramp, Masking::Masked, 0), ramp);
+    EXPECT_EQ(RotateHue(ramp, Masking::Opaque, 0), ramp);
 }
 
 TEST(HueRotation, GreysStayGreyButOddQuartersComeBackOneLower) {
     for (uint8_t v = 0; v < 64; ++v) {
-        const PaletteColour out = RotateHue(Filled({v, v, v}), false, 90)[0];
+        const PaletteColour out = RotateHue(Filled({v, v, v}), Masking::Opaque, 90)[0];
         const uint8_t expected = v % 4 == 1 ? uint8_t(v - 1) : v;
         EXPECT_EQ(out, (PaletteColour{expected, expected, expected})) << "grey " << int(v);
     }
@@ -36,7 +36,7 @@ TEST(HueRotation, GreysStayGreyButOddQuartersComeBackOneLower) {
 TEST(HueRotation, TheTransparentColourSurvivesAMaskedTurn) {
     Palette256 p = Ramp();
     p[200] = kTransparentColour;
-    const Palette256 out = RotateHue(p, true, 123);
+    const Palette256 out = RotateHue(p, Masking::Masked, 123);
     EXPECT_EQ(out[200], kTransparentColour);
     EXPECT_TRUE(HasTransparentColour(out));
 }
@@ -44,19 +44,19 @@ TEST(HueRotation, TheTransparentColourSurvivesAMaskedTurn) {
 TEST(HueRotation, AColourTurnedOntoTheTransparentOneMovesOffIt) {
     // Yellow turned by 240 degrees lands exactly on (63, 0, 63).
     const Palette256 yellow = Filled({63, 63, 0});
-    EXPECT_EQ(RotateHue(yellow, false, 240)[0], kTransparentColour);
-    EXPECT_EQ(RotateHue(yellow, true, 240)[0], (PaletteColour{63, 1, 63}));
+    EXPECT_EQ(RotateHue(yellow, Masking::Opaque, 240)[0], kTransparentColour);
+    EXPECT_EQ(RotateHue(yellow, Masking::Masked, 240)[0], (PaletteColour{63, 1, 63}));
 }
 
 TEST(HueRotation, ANegativeTurnGoesTheOtherWay) {
     const Palette256 ramp = Ramp();
-    EXPECT_EQ(RotateHue(ramp, true, -60), RotateHue(ramp, true, 300));
-    EXPECT_EQ(RotateHue(ramp, true, 360 + 45), RotateHue(ramp, true, 45));
-    EXPECT_NE(RotateHue(ramp, true, 60), ramp);
+    EXPECT_EQ(RotateHue(ramp, Masking::Masked, -60), RotateHue(ramp, Masking::Masked, 300));
+    EXPECT_EQ(RotateHue(ramp, Masking::Masked, 360 + 45), RotateHue(ramp, Masking::Masked, 45));
+    EXPECT_NE(RotateHue(ramp, Masking::Masked, 60), ramp);
 }
 
 TEST(HueRotation, PureRedTurnsGreenAndDarker) {
-    const PaletteColour out = RotateHue(Filled({63, 0, 0}), false, 120)[0];
+    const PaletteColour out = RotateHue(Filled({63, 0, 0}), Masking::Opaque, 120)[0];
     EXPECT_GT(out.g, out.r);
     EXPECT_GT(out.g, out.b);
     EXPECT_LT(out.g, 63);  // green looks brighter than red: the turn darkens it

@@ -261,8 +261,8 @@ TEST_F(LevelViewTest, DrawingWithoutATileSetOrCharacterDrawsNothing) {
     view().FreeCharacter();
     AddObject(kObjectFirstSulphurDrum, Point(0, 0));
     view().DrawLevelView(page);
-    view().DrawObjectTile(page, 3, Point(0, 0), nullptr, true, kWholePicture, 0);
-    view().DrawMonsterTile(page, 1, Point(0, 0), view().Tiles(), true, kWholePicture, 0);
+    view().DrawObjectTile(page, 3, Point(0, 0), nullptr, Backdrop::Black, kWholePicture, 0);
+    view().DrawMonsterTile(page, 1, Point(0, 0), view().Tiles(), Backdrop::Black, kWholePicture, 0);
     view().DrawSurfaceTile(page, 1, Point(0, 0), nullptr, 0);
     view().DrawFloorTile(page, 1, Point(0, 0), nullptr, 0);
     view().DrawPlayerImage(page, 0, Point(0, 0), kWholePicture);

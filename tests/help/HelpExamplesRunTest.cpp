@@ -63,7 +63,7 @@ class HelpExamplesRunTest : public PlayTest {
         level.monsterScripts.entries.emplace_back("Hunter");
         ASSERT_TRUE(Start());
         context_.objectIndex = ObjectNamed("Blanket");
-        context_.monsterIndex = MonsterByName("Guard1", LiveMonsters, false);
+        context_.monsterIndex = MonsterByName("Guard1", LiveMonsters, Search::InListOrder);
         context_.tile = Point(2, 2);
         ASSERT_GE(context_.objectIndex, 0);
         ASSERT_GE(context_.monsterIndex, 0);

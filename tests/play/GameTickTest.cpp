@@ -304,8 +304,8 @@ TEST_F(DestroyTest, MonstersGoOnceEachHighestFirstWithTheirDestroyScripts) {
     ASSERT_EQ(LiveMonsters.size(), 2u);
     EXPECT_EQ(LiveMonsters[0].name, "M1");
     EXPECT_EQ(LiveMonsters[1].name, "M3");
-    EXPECT_EQ(MonsterByName("M3", LiveMonsters, true), 1);
-    EXPECT_EQ(MonsterByName("M2", LiveMonsters, true), -1);
+    EXPECT_EQ(MonsterByName("M3", LiveMonsters, Search::Indexed), 1);
+    EXPECT_EQ(MonsterByName("M2", LiveMonsters, Search::Indexed), -1);
     // The lower index ran last.
     EXPECT_EQ(ScriptErrorMessage, "No matching \"End If\"\nat line 1\nin \"M2\" Destroy script");
 }
@@ -332,7 +332,7 @@ TEST_F(DestroyTest, MoreThanAHundredMonstersAreCut) {
     Tick();
     EXPECT_EQ(LiveMonsters.size(), 100u);
     EXPECT_EQ(LiveMonsters.back().name, "N99");
-    EXPECT_EQ(MonsterByName("N100", LiveMonsters, true), -1);
+    EXPECT_EQ(MonsterByName("N100", LiveMonsters, Search::Indexed), -1);
     EXPECT_EQ(ScriptErrorMessage, "Too many monsters.");
 }
 

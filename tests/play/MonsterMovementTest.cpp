@@ -292,7 +292,7 @@ TEST_F(MonsterMovement, HitScriptRunsForObjectsInTheWay) {
     Steps(9);
     EXPECT_EQ(ScriptErrorMessage, "");
     Steps(1);
-    EXPECT_EQ(LiveMonsters[0].hitObject, ObjectByName("C3_1", LiveObjects, true));
+    EXPECT_EQ(LiveMonsters[0].hitObject, ObjectByName("C3_1", LiveObjects, Search::Indexed));
     const std::string place = "\nin monster \"Bee\" Hit script";
     ASSERT_GE(ScriptErrorMessage.size(), place.size());
     EXPECT_EQ(ScriptErrorMessage.substr(ScriptErrorMessage.size() - place.size()), place);
@@ -308,10 +308,10 @@ TEST_F(MonsterMovement, HitScriptDoesNotRunWithinItself) {
     AddMonster({1, 1}, kRight, 0);
     Monster& m = LiveMonsters[0];
     m.runningHitScript = 1;
-    EXPECT_TRUE(m.IsBlocked({1, 1}, kRight, true));
+    EXPECT_TRUE(m.IsBlocked({1, 1}, kRight, Monster::HitScript::Run));
     EXPECT_EQ(ScriptErrorMessage, "");
     m.runningHitScript = 0;
-    EXPECT_TRUE(m.IsBlocked({1, 1}, kRight, true));
+    EXPECT_TRUE(m.IsBlocked({1, 1}, kRight, Monster::HitScript::Run));
     EXPECT_NE(ScriptErrorMessage, "");
     EXPECT_EQ(m.runningHitScript, 0);
     EXPECT_EQ(m.nextDirection, kStill);  // restored after the test
@@ -327,10 +327,11 @@ TEST_F(MonsterMovement, BlockingTests) {
     } cases[] = {{{0, 0}, true},  {{1, 0}, false}, {{2, 0}, true},  {{0, 1}, true}, {{1, 1}, false},
                  {{2, 1}, false}, {{3, 0}, true},  {{1, -1}, true}, {{-1, 0}, true}};
     for (const auto& c : cases)
-        EXPECT_EQ(m.IsBlocked(c.cell, kStill, false), c.blocked) << c.cell.x << "," << c.cell.y;
+        EXPECT_EQ(m.IsBlocked(c.cell, kStill, Monster::HitScript::Skip), c.blocked)
+            << c.cell.x << "," << c.cell.y;
     // Hidden objects do not block.
     LiveObjects[0].visible = 0;
-    EXPECT_FALSE(m.IsBlocked({1, 0}, kRight, false));
+    EXPECT_FALSE(m.IsBlocked({1, 0}, kRight, Monster::HitScript::Skip));
 }
 
 TEST_F(MonsterMovement, ScriptedMonsterRunsItsMoveScript) {

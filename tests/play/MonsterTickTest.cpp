@@ -66,10 +66,10 @@ TEST_F(MonsterTick, MonstersMadeByADestroyScriptKeepTheirNames) {
     DestroyQueuedMonsters();
     ASSERT_EQ(LiveMonsters.size(), 4u);
     for (size_t i = 0; i < LiveMonsters.size(); ++i)
-        EXPECT_EQ(MonsterByName(LiveMonsters[i].name, LiveMonsters, true), int32_t(i))
+        EXPECT_EQ(MonsterByName(LiveMonsters[i].name, LiveMonsters, Search::Indexed), int32_t(i))
             << LiveMonsters[i].name;
-    EXPECT_EQ(MonsterByName("Child3", LiveMonsters, true), 2);
-    EXPECT_EQ(MonsterByName("Child1", LiveMonsters, true), 3);
+    EXPECT_EQ(MonsterByName("Child3", LiveMonsters, Search::Indexed), 2);
+    EXPECT_EQ(MonsterByName("Child1", LiveMonsters, Search::Indexed), 3);
 }
 
 }  // namespace

@@ -71,9 +71,9 @@ struct ClickCase {
 TEST_F(LevelSelectTest, EachButtonGivesItsResult) {
     CurrentAccess().levelPasswords[2] = "BUBBLE";
     const ClickCase cases[] = {
-        {"level 1", LevelSelectDialog::kLevel1, LevelSelectDialog::kPlay, 0},
+        {"level 1", kLevelButton1, LevelSelectDialog::kPlay, 0},
         {"level 3, opened", 2, LevelSelectDialog::kPlay, 2},
-        {"close", LevelSelectDialog::kClose, LevelSelectDialog::kBackToMenu, 3},
+        {"close", kLevelClose, LevelSelectDialog::kBackToMenu, 3},
     };
     for (const ClickCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,7 +89,7 @@ TEST_F(LevelSelectTest, EachButtonGivesItsResult) {
 // The chosen level is played, and the game runs at its normal speed again afterwards, whatever
 // speed the level's scripts set.
 TEST_F(LevelSelectTest, AChosenLevelIsPlayedAndTheSpeedComesBack) {
-    const Point at = AreaOf(ScreenId::LevelSelect, LevelSelectDialog::kLevel1).Area().Centre();
+    const Point at = AreaOf(ScreenId::LevelSelect, kLevelButton1).Area().Centre();
     ClickAt(3, at);
     BeforeUpdate(40, [] { SetGameSpeed(120); });
     BeforeUpdate(50, [this] {
@@ -132,7 +132,7 @@ TEST_F(LevelSelectTest, ATypedPasswordOpensItsLevelForThisPlayer) {
         LevelSelectDialog d;
         Listen(d);
         d.PasswordField().SetText(c.typed);
-        ClickOn(d, LevelSelectDialog::kTry, dev.retrace.waits + 3);
+        ClickOn(d, kLevelTry, dev.retrace.waits + 3);
         Run(d);
         EXPECT_EQ(told, (std::vector<std::string>{c.told}));
         for (int level = 1; level < 4; ++level) {
@@ -146,7 +146,7 @@ TEST_F(LevelSelectTest, ATypedPasswordOpensItsLevelForThisPlayer) {
 TEST_F(LevelSelectTest, SavedPositionsAreExplainedNotLoaded) {
     LevelSelectDialog d;
     Listen(d);
-    ClickOn(d, LevelSelectDialog::kSavedGame);
+    ClickOn(d, kLevelSavedGame);
     Run(d);
     EXPECT_EQ(told, (std::vector<std::string>{kSavedGameTitle}));
 }
@@ -157,7 +157,7 @@ TEST_F(LevelSelectTest, AnAdventureThatFailsToLoadLeavesTheOneBefore) {
     LevelSelectDialog d;
     Listen(d);
     d.chooseAdventure = [] { return std::optional<std::string>("levelset/missing.kvls"); };
-    ClickOn(d, LevelSelectDialog::kAdventure);
+    ClickOn(d, kLevelAdventure);
     Run(d);
     EXPECT_EQ(told, (std::vector<std::string>{kAdventureFailedTitle}));
     ASSERT_NE(CurrentLevels[0], nullptr);

@@ -81,7 +81,7 @@ TEST_F(LevelWin, WinningTheFirstLevelOpensTheSecond) {
                                 {Point(13, 3), KEY_P},                         // the robot below
                                 {Point(15, 3), 0},        {Point(15, 11), 0},  // far enough away
                             });
-    const Point at = AreaOf(ScreenId::LevelSelect, LevelSelectDialog::kLevel1).Area().Centre();
+    const Point at = AreaOf(ScreenId::LevelSelect, kLevelButton1).Area().Centre();
     ClickAt(3, at);
     for (int n = 20; n < 4000; ++n) BeforeUpdate(n, [&driver] { driver.Step(); });
     BeforeUpdate(4000, [] { gTick.timeLimitOverruns = kMaxTimeLimitOverruns + 1; });  // a watchdog

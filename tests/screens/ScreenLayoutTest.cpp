@@ -47,7 +47,7 @@ TEST(ScreenLayout, PlayerEditorHasNoEntryOne) {
 }
 
 TEST(ScreenLayout, MapScrollerSplitsIntoViewAndBars) {
-    LevelScrollerParts p = SplitLevelScroller(AreaOf(ScreenId::Map, 0).Area(), 32, 32);
+    LevelScrollerParts p = SplitLevelScroller(AreaOf(ScreenId::Map, kMapScroller).Area(), 32, 32);
     EXPECT_EQ(p.view, Rect(36, 68, 571, 363));
     EXPECT_EQ(p.horizontalBar, Rect(32, 367, 575, 399));
     EXPECT_EQ(p.verticalBar, Rect(575, 64, 607, 367));

@@ -124,5 +124,5 @@ Script PlayTest::FailingScript() {
 }
 
 int32_t PlayTest::ObjectNamed(const std::string& name) const {
-    return ObjectByName(name, LiveObjects, false);
+    return ObjectByName(name, LiveObjects, Search::InListOrder);
 }

@@ -39,7 +39,7 @@ ScriptResult ScriptWorldTest::RunForObject(const std::string& line, int32_t obje
 }
 
 int32_t ScriptWorldTest::MonsterNamed(const std::string& name) const {
-    return MonsterByName(name, LiveMonsters, false);
+    return MonsterByName(name, LiveMonsters, Search::InListOrder);
 }
 
 void ScriptWorldTest::AddObjects(int32_t type, int count, const std::string& prefix) {

@@ -262,7 +262,7 @@ TEST_F(StartLevelTest, TheLastStartWinsAndMonstersArePlaced) {
     EXPECT_EQ(LiveMonsters[0].pixelPosition, Point(144, 96)) << "always 48-pixel cells";
     EXPECT_EQ(LiveMonsters[0].decisionPosition, Point(144, 96));
     EXPECT_EQ(LiveMonsters[0].scriptIndex, -1);
-    EXPECT_EQ(MonsterByName("Bee", LiveMonsters, true), 0);
+    EXPECT_EQ(MonsterByName("Bee", LiveMonsters, Search::Indexed), 0);
 }
 
 TEST_F(StartLevelTest, LiveStateIsAFreshCopy) {
@@ -286,7 +286,7 @@ TEST_F(StartLevelTest, LiveStateIsAFreshCopy) {
     EXPECT_EQ(LiveMap.At(5, 5).explored, 0);
     EXPECT_EQ(LiveMap.At(2, 2).surface, 3);
     EXPECT_EQ(LiveObjectAt(Point(5, 5), CellQuery::InPlay), 1);
-    EXPECT_EQ(ObjectByName("Robot", LiveObjects, true), 1);
+    EXPECT_EQ(ObjectByName("Robot", LiveObjects, Search::Indexed), 1);
     LiveObjects[1].name = "Changed";
     LiveMap.At(2, 2).surface = 0;
     EXPECT_EQ(level.objects[1].name, "Robot") << "play never changes the stored level";

@@ -40,13 +40,14 @@ class LiveWorldTest : public WorldTest {
     static void ExpectTablesInStep() {
         for (size_t i = 0; i < LiveObjects.size(); ++i) {
             const Object& o = LiveObjects[i];
-            EXPECT_EQ(ObjectByName(o.name, LiveObjects, true), int32_t(i)) << o.name;
+            EXPECT_EQ(ObjectByName(o.name, LiveObjects, Search::Indexed), int32_t(i)) << o.name;
             if (LiveMap.Contains(o.cell)) {
                 EXPECT_EQ(LiveObjectAt(o.cell, CellQuery::Any), int32_t(i)) << o.name;
             }
         }
         for (size_t i = 0; i < LiveMonsters.size(); ++i)
-            EXPECT_EQ(MonsterByName(LiveMonsters[i].name, LiveMonsters, true), int32_t(i))
+            EXPECT_EQ(MonsterByName(LiveMonsters[i].name, LiveMonsters, Search::Indexed),
+                      int32_t(i))
                 << LiveMonsters[i].name;
     }
 };
@@ -78,9 +79,9 @@ TEST_F(LiveWorldTest, NewcomersMovesAndRenamesAreFound) {
     MoveLiveObject(0, Point(3, 2));
     EXPECT_EQ(LiveObjectAt(Point(1, 1), CellQuery::Any), -1);
     RenameLiveObject(1, "Gate");
-    EXPECT_EQ(ObjectByName("Door", LiveObjects, true), -1);
+    EXPECT_EQ(ObjectByName("Door", LiveObjects, Search::Indexed), -1);
     RenameLiveMonster(0, "Wasp");
-    EXPECT_EQ(MonsterByName("Bee", LiveMonsters, true), -1);
+    EXPECT_EQ(MonsterByName("Bee", LiveMonsters, Search::Indexed), -1);
     ExpectTablesInStep();
 
     // Off the map and back: the cell table holds nothing off the map.
@@ -107,8 +108,7 @@ TEST_F(LiveWorldTest, TheReservedRoomIsNeverOutgrown) {
 // Removal runs from the highest doomed index down, tells each before it goes, and afterwards
 // the survivors and whatever was made, moved or renamed meanwhile are found under their indices.
 TEST_F(LiveWorldTest, RemovalKeepsTheTablesInStepWhateverHappensMeanwhile) {
-    for (int x = 0; x < 5; ++x)
-        AppendLiveObject(MakeObject(kCrate, Point(x, 0), Numbered("O", x)));
+    for (int x = 0; x < 5; ++x) AppendLiveObject(MakeObject(kCrate, Point(x, 0), Numbered("O", x)));
     for (int i = 0; i < 5; ++i) AppendLiveMonster(MakeMonster(Point(), Numbered("M", i)));
 
     std::vector<int32_t> told;
@@ -123,14 +123,14 @@ TEST_F(LiveWorldTest, RemovalKeepsTheTablesInStepWhateverHappensMeanwhile) {
     EXPECT_EQ(LiveObjects[2].name, "O4");
     EXPECT_EQ(LiveObjectAt(Point(4, 3), CellQuery::Any), 2);
     EXPECT_EQ(LiveObjectAt(Point(4, 0), CellQuery::Any), -1);
-    EXPECT_EQ(ObjectByName("O1", LiveObjects, true), -1);
+    EXPECT_EQ(ObjectByName("O1", LiveObjects, Search::Indexed), -1);
 
     RemoveLiveMonsters(doomed, [](int32_t i) {
         AppendLiveMonster(MakeMonster(Point(), Numbered("New", i)));
         if (i == 1) RenameLiveMonster(2, "Renamed");
     });
     ASSERT_EQ(LiveMonsters.size(), 5u);
-    EXPECT_EQ(MonsterByName("M2", LiveMonsters, true), -1);
+    EXPECT_EQ(MonsterByName("M2", LiveMonsters, Search::Indexed), -1);
     ExpectTablesInStep();
 
     // A doomed index that the list no longer reaches is passed over.
@@ -144,7 +144,7 @@ TEST_F(LiveWorldTest, CuttingMonstersTakesTheirNamesAlong) {
     for (int i = 0; i < 4; ++i) AppendLiveMonster(MakeMonster(Point(), Numbered("M", i)));
     CutLiveMonsters(2);
     ASSERT_EQ(LiveMonsters.size(), 2u);
-    EXPECT_EQ(MonsterByName("M3", LiveMonsters, true), -1);
+    EXPECT_EQ(MonsterByName("M3", LiveMonsters, Search::Indexed), -1);
     AppendLiveMonster(MakeMonster(Point(), "M3"));
     ExpectTablesInStep();
     CutLiveMonsters(5);  // longer than the list: nothing happens

@@ -187,10 +187,10 @@ TEST_F(LiveMonstersTest, NamesAndLimit) {
     LiveMonsters = {MakeMonster(Point(), "Bee"), MakeMonster(Point(), "Bee_2")};
     for (int32_t i = 0; i < 2; ++i) AddMonsterName(i, LiveMonsters);
     EXPECT_EQ(UniqueMonsterName("", MakeMonster(Point(), "Bee"), LiveMonsters), "Bee_3");
-    EXPECT_EQ(MonsterByName("Bee_2", LiveMonsters, true), 1);
+    EXPECT_EQ(MonsterByName("Bee_2", LiveMonsters, Search::Indexed), 1);
     RemoveMonsterName(1, LiveMonsters);
-    EXPECT_EQ(MonsterByName("Bee_2", LiveMonsters, true), -1);
-    EXPECT_EQ(MonsterByName("Bee_2", LiveMonsters, false), 1);
+    EXPECT_EQ(MonsterByName("Bee_2", LiveMonsters, Search::Indexed), -1);
+    EXPECT_EQ(MonsterByName("Bee_2", LiveMonsters, Search::InListOrder), 1);
     EXPECT_TRUE(CanAddMonster(Monster(), std::vector<Monster>(99)));
     EXPECT_FALSE(CanAddMonster(Monster(), std::vector<Monster>(100)));
 }

@@ -161,12 +161,12 @@ TEST_F(LiveObjectsTest, ByNameThroughTheBucketsOrTheList) {
     // "AB" and "BA" share a bucket.
     Place({MakeObject(3, Point(0, 0), "BA"), MakeObject(4, Point(1, 0), "AB"),
            MakeObject(5, Point(2, 0), "AB")});
-    EXPECT_EQ(ObjectByName("AB", LiveObjects, true), 1);
-    EXPECT_EQ(ObjectByName("AB", LiveObjects, false), 1);
-    EXPECT_EQ(ObjectByName("ab", LiveObjects, true), -1);
+    EXPECT_EQ(ObjectByName("AB", LiveObjects, Search::Indexed), 1);
+    EXPECT_EQ(ObjectByName("AB", LiveObjects, Search::InListOrder), 1);
+    EXPECT_EQ(ObjectByName("ab", LiveObjects, Search::Indexed), -1);
     RemoveObjectName(1, LiveObjects);
-    EXPECT_EQ(ObjectByName("AB", LiveObjects, true), 2);
-    EXPECT_EQ(ObjectByName("AB", LiveObjects, false), 1);
+    EXPECT_EQ(ObjectByName("AB", LiveObjects, Search::Indexed), 2);
+    EXPECT_EQ(ObjectByName("AB", LiveObjects, Search::InListOrder), 1);
 }
 
 TEST_F(LiveObjectsTest, AtCellDuringPlayFindsOnlyWhatTakesPart) {
@@ -189,10 +189,14 @@ TEST_F(LiveObjectsTest, AtCellDuringPlayFindsOnlyWhatTakesPart) {
     for (const auto& c : cases) {
         constexpr auto kAny = CellQuery::Any;
         constexpr auto kInPlay = CellQuery::InPlay;
-        EXPECT_EQ(ObjectAtCell(c.cell, LiveObjects, true, kAny), c.outsidePlay) << c.cell.x;
-        EXPECT_EQ(ObjectAtCell(c.cell, LiveObjects, false, kAny), c.outsidePlay) << c.cell.x;
-        EXPECT_EQ(ObjectAtCell(c.cell, LiveObjects, true, kInPlay), c.inPlayIndexed) << c.cell.x;
-        EXPECT_EQ(ObjectAtCell(c.cell, LiveObjects, false, kInPlay), c.inPlayListed) << c.cell.x;
+        EXPECT_EQ(ObjectAtCell(c.cell, LiveObjects, Search::Indexed, kAny), c.outsidePlay)
+            << c.cell.x;
+        EXPECT_EQ(ObjectAtCell(c.cell, LiveObjects, Search::InListOrder, kAny), c.outsidePlay)
+            << c.cell.x;
+        EXPECT_EQ(ObjectAtCell(c.cell, LiveObjects, Search::Indexed, kInPlay), c.inPlayIndexed)
+            << c.cell.x;
+        EXPECT_EQ(ObjectAtCell(c.cell, LiveObjects, Search::InListOrder, kInPlay), c.inPlayListed)
+            << c.cell.x;
     }
 }
 
@@ -201,10 +205,10 @@ TEST_F(LiveObjectsTest, CellTableFollowsMovesAndIgnoresCellsOffTheMap) {
     RemoveObjectFromCell(0, LiveObjects);
     LiveObjects[0].cell = Point(2, 1);
     AddObjectToCell(0, LiveObjects);
-    EXPECT_EQ(ObjectAtCell(Point(1, 1), LiveObjects, true, CellQuery::Any), -1);
-    EXPECT_EQ(ObjectAtCell(Point(2, 1), LiveObjects, true, CellQuery::Any), 0);
+    EXPECT_EQ(ObjectAtCell(Point(1, 1), LiveObjects, Search::Indexed, CellQuery::Any), -1);
+    EXPECT_EQ(ObjectAtCell(Point(2, 1), LiveObjects, Search::Indexed, CellQuery::Any), 0);
     RemoveObjectFromCell(1, LiveObjects);  // off the map: nothing happens
-    EXPECT_EQ(ObjectAtCell(Point(20, -3), LiveObjects, false, CellQuery::Any), 1);
+    EXPECT_EQ(ObjectAtCell(Point(20, -3), LiveObjects, Search::InListOrder, CellQuery::Any), 1);
 }
 
 TEST_F(LiveObjectsTest, Limits) {

@@ -81,10 +81,10 @@ TEST_F(MonsterControl, UnblockLetsTheMonsterPassTheObjectThatStoppedIt) {
               0);
     LiveMonsterScriptTable.entries.push_back(hitter);
     M1().ownIndex = m1;
-    EXPECT_TRUE(M1().IsBlocked(Point(6, 3), Point(1, 0), true));
+    EXPECT_TRUE(M1().IsBlocked(Point(6, 3), Point(1, 0), Monster::HitScript::Run));
     M1().scriptName = "Hitter";
     M1().scriptIndex = -1;
-    EXPECT_FALSE(M1().IsBlocked(Point(6, 3), Point(1, 0), true));
+    EXPECT_FALSE(M1().IsBlocked(Point(6, 3), Point(1, 0), Monster::HitScript::Run));
     Unblock unblock;
     EXPECT_EQ(unblock.Execute(ScriptContext()).message, "Unblock: Not a Monster Hit script");
 }

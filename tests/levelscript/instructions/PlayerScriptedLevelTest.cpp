@@ -33,7 +33,7 @@ Object& LevelObject(Level& level, const std::string& name) {
 }
 
 const Object& Live(const std::string& name) {
-    return *ConstLiveObject(ObjectByName(name, LiveObjects, false));
+    return *ConstLiveObject(ObjectByName(name, LiveObjects, Search::InListOrder));
 }
 
 class PlayerScriptedLevel : public PlayTest {};

@@ -32,5 +32,5 @@ void PlayerWorldTest::PlacePlayer(const Point& cell, int32_t facing) {
 }
 
 int32_t PlayerWorldTest::Named(const std::string& name) {
-    return ObjectByName(name, LiveObjects, false);
+    return ObjectByName(name, LiveObjects, Search::InListOrder);
 }

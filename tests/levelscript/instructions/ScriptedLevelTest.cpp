@@ -57,21 +57,21 @@ TEST_F(ScriptedLevelTest, ScriptsClearTheWayAndTheLevelIsWon) {
     dev.At(3, [&checks] {
         ++checks;
         // Created, moved and re-patterned; the wall is gone; the blast still plays.
-        const int32_t guard = MonsterByName("Guard", LiveMonsters, false);
+        const int32_t guard = MonsterByName("Guard", LiveMonsters, Search::InListOrder);
         ASSERT_GE(guard, 0);
         EXPECT_EQ(LiveMonster(guard)->pixelPosition, Point(9 * 48, 2 * 48));
         EXPECT_EQ(LiveMonster(guard)->pattern, 4);
         EXPECT_EQ(LiveMonster(guard)->priorities, (std::array<int32_t, 4>{0, 2, 3, 1}));
         EXPECT_EQ(ScriptStringVariables[0], "Guard");
         EXPECT_EQ(LiveMap.At(3, 0).surface, 0);
-        EXPECT_EQ(LiveObject(ObjectByName("k0_2", LiveObjects, false))->thrown, 1);
+        EXPECT_EQ(LiveObject(ObjectByName("k0_2", LiveObjects, Search::InListOrder))->thrown, 1);
     });
     dev.At(60, [&checks] {
         ++checks;
         // The thrown spanner struck the guard; the two others died by their animation.
-        EXPECT_EQ(MonsterByName("Guard", LiveMonsters, false), -1);
+        EXPECT_EQ(MonsterByName("Guard", LiveMonsters, Search::InListOrder), -1);
         EXPECT_TRUE(LiveMonsters.empty());
-        EXPECT_EQ(LiveObject(ObjectByName("k0_2", LiveObjects, false))->thrown, 0);
+        EXPECT_EQ(LiveObject(ObjectByName("k0_2", LiveObjects, Search::InListOrder))->thrown, 0);
         EXPECT_EQ(ScriptErrorMessage, "");
     });
     dev.Hold(KEY_RIGHT, 1, 60);  // over the drum, through the blown wall, up to the robot
