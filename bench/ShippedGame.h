@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <string>
 
-#include "base/records/GameDatafiles.h"
 #include "bench/BenchSupport.h"
+#include "content/GameDatafiles.h"
 #include "graphics/LevelGraphics.h"
 #include "play/PlayScreens.h"
 #include "screens/PlayScreen.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "base/records/DataFiles.h"
+#include "content/DataFiles.h"
 #include "help/DatafileResources.h"
 #include "help/HelpPages.h"
 #include "script/conditions/BoolFunction.h"

@@ -26,13 +26,14 @@ struct LayerRow {
 const std::vector<LayerRow> kLayers = {
     {"platform", {}},
     {"base", {"platform"}},
+    {"content", {"base"}},
     {"settings", {"base"}},
     {"script/core", {"base"}},
     {"script/numeric", {"script/core", "script/string", "script/conditions", "script/flow"}},
     {"script/string", {"script/core", "script/numeric", "script/conditions", "script/flow"}},
     {"script/conditions", {"script/core", "script/numeric", "script/string", "script/flow"}},
     {"script/flow", {"script/core", "script/numeric", "script/string", "script/conditions"}},
-    {"audio", {"settings", "base", "platform"}},
+    {"audio", {"content", "settings", "base", "platform"}},
     {"system", {"audio"}},
     {"gui", {"system"}},
     {"help", {"gui"}},
@@ -139,6 +140,7 @@ TEST(LayerTable, TheCheckCatchesWhatItMust) {
         {"base/Geometry.h", 7, "settings/Profile.h", false},
         {"script/core/Script.cpp", 8, "script/conditions/BoolFunction.h", false},
         {"play/GameTick.cpp", 9, "levelscript/catalog/Kinds.h", false},
+        {"content/GameDatafiles.cpp", 10, "audio/Music.h", false},
     };
     const auto breaks = Breaks(cases);
     ASSERT_EQ(breaks.size(), cases.size());
@@ -158,6 +160,8 @@ TEST(LayerTable, WhatTheTableAllows) {
         {"app/StartUp.cpp", 6, "screens/LoadingScreen.h", false},
         {"script/numeric/Function.h", 7, "script/string/StringFunction.h", false},
         {"levelscript/readings/PlaceConditions.h", 8, "script/conditions/Comparison.h", false},
+        {"audio/Music.cpp", 9, "content/GameDatafiles.h", false},
+        {"gui/Picture.cpp", 10, "content/GraphicsEntries.h", false},
     };
     EXPECT_TRUE(Breaks(cases).empty());
 }
