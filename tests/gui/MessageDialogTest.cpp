@@ -1,5 +1,7 @@
 #include "gui/MessageDialogs.h"
 
+#include <allegro.h>
+
 #include <cstdlib>
 
 #include "content/DataFiles.h"
