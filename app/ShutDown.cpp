@@ -1,7 +1,7 @@
 #include "app/ShutDown.h"
 
 #include "audio/Music.h"
-#include "base/records/GameDatafiles.h"
+#include "content/GameDatafiles.h"
 #include "graphics/LevelGraphics.h"
 #include "screens/LoadingScreen.h"
 #include "system/DialogPatterns.h"

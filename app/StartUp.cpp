@@ -14,7 +14,7 @@
 #include "audio/SoundDrivers.h"
 #include "base/Fatal.h"
 #include "base/Random.h"
-#include "base/records/GameDatafiles.h"
+#include "content/GameDatafiles.h"
 #include "gui/HelpHook.h"
 #include "help/HelpScreen.h"
 #include "platform/Devices.h"

@@ -2,8 +2,8 @@
 
 #include <allegro.h>
 
-#include "base/records/DataFiles.h"
-#include "base/records/GameDatafiles.h"
+#include "content/DataFiles.h"
+#include "content/GameDatafiles.h"
 #include "platform/Devices.h"
 #include "settings/Profile.h"
 

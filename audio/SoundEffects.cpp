@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "base/records/GameDatafiles.h"
+#include "content/GameDatafiles.h"
 #include "settings/Profile.h"
 
 namespace {

@@ -16,9 +16,9 @@
 #include <string>
 
 #include "audio/SoundEffects.h"
-#include "base/records/GameDatafiles.h"
 #include "bench/BenchSupport.h"
 #include "bench/ShippedGame.h"
+#include "content/GameDatafiles.h"
 #include "graphics/LevelGraphics.h"
 #include "platform/scripted/ScriptedDevices.h"
 #include "play/ActionQueue.h"

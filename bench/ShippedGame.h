@@ -5,66 +5,16 @@
 // grey palettes, the type tables, room in the live lists, silent sounds and the real play
 // screens. Everything goes back when the scope ends.
 
-#include <allegro.h>
-
-#include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "base/records/GameDatafiles.h"
 #include "bench/BenchSupport.h"
-#include "graphics/LevelGraphics.h"
 #include "play/PlayScreens.h"
-#include "screens/PlayScreen.h"
-#include "system/DialogPatterns.h"
-#include "system/DisplayModes.h"
-#include "world/Adventure.h"
-#include "world/TypeTables.h"
 
 class ShippedGame {
   public:
-    ShippedGame() {
-        if (system_driver == nullptr && install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
-            problem_ = "the game library can't start";
-            return;
-        }
-        previousFolder_ = std::filesystem::current_path();
-        std::error_code missing;
-        std::filesystem::current_path(GameFolder(), missing);
-        if (missing || !std::filesystem::exists("kvdemo.dat")) {
-            problem_ = "no game folder (set KORVASTE_HOME)";
-            return;
-        }
-        set_color_depth(8);
-        GraphicsDatafile = LoadGameDatafile(GameDatafile::Graphics);
-        set_color_depth(16);
-        if (GraphicsDatafile == nullptr) {
-            problem_ = "no screen graphics";
-            return;
-        }
-        FillGreyPalettes();
-        InitTypeTables();
-        ReserveLiveLists();
-        previousSounds_ = UseSounds(&silence_);
-        previousScreens_ = UsePlayScreens(&TheGamePlayScreens());
-        ready_ = true;
-    }
-    ~ShippedGame() {
-        if (ready_) {
-            ResetLevelGraphics();
-            UsePlayScreens(previousScreens_);
-            UseSounds(previousSounds_);
-            gDisplayModes.inGame = false;
-            ClearLiveState();
-            FreeAdventure();
-            ClearTypeTables();
-        }
-        if (GraphicsDatafile != nullptr) unload_datafile(GraphicsDatafile);
-        GraphicsDatafile = nullptr;
-        std::error_code ignored;
-        if (!previousFolder_.empty()) std::filesystem::current_path(previousFolder_, ignored);
-    }
+    ShippedGame();
+    ~ShippedGame();
     ShippedGame(const ShippedGame&) = delete;
     ShippedGame& operator=(const ShippedGame&) = delete;
 
@@ -72,11 +22,6 @@ class ShippedGame {
     const std::string& Problem() const { return problem_; }
 
   private:
-    static std::filesystem::path GameFolder() {
-        if (const char* home = std::getenv("KORVASTE_HOME")) return home;
-        return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "game";
-    }
-
     Silence silence_;
     SoundOutput* previousSounds_ = nullptr;
     PlayScreens* previousScreens_ = nullptr;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "base/records/DataFiles.h"
+#include "content/DataFiles.h"
 #include "data/DatafileBuilder.h"
 #include "data/Style.h"
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "base/records/DataFiles.h"
+#include "content/DataFiles.h"
 #include "help/HelpPictures.h"
 #include "screens/ScreenLayout.h"
 #include "world/TypeTables.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "base/records/DataFiles.h"
+#include "content/DataFiles.h"
 #include "data/DatafileBuilder.h"
 #include "data/FontGrid.h"
 #include "data/Random.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "base/records/DataFiles.h"
+#include "content/DataFiles.h"
 #include "data/DatafileBuilder.h"
 #include "data/ScreenPictures.h"
 #include "data/Style.h"

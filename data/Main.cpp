@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "base/records/DataFiles.h"
 #include "base/records/DatafileManifest.h"
+#include "content/DataFiles.h"
 #include "data/DataTool.h"
 
 #define KORVASTE_DATA_WRITER(name) bool Write##name(const WriterContext&, std::string&);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "base/records/DataFiles.h"
+#include "content/DataFiles.h"
 #include "data/DatafileBuilder.h"
 #include "data/Midi.h"
 #include "data/Random.h"

@@ -2,7 +2,7 @@
 // picture at the datafile entry the tile catalogue gives it and its palette right after.
 #include <string>
 
-#include "base/records/DataFiles.h"
+#include "content/DataFiles.h"
 #include "data/DatafileBuilder.h"
 #include "data/Style.h"
 #include "data/Tiles.h"

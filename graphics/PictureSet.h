@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/Geometry.h"
-#include "base/records/DataFiles.h"
+#include "content/DataFiles.h"
 #include "graphics/TileBitmap.h"
 
 struct DATAFILE;

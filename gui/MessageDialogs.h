@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "base/records/GraphicsEntries.h"
+#include "content/GraphicsEntries.h"
 #include "gui/Button.h"
 #include "gui/Dialog.h"
 

@@ -2,7 +2,7 @@
 
 #include <allegro.h>
 
-#include "base/records/GameDatafiles.h"
+#include "content/GameDatafiles.h"
 
 namespace gui {
 

@@ -4,8 +4,8 @@
 #include <allegro.h>
 
 #include "audio/SoundEffects.h"
-#include "base/records/GameDatafiles.h"
-#include "base/records/GraphicsEntries.h"
+#include "content/GameDatafiles.h"
+#include "content/GraphicsEntries.h"
 #include "gui/Picture.h"
 #include "help/HelpPages.h"
 #include "help/HelpWorld.h"

@@ -4,7 +4,7 @@
 #include <allegro.h>
 
 #include "base/Fatal.h"
-#include "base/records/GameDatafiles.h"
+#include "content/GameDatafiles.h"
 #include "help/HelpDialog.h"
 #include "system/DisplayModes.h"
 

@@ -1,5 +1,7 @@
 #include "platform/AllegroDevices.h"
 
+#include <allegro.h>
+
 #include <cerrno>
 #include <cstdlib>
 

@@ -6,10 +6,11 @@
 // (scripted/ScriptedDevices.h). Game code reaches them through Devices(): the real twins unless a
 // test installed others.
 
-#include <allegro.h>
-
 #include <cstdint>
 #include <string>
+
+struct BITMAP;
+struct MIDI;
 
 using TickCallback = void (*)();
 
@@ -40,7 +41,8 @@ class Keyboard {
     virtual ~Keyboard() = default;
     virtual bool Install() = 0;
     virtual void Poll() = 0;
-    // `scancode` is one of the library's KEY_* codes.
+    // `scancode` is one of the library's KEY_* codes; Scancode() (GameKeys.h) gives those of
+    // the keys play reads.
     virtual bool IsDown(int scancode) const = 0;
     // A key press is waiting in the key buffer.
     virtual bool HasKey() const = 0;

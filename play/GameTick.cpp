@@ -1,10 +1,9 @@
 #include "play/GameTick.h"
 
-#include <allegro.h>
-
 #include "audio/SoundEffects.h"
 #include "base/Timing.h"
 #include "platform/Devices.h"
+#include "platform/GameKeys.h"
 #include "play/ActionQueue.h"
 #include "play/ObjectMotion.h"
 #include "play/PlayControls.h"
@@ -20,7 +19,7 @@ constexpr int32_t kContactInset = 4;
 // True while the game stands still: the tick does nothing but the pause key and the time limit.
 // F8 pauses at its press (that tick still runs) and resumes at its next press.
 bool HandlePause() {
-    const bool f8 = Devices().keyboard->IsDown(KEY_F8);
+    const bool f8 = Devices().keyboard->IsDown(Scancode(GameKey::F8));
     const bool wasPaused = gTick.paused != 0;
     if (gTick.pauseKeyHeld) {
         if (!f8) gTick.pauseKeyHeld = 0;
@@ -44,7 +43,7 @@ bool PlayActions() {
     while (!ActionQueue.empty()) {
         bool finished = AdvanceFrontAction();
         keyboard.Poll();
-        if (keyboard.IsDown(KEY_ESC)) {
+        if (keyboard.IsDown(Scancode(GameKey::Escape))) {
             ClearActionQueue();
             DieWithoutLives();
             finished = true;

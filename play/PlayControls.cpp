@@ -1,13 +1,12 @@
 #include "play/PlayControls.h"
 
-#include <allegro.h>
-
 #include <algorithm>
 #include <array>
 
 #include "audio/SoundEffects.h"
 #include "base/Timing.h"
 #include "platform/Devices.h"
+#include "platform/GameKeys.h"
 #include "play/ActionQueue.h"
 #include "play/GameTick.h"
 #include "play/PlayScripts.h"
@@ -28,12 +27,12 @@ constexpr const char* kDropRobot =
 constexpr const char* kCannotThrow = "You can't throw it.";
 constexpr const char* kNotEnoughSulphur = "Sorry, you haven't collected enough sulphur.";
 
-bool Down(int scancode) {
-    return Devices().keyboard->IsDown(scancode);
+bool Down(GameKey key) {
+    return Devices().keyboard->IsDown(Scancode(key));
 }
 
-bool Held(int scancode, StickDirection stick) {
-    return Down(scancode) || Devices().joystick->Pointing(0, stick);
+bool Held(GameKey key, StickDirection stick) {
+    return Down(key) || Devices().joystick->Pointing(0, stick);
 }
 
 bool Button(int n) {
@@ -41,11 +40,11 @@ bool Button(int n) {
 }
 
 bool ShiftDown() {
-    return Down(KEY_LSHIFT) || Down(KEY_RSHIFT);
+    return Down(GameKey::LeftShift) || Down(GameKey::RightShift);
 }
 
 bool CtrlDown() {
-    return Down(KEY_LCONTROL) || Down(KEY_RCONTROL);
+    return Down(GameKey::LeftControl) || Down(GameKey::RightControl);
 }
 
 void Click(int32_t frequency = kRecordedFrequency) {
@@ -54,16 +53,16 @@ void Click(int32_t frequency = kRecordedFrequency) {
 
 // One row of the steering table: the key, the velocity it gives at speed s, the new state.
 struct SteerRow {
-    int scancode;
+    GameKey key;
     StickDirection stick;
     Point unit;
     int32_t state;
 };
 const std::array<SteerRow, 4> kHorizontalFirst = {{
-    {KEY_LEFT, StickDirection::Left, Point(-1, 0), 1},
-    {KEY_RIGHT, StickDirection::Right, Point(1, 0), 1},
-    {KEY_UP, StickDirection::Up, Point(0, -1), 2},
-    {KEY_DOWN, StickDirection::Down, Point(0, 1), 2},
+    {GameKey::Left, StickDirection::Left, Point(-1, 0), 1},
+    {GameKey::Right, StickDirection::Right, Point(1, 0), 1},
+    {GameKey::Up, StickDirection::Up, Point(0, -1), 2},
+    {GameKey::Down, StickDirection::Down, Point(0, 1), 2},
 }};
 const std::array<SteerRow, 4> kVerticalFirst = {
     {kHorizontalFirst[2], kHorizontalFirst[3], kHorizontalFirst[0], kHorizontalFirst[1]}};
@@ -94,11 +93,12 @@ void SelectPocket(int32_t pocket) {
 
 void PocketKeys() {
     const int32_t selected = ThePlayer.pockets.selected;
-    if (Down(KEY_Z))
+    if (Down(GameKey::Z))
         SelectPocket((selected + 2) % kPocketCount);
-    else if (Down(KEY_X))
+    else if (Down(GameKey::X))
         SelectPocket((selected + 1) % kPocketCount);
-    static constexpr std::array<int, kPocketCount> kNumberKeys = {KEY_1, KEY_2, KEY_3};
+    static constexpr std::array<GameKey, kPocketCount> kNumberKeys = {
+        GameKey::Digit1, GameKey::Digit2, GameKey::Digit3};
     for (int32_t n = 0; n < kPocketCount; ++n) {
         if (Down(kNumberKeys[size_t(n)])) {
             SelectPocket(n);
@@ -123,19 +123,19 @@ void OpenScreen(void (PlayScreens::*screen)()) {
 // The keys that open a screen over play. Each opens it at its press: a key still held when the
 // screen closes opens nothing until it has been let go.
 struct ScreenKey {
-    int scancode;
+    GameKey key;
     uint8_t heldBit;
     void (PlayScreens::*screen)();
     bool needsMap;
 };
 constexpr ScreenKey kScreenKeys[] = {
-    {KEY_F1, 1, &PlayScreens::Help, false},
-    {KEY_F2, 2, &PlayScreens::Options, false},
-    {KEY_M, 4, &PlayScreens::Map, true},
+    {GameKey::F1, 1, &PlayScreens::Help, false},
+    {GameKey::F2, 2, &PlayScreens::Options, false},
+    {GameKey::M, 4, &PlayScreens::Map, true},
 };
 
 void ScreenKeyCommand(const ScreenKey& row) {
-    if (!Down(row.scancode)) {
+    if (!Down(row.key)) {
         gTick.screenKeysHeld &= uint8_t(~row.heldBit);
         return;
     }
@@ -217,8 +217,8 @@ void Drop() {
 
 void PickUpOrDrop() {
     const bool inPipe = ThePlayer.inPipe != 0;
-    bool pick = (Down(KEY_P) || Button(1)) && !inPipe;
-    bool drop = (Down(KEY_D) || Button(2)) && !inPipe;
+    bool pick = (Down(GameKey::P) || Button(1)) && !inPipe;
+    bool drop = (Down(GameKey::D) || Button(2)) && !inPipe;
     if (CtrlDown()) {
         const Point cell = PlayerFacingCell();
         const int32_t o = LiveMap.Contains(cell) ? ObjectAt(cell) : -1;
@@ -236,7 +236,7 @@ void Steer() {
     const int32_t speed = gTick.controlsReversedFlag == 1 ? -kWalkSpeed : kWalkSpeed;
     const auto& rows = gTick.playerMoveKeyState == 1 ? kVerticalFirst : kHorizontalFirst;
     for (const SteerRow& row : rows) {
-        if (!Held(row.scancode, row.stick)) continue;
+        if (!Held(row.key, row.stick)) continue;
         ThePlayer.SetVelocity(row.unit.Scale(speed));
         gTick.playerMoveKeyState = row.state;
         return;
@@ -247,14 +247,14 @@ void Steer() {
 
 void HandleKeyCommands() {
     PocketKeys();
-    if (Down(KEY_ESC)) GiveUp();
+    if (Down(GameKey::Escape)) GiveUp();
     for (const ScreenKey& row : kScreenKeys) ScreenKeyCommand(row);
     if (ThePlayer.velocity == Point(0, 0)) {
-        if (Down(KEY_T)) {
+        if (Down(GameKey::T)) {
             Throw();
             gTick.keyRepeatDelay = kKeyRepeatTicks;
         }
-        if (Down(KEY_ENTER) || Button(0)) Use();
+        if (Down(GameKey::Enter) || Button(0)) Use();
     }
     PickUpOrDrop();
 }

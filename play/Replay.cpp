@@ -1,11 +1,11 @@
 #include "play/Replay.h"
 
-#include <allegro.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
+
+#include "platform/GameKeys.h"
 
 namespace {
 
@@ -14,9 +14,18 @@ constexpr long kMaxStepTicks = 60L * 60 * 60;
 
 const std::map<std::string, int>& KeyWords() {
     static const std::map<std::string, int> words = {
-        {"wait", 0},        {"left", KEY_LEFT}, {"right", KEY_RIGHT}, {"up", KEY_UP},
-        {"down", KEY_DOWN}, {"use", KEY_ENTER}, {"pick", KEY_P},      {"drop", KEY_D},
-        {"throw", KEY_T},   {"pocket1", KEY_1}, {"pocket2", KEY_2},   {"pocket3", KEY_3},
+        {"wait", 0},
+        {"left", Scancode(GameKey::Left)},
+        {"right", Scancode(GameKey::Right)},
+        {"up", Scancode(GameKey::Up)},
+        {"down", Scancode(GameKey::Down)},
+        {"use", Scancode(GameKey::Enter)},
+        {"pick", Scancode(GameKey::P)},
+        {"drop", Scancode(GameKey::D)},
+        {"throw", Scancode(GameKey::T)},
+        {"pocket1", Scancode(GameKey::Digit1)},
+        {"pocket2", Scancode(GameKey::Digit2)},
+        {"pocket3", Scancode(GameKey::Digit3)},
     };
     return words;
 }

@@ -3,7 +3,7 @@
 #include <allegro.h>
 
 #include "base/Timing.h"
-#include "base/records/GameDatafiles.h"
+#include "content/GameDatafiles.h"
 #include "platform/Devices.h"
 #include "system/DisplayModes.h"
 #include "system/DisplayPages.h"

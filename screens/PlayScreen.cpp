@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "audio/Music.h"
-#include "base/records/GameDatafiles.h"
+#include "content/GameDatafiles.h"
 #include "graphics/LevelGraphics.h"
 #include "gui/HelpHook.h"
 #include "gui/MessageDialogs.h"

@@ -8,7 +8,7 @@
 #include <span>
 
 #include "base/Geometry.h"
-#include "base/records/GraphicsEntries.h"
+#include "content/GraphicsEntries.h"
 #include "graphics/GamePanelLayout.h"
 #include "screens/HotAreaIds.h"
 

@@ -1,5 +1,7 @@
 #include "platform/scripted/ScriptedDevices.h"
 
+#include <allegro.h>
+
 bool ScriptedTickSource::Start(TickCallback handler, int32_t ticksPerSecond) {
     if (!startWorks || ticksPerSecond <= 0) return false;
     handler_ = handler;

@@ -2,6 +2,7 @@
 // (start-up ends the process and leaves its exit handlers behind).
 #include "app/StartUp.h"
 
+#include <allegro.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "audio/Music.h"
 
+#include <allegro.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "base/records/DataFiles.h"
+#include "content/DataFiles.h"
 #include "help/HelpPages.h"
 #include "help/HelpPictures.h"
 #include "screens/ScreenLayout.h"

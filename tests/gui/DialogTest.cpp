@@ -1,5 +1,7 @@
 #include "gui/Dialog.h"
 
+#include <allegro.h>
+
 #include <memory>
 
 #include "support/GuiFixture.h"

@@ -1,5 +1,7 @@
 #include "gui/Edit.h"
 
+#include <allegro.h>
+
 #include <sstream>
 
 #include "support/GuiFixture.h"

@@ -1,5 +1,7 @@
 #include "gui/List.h"
 
+#include <allegro.h>
+
 #include "support/GuiFixture.h"
 #include "gui/ListScroll.h"
 #include "gui/ScrollBar.h"

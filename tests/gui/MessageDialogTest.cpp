@@ -1,9 +1,11 @@
 #include "gui/MessageDialogs.h"
 
+#include <allegro.h>
+
 #include <cstdlib>
 
-#include "base/records/DataFiles.h"
-#include "base/records/GameDatafiles.h"
+#include "content/DataFiles.h"
+#include "content/GameDatafiles.h"
 #include "gui/Picture.h"
 #include "screens/ScreenLayout.h"
 #include "support/GuiFixture.h"

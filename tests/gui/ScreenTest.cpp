@@ -1,5 +1,7 @@
 #include "gui/Screen.h"
 
+#include <allegro.h>
+
 #include "base/Timing.h"
 #include "support/GuiFixture.h"
 #include "system/DisplayModes.h"

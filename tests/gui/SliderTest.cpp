@@ -1,5 +1,7 @@
 #include "gui/Slider.h"
 
+#include <allegro.h>
+
 #include "support/GuiFixture.h"
 #include "gui/Button.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/ShutDown.h"
-#include "base/records/DataFiles.h"
+#include "content/DataFiles.h"
 #include "help/HelpDialog.h"
 #include "help/HelpPages.h"
 #include "help/HelpPictures.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "base/records/DataFiles.h"
+#include "content/DataFiles.h"
 #include "help/DatafileResources.h"
 #include "help/HelpPages.h"
 #include "help/HelpWorld.h"

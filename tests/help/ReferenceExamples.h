@@ -4,20 +4,20 @@
 // library's own font, read back by the family the page documents, and the kinds not built yet
 // that an example waits for.
 
-#include <allegro.h>
-
 #include <cctype>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "base/records/DataFiles.h"
+#include "content/DataFiles.h"
 #include "help/DatafileResources.h"
 #include "help/HelpPages.h"
 #include "script/conditions/BoolFunction.h"
 #include "script/core/Command.h"
 #include "script/numeric/Function.h"
 #include "script/string/StringFunction.h"
+
+struct DATAFILE;
 
 namespace help_examples {
 
@@ -29,15 +29,7 @@ inline std::string GameDir() {
 }
 
 // A datafile of the built game folder, loaded at depth 8 as the game loads it.
-inline DATAFILE* LoadGameDatafileAt8(GameDatafile which) {
-    const DatafileInfo& info = Datafile(which);
-    set_color_depth(8);
-    packfile_password(info.password);
-    DATAFILE* data = load_datafile((GameDir() + "/" + info.fileName).c_str());
-    packfile_password(nullptr);
-    set_color_depth(16);
-    return data;
-}
+DATAFILE* LoadGameDatafileAt8(GameDatafile which);
 
 // The lines a page shows as script: the texts set in the library's own font.
 inline std::vector<std::string> Examples(const std::string& markup) {

@@ -1,5 +1,7 @@
 // Which folder of the game may include which. Every #include of the product code is read and
-// held against one table; a break is reported as file:line with the folder it reaches into.
+// held against one table; a break is reported as file:line with the folder it reaches into. The
+// library's header stays out of every header outside platform/, those of the tests, benchmarks
+// and fuzz targets too.
 
 #include <gtest/gtest.h>
 
@@ -26,13 +28,14 @@ struct LayerRow {
 const std::vector<LayerRow> kLayers = {
     {"platform", {}},
     {"base", {"platform"}},
+    {"content", {"base"}},
     {"settings", {"base"}},
     {"script/core", {"base"}},
     {"script/numeric", {"script/core", "script/string", "script/conditions", "script/flow"}},
     {"script/string", {"script/core", "script/numeric", "script/conditions", "script/flow"}},
     {"script/conditions", {"script/core", "script/numeric", "script/string", "script/flow"}},
     {"script/flow", {"script/core", "script/numeric", "script/string", "script/conditions"}},
-    {"audio", {"settings", "base", "platform"}},
+    {"audio", {"content", "settings", "base", "platform"}},
     {"system", {"audio"}},
     {"gui", {"system"}},
     {"help", {"gui"}},
@@ -43,6 +46,9 @@ const std::vector<LayerRow> kLayers = {
     {"screens", {"graphics", "levelscript", "help"}},
     {"app", {"screens"}},
 };
+
+// Beside the game and outside the table; their headers keep the library's header out too.
+const std::vector<std::string> kBesideTheGame = {"tests", "bench", "fuzz"};
 
 bool Within(const std::string& path, const std::string& folder) {
     return path == folder || path.rfind(folder + "/", 0) == 0;
@@ -79,11 +85,11 @@ struct Include {
     bool angled;
 };
 
-std::vector<Include> ReadIncludes(const fs::path& root) {
+std::vector<Include> ReadIncludes(const fs::path& root, const std::vector<std::string>& folders) {
     static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^">]+)[">])");
     std::vector<Include> out;
-    for (const auto& row : kLayers) {
-        const fs::path folder = root / row.folder;
+    for (const auto& name : folders) {
+        const fs::path folder = root / name;
         if (!fs::exists(folder)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {
             const auto ext = entry.path().extension();
@@ -100,16 +106,22 @@ std::vector<Include> ReadIncludes(const fs::path& root) {
     return out;
 }
 
+std::vector<std::string> ProductFolders() {
+    std::vector<std::string> folders;
+    for (const auto& row : kLayers) folders.push_back(row.folder);
+    return folders;
+}
+
 std::vector<std::string> Breaks(const std::vector<Include>& includes) {
     std::vector<std::string> breaks;
     std::map<const LayerRow*, std::set<std::string>> reach;
     for (const auto& inc : includes) {
-        const LayerRow* from = LayerOf(inc.file);
-        if (from == nullptr) continue;
         const std::string where = inc.file + ":" + std::to_string(inc.line) + ": ";
         const bool header = inc.file.size() > 2 && inc.file.substr(inc.file.size() - 2) == ".h";
         if (inc.angled && inc.target == "allegro.h" && header && !Within(inc.file, "platform"))
             breaks.push_back(where + "the library's header in a header outside platform/");
+        const LayerRow* from = LayerOf(inc.file);
+        if (from == nullptr) continue;
         if (inc.angled || LayerOf(inc.target) == nullptr) continue;
         if (!reach.count(from)) reach[from] = Reachable(*from);
         bool allowed = false;
@@ -125,8 +137,14 @@ fs::path SourceRoot() { return fs::path(KORVASTE_TEST_SOURCE_DIR); }
 }  // namespace
 
 TEST(LayerTable, EveryIncludeOfTheGameKeepsToTheTable) {
-    const auto includes = ReadIncludes(SourceRoot());
+    const auto includes = ReadIncludes(SourceRoot(), ProductFolders());
     ASSERT_GT(includes.size(), 100u);  // the walk found the code
+    for (const auto& b : Breaks(includes)) ADD_FAILURE() << b;
+}
+
+TEST(LayerTable, HeadersBesideTheGameLeaveTheLibraryOut) {
+    const auto includes = ReadIncludes(SourceRoot(), kBesideTheGame);
+    ASSERT_GT(includes.size(), 100u);  // the walk found the tests
     for (const auto& b : Breaks(includes)) ADD_FAILURE() << b;
 }
 
@@ -139,6 +157,9 @@ TEST(LayerTable, TheCheckCatchesWhatItMust) {
         {"base/Geometry.h", 7, "settings/Profile.h", false},
         {"script/core/Script.cpp", 8, "script/conditions/BoolFunction.h", false},
         {"play/GameTick.cpp", 9, "levelscript/catalog/Kinds.h", false},
+        {"content/GameDatafiles.cpp", 10, "audio/Music.h", false},
+        {"tests/support/GuiFixture.h", 11, "allegro.h", true},
+        {"bench/ShippedGame.h", 12, "allegro.h", true},
     };
     const auto breaks = Breaks(cases);
     ASSERT_EQ(breaks.size(), cases.size());
@@ -146,6 +167,8 @@ TEST(LayerTable, TheCheckCatchesWhatItMust) {
     EXPECT_EQ(breaks[5],
               "script/core/Script.cpp:8: script/core/ may not include script/conditions/BoolFunction.h");
     EXPECT_EQ(breaks[3], "audio/Music.h:6: the library's header in a header outside platform/");
+    EXPECT_EQ(breaks[8],
+              "tests/support/GuiFixture.h:11: the library's header in a header outside platform/");
 }
 
 TEST(LayerTable, WhatTheTableAllows) {
@@ -158,6 +181,10 @@ TEST(LayerTable, WhatTheTableAllows) {
         {"app/StartUp.cpp", 6, "screens/LoadingScreen.h", false},
         {"script/numeric/Function.h", 7, "script/string/StringFunction.h", false},
         {"levelscript/readings/PlaceConditions.h", 8, "script/conditions/Comparison.h", false},
+        {"audio/Music.cpp", 9, "content/GameDatafiles.h", false},
+        {"gui/Picture.cpp", 10, "content/GraphicsEntries.h", false},
+        {"tests/gui/DialogTest.cpp", 11, "allegro.h", true},
+        {"tests/support/GuiFixture.h", 12, "gui/Dialog.h", false},
     };
     EXPECT_TRUE(Breaks(cases).empty());
 }

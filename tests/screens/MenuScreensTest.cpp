@@ -1,5 +1,6 @@
 // The menus headless: their entries against the layout table, the main menu's choices, the
 // player editor's names and files, and the profile menu with its screens answered by the test.
+#include <allegro.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>

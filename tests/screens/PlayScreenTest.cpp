@@ -14,7 +14,7 @@
 #include "ScreensFixture.h"
 #include "audio/SoundEffects.h"
 #include "base/Random.h"
-#include "base/records/GameDatafiles.h"
+#include "content/GameDatafiles.h"
 #include "graphics/DatafileSource.h"
 #include "graphics/LevelGraphics.h"
 #include "platform/scripted/ScriptedDevices.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "base/Timing.h"
-#include "base/records/GameDatafiles.h"
+#include "content/GameDatafiles.h"
 #include "graphics/LevelGraphics.h"
 #include "play/ActionQueue.h"
 #include "play/GameTick.h"

@@ -5,8 +5,6 @@
 // only remembers the keys it was asked for. A test scripts the devices by update: what it sets for
 // update n is what the dialog's n-th update reads.
 
-#include <allegro.h>
-
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -17,6 +15,8 @@
 #include "gui/HelpHook.h"
 #include "support/LoopFixture.h"
 #include "support/SoundRecorder.h"
+
+struct BITMAP;
 
 inline void PrintTo(const Rect& r, std::ostream* os) {
     *os << "(" << r.Left() << "," << r.Top() << ")-(" << r.Right() << "," << r.Bottom() << ")";

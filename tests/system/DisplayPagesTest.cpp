@@ -1,5 +1,7 @@
 #include "system/DisplayPages.h"
 
+#include <allegro.h>
+
 #include "support/LoopFixture.h"
 
 using DisplayPagesTest = LoopTest;

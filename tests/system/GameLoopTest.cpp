@@ -1,5 +1,7 @@
 #include "system/GameLoop.h"
 
+#include <allegro.h>
+
 #include "base/Timing.h"
 #include "screens/LoadingScreen.h"
 #include "support/LoopFixture.h"

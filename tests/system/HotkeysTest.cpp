@@ -1,5 +1,7 @@
 #include "system/Hotkeys.h"
 
+#include <allegro.h>
+
 #include <filesystem>
 #include <fstream>
 

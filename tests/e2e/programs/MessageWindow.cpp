@@ -9,7 +9,7 @@
 #include "app/ShutDown.h"
 #include "base/Fatal.h"
 #include "base/Timing.h"
-#include "base/records/GameDatafiles.h"
+#include "content/GameDatafiles.h"
 #include "gui/MessageDialogs.h"
 #include "platform/Devices.h"
 #include "platform/GameFolder.h"

@@ -1,6 +1,6 @@
-#include "base/records/DataFiles.h"
+#include "content/DataFiles.h"
 
-#include "base/records/DataFilePasswords.h"
+#include "content/DataFilePasswords.h"
 
 const DatafileInfo& Datafile(GameDatafile which) {
     static const DatafileInfo table[] = {

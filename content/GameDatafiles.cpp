@@ -1,4 +1,4 @@
-#include "base/records/GameDatafiles.h"
+#include "content/GameDatafiles.h"
 
 #include <allegro.h>
 

@@ -3,7 +3,7 @@
 // The datafiles loaded for the whole run, and loading any datafile of the game folder under its
 // own password.
 
-#include "base/records/DataFiles.h"
+#include "content/DataFiles.h"
 
 struct DATAFILE;
 
