@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "play/ActionQueue.h"
 #include "levelscript/operands/SettingWords.h"
+#include "play/ActionQueue.h"
 #include "script/core/ScriptText.h"
 #include "world/TypeTables.h"
 
@@ -69,7 +69,7 @@ IntOutcome EvalColour(ScriptRun& run, const Function& colour, std::string_view n
 }  // namespace
 
 ScriptResult SoundEffect::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, "SoundEffect", "scrinsoundeffect");
+    ParseCursor c(text, flags, kName, kHelpKey);
     c.Keywords(kSoundWords) && TakeSoundName(c, sound) &&
         OptionalPart(c, "vol", volume, true, "100") && OptionalPart(c, "pan", pan, false, "0") &&
         OptionalPart(c, "freq", frequency, true, "100");
@@ -105,7 +105,7 @@ IntOutcome SoundEffect::Exec(ScriptRun& run) const {
 }
 
 ScriptResult VideoEffect::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, "VideoEffect", "scrinvideo");
+    ParseCursor c(text, flags, kName, kHelpKey);
     c.Keywords(kVideoWords) &&
         TakeSettingWord(c, kVideoEffectWords, effect, "Unknown video effect") && c.Member(red) &&
         c.Expect(",") && c.Member(green) && c.Expect(",") && c.Member(blue);
