@@ -1,5 +1,6 @@
 // The numeric kinds: codes are stored in records and never change; the parse order is the
-// language's own and differs from the codes. A row without a factory is a kind not built yet.
+// language's own and differs from the codes. A row is a code and the class, which gives its
+// name, record tag and help key.
 
 #include <memory>
 
@@ -15,44 +16,41 @@ namespace {
 
 using Row = KindRow<Value>;
 
-template <class K>
-constexpr Row::Factory Make = &MakeKind<K, Value>;
-
 constexpr Row kRows[] = {
-    {1, "IntValue", "IntV", "", Make<IntValue>},
-    {2, "GlobalVariable", "GlVa", "valgv", Make<GlobalVariable>},
-    {3, "ObjectVariable", "ObVa", "valov", Make<ObjectVariable>},
-    {4, "MonsterVariable", "MoVa", "valmv", Make<MonsterVariable>},
-    {5, "BinaryOperator", "BiOp", "valadd", Make<BinaryOperator>},
-    {6, "UnaryOperator", "UnOp", "valneg", Make<UnaryOperator>},
-    {7, "ThisTileX", "TTiX", "valthistilex", Make<ThisTileX>},
-    {8, "ThisTileY", "TTiY", "valthistiley", Make<ThisTileY>},
-    {9, "PlayerX", "PlaX", "valplayerx", Make<PlayerX>},
-    {10, "PlayerY", "PlaY", "valplayery", Make<PlayerY>},
-    {11, "PlayerTreasure", "PlTr", "valplayertreasure", Make<PlayerTreasure>},
-    {12, "TimeLeft", "TiLe", "valtimeleft", Make<TimeLeft>},
-    {13, "ObjectX", "ObjX", "valobjectx", Make<ObjectX>},
-    {14, "ObjectY", "ObjY", "valobjecty", Make<ObjectY>},
-    {15, "LevelNumber", "LvNm", "vallevelnumber", Make<LevelNumber>},
-    {16, "InvPosition", "InvP", "valinvposition", Make<InvPosition>},
-    {17, "PlayerFacingX", "PlFX", "valplayerfacingx", Make<PlayerFacingX>},
-    {18, "PlayerFacingY", "PlFY", "valplayerfacingy", Make<PlayerFacingY>},
-    {19, "GameSpeedValue", "GaSV", "valgamespeed", Make<GameSpeedValue>},
-    {20, "Val", "ValV", "valval", Make<Val>},
-    {21, "Len", "LenV", "vallen", Make<Len>},
-    {22, "InStr", "InSV", "valinstr", Make<InStr>},
-    {23, "MonsterX", "MonX", "valmonsterx", Make<MonsterX>},
-    {24, "MonsterY", "MonY", "valmonstery", Make<MonsterY>},
-    {25, "Asc", "AscV", "valasc", Make<Asc>},
-    {26, "PlayerScore", "PlSc", "valplayerscore", Make<PlayerScore>},
-    {27, "MonsterVelX", "MoVX", "valmonstervelx", Make<MonsterVelX>},
-    {28, "MonsterVelY", "MoVY", "valmonstervely", Make<MonsterVelY>},
-    {29, "ScheduledVelX", "MSVX", "valmonsterscheduledvelx", Make<ScheduledVelX>},
-    {30, "ScheduledVelY", "MSVY", "valmonsterscheduledvely", Make<ScheduledVelY>},
-    {31, "PlayerLives", "PlLi", "valplayerlives", Make<PlayerLives>},
-    {32, "HitTileX", "HTiX", "valhittilex", Make<HitTileX>},
-    {33, "HitTileY", "HTiY", "valhittiley", Make<HitTileY>},
-    {34, "CratePushes", "CrPu", "valcratepushes", Make<CratePushes>},
+    Row::Of<IntValue>(1),
+    Row::Of<GlobalVariable>(2),
+    Row::Of<ObjectVariable>(3),
+    Row::Of<MonsterVariable>(4),
+    Row::Of<BinaryOperator>(5),
+    Row::Of<UnaryOperator>(6),
+    Row::Of<ThisTileX>(7),
+    Row::Of<ThisTileY>(8),
+    Row::Of<PlayerX>(9),
+    Row::Of<PlayerY>(10),
+    Row::Of<PlayerTreasure>(11),
+    Row::Of<TimeLeft>(12),
+    Row::Of<ObjectX>(13),
+    Row::Of<ObjectY>(14),
+    Row::Of<LevelNumber>(15),
+    Row::Of<InvPosition>(16),
+    Row::Of<PlayerFacingX>(17),
+    Row::Of<PlayerFacingY>(18),
+    Row::Of<GameSpeedValue>(19),
+    Row::Of<Val>(20),
+    Row::Of<Len>(21),
+    Row::Of<InStr>(22),
+    Row::Of<MonsterX>(23),
+    Row::Of<MonsterY>(24),
+    Row::Of<Asc>(25),
+    Row::Of<PlayerScore>(26),
+    Row::Of<MonsterVelX>(27),
+    Row::Of<MonsterVelY>(28),
+    Row::Of<ScheduledVelX>(29),
+    Row::Of<ScheduledVelY>(30),
+    Row::Of<PlayerLives>(31),
+    Row::Of<HitTileX>(32),
+    Row::Of<HitTileY>(33),
+    Row::Of<CratePushes>(34),
 };
 
 // The literal first, the monster cell readings before LevelNumber, InStr after Asc and

@@ -1,6 +1,6 @@
 // The string kinds: codes are stored in records and never change; the parse order is the
-// language's own (MPriority$ is tried before Chr$). A row without a factory is a kind not
-// built yet.
+// language's own (MPriority$ is tried before Chr$). A row is a code and the class, which
+// gives its name, record tag and help key.
 
 #include <memory>
 
@@ -16,30 +16,14 @@ namespace {
 
 using Row = KindRow<StringValue>;
 
-template <class K>
-constexpr Row::Factory Make = &MakeKind<K, StringValue>;
-
 constexpr Row kRows[] = {
-    {1, "StringLiteral", "StrV", "scrstring", Make<StringLiteral>},
-    {2, "AppendStr", "Cat$", "strappend", Make<AppendStr>},
-    {3, "IntStr", "ISt$", "strstr", Make<IntStr>},
-    {4, "GlobalVariableStr", "GlV$", "strgv", Make<GlobalVariableStr>},
-    {5, "ObjectVariableStr", "ObV$", "strov", Make<ObjectVariableStr>},
-    {6, "MonsterVariableStr", "MoV$", "strmv", Make<MonsterVariableStr>},
-    {7, "LeftStr", "Lft$", "strleft", Make<LeftStr>},
-    {8, "RightStr", "Rgt$", "strright", Make<RightStr>},
-    {9, "MidStr", "Mid$", "strmid", Make<MidStr>},
-    {10, "ObjectNameStr", "ObN$", "stroname", Make<ObjectNameStr>},
-    {11, "MonsterNameStr", "MoN$", "strmname", Make<MonsterNameStr>},
-    {12, "ObjectTypeStr", "ObT$", "strotype", Make<ObjectTypeStr>},
-    {13, "MonsterTypeStr", "MoT$", "strmtype", Make<MonsterTypeStr>},
-    {14, "MonsterScriptStr", "MoS$", "strmscript", Make<MonsterScriptStr>},
-    {15, "FloorTypeStr", "FlT$", "strftype", Make<FloorTypeStr>},
-    {16, "SurfaceTypeStr", "SuT$", "strstype", Make<SurfaceTypeStr>},
-    {17, "ChrStr", "Chr$", "strchr", Make<ChrStr>},
-    {18, "MonsterPriorityStr", "MPr$", "strmpriority", Make<MonsterPriorityStr>},
-    {19, "PlayerNameStr", "PNa$", "strplayername", Make<PlayerNameStr>},
-    {20, "LevelNameStr", "LNa$", "strlevelname", Make<LevelNameStr>},
+    Row::Of<StringLiteral>(1),     Row::Of<AppendStr>(2),         Row::Of<IntStr>(3),
+    Row::Of<GlobalVariableStr>(4), Row::Of<ObjectVariableStr>(5), Row::Of<MonsterVariableStr>(6),
+    Row::Of<LeftStr>(7),           Row::Of<RightStr>(8),          Row::Of<MidStr>(9),
+    Row::Of<ObjectNameStr>(10),    Row::Of<MonsterNameStr>(11),   Row::Of<ObjectTypeStr>(12),
+    Row::Of<MonsterTypeStr>(13),   Row::Of<MonsterScriptStr>(14), Row::Of<FloorTypeStr>(15),
+    Row::Of<SurfaceTypeStr>(16),   Row::Of<ChrStr>(17),           Row::Of<MonsterPriorityStr>(18),
+    Row::Of<PlayerNameStr>(19),    Row::Of<LevelNameStr>(20),
 };
 
 // MPriority$ (18) before Chr$ (17).

@@ -78,7 +78,7 @@ int32_t CalledMonsterEntry(ScriptRun& run, const Monster& monster) {
 
 ScriptResult CallTile::Parse(std::string_view text, ScriptKindFlags flags) {
     static constexpr std::array<std::string_view, 2> kWords = {"call", "tile"};
-    ParseCursor c(text, flags, "CallTile", "scrincalltile");
+    ParseCursor c(text, flags, kName, kHelpKey);
     c.Keywords(kWords) && c.Member(x) && c.Expect(",") && c.Member(y) &&
         TakeSettingWord(c, kTileWords, scriptKind, "Unknown tile script type");
     return c.Finish(*this);
@@ -108,7 +108,7 @@ IntOutcome CallTile::Exec(ScriptRun& run) const {
 
 ScriptResult CallObject::Parse(std::string_view text, ScriptKindFlags flags) {
     static constexpr std::array<std::string_view, 2> kWords = {"call", "object"};
-    ParseCursor c(text, flags, "CallObject", "scrincallobject");
+    ParseCursor c(text, flags, kName, kHelpKey);
     c.Keywords(kWords) && c.Member(object) &&
         TakeSettingWord(c, kObjectWords, scriptKind, "Unknown object script type");
     return c.Finish(*this);
@@ -134,7 +134,7 @@ IntOutcome CallObject::Exec(ScriptRun& run) const {
 
 ScriptResult CallMonster::Parse(std::string_view text, ScriptKindFlags flags) {
     static constexpr std::array<std::string_view, 2> kWords = {"call", "monster"};
-    ParseCursor c(text, flags, "CallMonster", "scrincallmonster");
+    ParseCursor c(text, flags, kName, kHelpKey);
     c.Keywords(kWords) && c.Member(monster) &&
         TakeSettingWord(c, kMonsterWords, scriptKind, "Unknown monster script type");
     return c.Finish(*this);
@@ -161,7 +161,7 @@ IntOutcome CallMonster::Exec(ScriptRun& run) const {
 
 ScriptResult CallGlobal::Parse(std::string_view text, ScriptKindFlags flags) {
     static constexpr std::array<std::string_view, 2> kWords = {"call", "global"};
-    ParseCursor c(text, flags, "CallGlobal", "scrincallglobal");
+    ParseCursor c(text, flags, kName, kHelpKey);
     c.Keywords(kWords) &&
         TakeSettingWord(c, kGlobalWords, scriptKind, "Unknown global script type");
     return c.Finish(*this);

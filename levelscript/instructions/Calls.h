@@ -21,6 +21,8 @@
 class CallTile final : public ScriptKind<CallTile, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("CaTi");
+    static constexpr const char* kName = "CallTile";
+    static constexpr const char* kHelpKey = "scrincalltile";
 
     Function x;              // 1-based column
     Function y;              // 1-based row
@@ -38,6 +40,8 @@ class CallTile final : public ScriptKind<CallTile, ScriptInstruction> {
 class CallObject final : public ScriptKind<CallObject, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("CaOb");
+    static constexpr const char* kName = "CallObject";
+    static constexpr const char* kHelpKey = "scrincallobject";
 
     Identifier object;
     int32_t scriptKind = 0;  // 0 Use, 1 Collect, 2 Drop, 3 Clock, 4 ThrowKey, 5 ThrowHit
@@ -54,6 +58,8 @@ class CallObject final : public ScriptKind<CallObject, ScriptInstruction> {
 class CallMonster final : public ScriptKind<CallMonster, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("CaMo");
+    static constexpr const char* kName = "CallMonster";
+    static constexpr const char* kHelpKey = "scrincallmonster";
 
     MonsterIdentifier monster;
     int32_t scriptKind = 0;  // 0 Move, 1 Hit, 2 Create, 3 Destroy
@@ -70,6 +76,8 @@ class CallMonster final : public ScriptKind<CallMonster, ScriptInstruction> {
 class CallGlobal final : public ScriptKind<CallGlobal, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("CaGl");
+    static constexpr const char* kName = "CallGlobal";
+    static constexpr const char* kHelpKey = "scrincallglobal";
 
     int32_t scriptKind = 0;  // 0 Move, 1 Treasure, 2 Robot, 3 Life
 

@@ -39,7 +39,7 @@ void ShowMapOncePerTick() {
 }  // namespace
 
 ScriptResult Rem::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, "Rem", "scrincomment");
+    ParseCursor c(text, flags, kName, kHelpKey);
     if (!c.Keyword("#")) return c.Finish();
     comment = std::string(c.Rest());
     c.Advance(int64_t(c.Rest().size()));
@@ -47,7 +47,7 @@ ScriptResult Rem::Parse(std::string_view text, ScriptKindFlags flags) {
 }
 
 ScriptResult Display::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, "Display", "scrindisplay");
+    ParseCursor c(text, flags, kName, kHelpKey);
     c.Keyword("display") && c.Member(message);
     return c.Finish(*this);
 }
@@ -60,7 +60,7 @@ IntOutcome Display::Exec(ScriptRun& run) const {
 }
 
 ScriptResult Map::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, "Map", "scrinmap");
+    ParseCursor c(text, flags, kName, kHelpKey);
     int32_t chosen = mode;
     c.Keyword("map") && c.KeywordOf(std::span(kModes), chosen, "Unknown Map instruction");
     if (!c.Failed() && HasArea(chosen)) c.Member(area);

@@ -15,6 +15,8 @@
 class Rem final : public ScriptKind<Rem, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("RemC");
+    static constexpr const char* kName = "Rem";
+    static constexpr const char* kHelpKey = "scrincomment";
 
     std::string comment;  // as written, from its first non-blank character
 
@@ -29,6 +31,8 @@ class Rem final : public ScriptKind<Rem, ScriptInstruction> {
 class Display final : public ScriptKind<Display, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("Disp");
+    static constexpr const char* kName = "Display";
+    static constexpr const char* kHelpKey = "scrindisplay";
 
     StringFunction message;
 
@@ -53,6 +57,8 @@ enum class MapMode : int32_t {
 class Map final : public ScriptKind<Map, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("MapD");
+    static constexpr const char* kName = "Map";
+    static constexpr const char* kHelpKey = "scrinmap";
 
     int32_t mode = int32_t(MapMode::Show);
     ScriptArea area;  // Reveal and Hide

@@ -15,6 +15,8 @@
 class CreateMonster final : public ScriptKind<CreateMonster, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("CrMD");
+    static constexpr const char* kName = "CreateMonster";
+    static constexpr const char* kHelpKey = "scrincreatemonster";
     static constexpr int16_t kVersion = 1;
 
     CreationPrefix prefix;

@@ -11,7 +11,7 @@ constexpr NameRules kNames = {kWho, "Object", LiveObjectNamed, UniqueLiveObjectN
 }  // namespace
 
 ScriptResult CreateObject::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, "CreateObject", "scrincreateobject");
+    ParseCursor c(text, flags, kName, kHelpKey);
     static constexpr std::array<std::string_view, 2> kWords = {"create", "object"};
     c.Keywords(kWords) && prefix.ParseIn(c);
     copyScripts = 0;

@@ -14,6 +14,8 @@
 class CreateObject final : public ScriptKind<CreateObject, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("CrOD");
+    static constexpr const char* kName = "CreateObject";
+    static constexpr const char* kHelpKey = "scrincreateobject";
     static constexpr int16_t kVersion = 1;
 
     CreationPrefix prefix;

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "play/GameTick.h"
 #include "levelscript/instructions/InstructionRun.h"
+#include "play/GameTick.h"
 #include "world/LiveWorld.h"
 
 ScriptResult DestroyObject::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, "DestroyObject", "scrindestroyobject");
+    ParseCursor c(text, flags, kName, kHelpKey);
     static constexpr std::array<std::string_view, 2> kWords = {"destroy", "object"};
     c.Keywords(kWords) && c.Member(target);
     return c.Finish(*this);
@@ -24,7 +24,7 @@ IntOutcome DestroyObject::Exec(ScriptRun& run) const {
 }
 
 ScriptResult DestroyMonster::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, "DestroyMonster", "scrindestroymonster");
+    ParseCursor c(text, flags, kName, kHelpKey);
     static constexpr std::array<std::string_view, 2> kWords = {"destroy", "monster"};
     c.Keywords(kWords) && c.Member(target);
     animate = c.Accept("animate") ? 1 : 0;
@@ -49,7 +49,7 @@ IntOutcome DestroyMonster::Exec(ScriptRun& run) const {
 }
 
 ScriptResult Unblock::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, "Unblock", "scrinunblock");
+    ParseCursor c(text, flags, kName, kHelpKey);
     constexpr ScriptKindFlags kHitScript = MonsterScriptFlag | HitObjectFlag;
     c.Keyword("unblock") && c.Require((flags & kHitScript) == kHitScript,
                                       "Unblock is only allowed in Monster Hit scripts");

@@ -16,6 +16,8 @@
 class DestroyObject final : public ScriptKind<DestroyObject, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("DesO");
+    static constexpr const char* kName = "DestroyObject";
+    static constexpr const char* kHelpKey = "scrindestroyobject";
 
     Identifier target;
 
@@ -31,6 +33,8 @@ class DestroyObject final : public ScriptKind<DestroyObject, ScriptInstruction> 
 class DestroyMonster final : public ScriptKind<DestroyMonster, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("DesM");
+    static constexpr const char* kName = "DestroyMonster";
+    static constexpr const char* kHelpKey = "scrindestroymonster";
 
     MonsterIdentifier target;
     uint8_t animate = 0;
@@ -47,6 +51,8 @@ class DestroyMonster final : public ScriptKind<DestroyMonster, ScriptInstruction
 class Unblock final : public ScriptKind<Unblock, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("Unbl");
+    static constexpr const char* kName = "Unblock";
+    static constexpr const char* kHelpKey = "scrinunblock";
 
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override { return "Unblock"; }

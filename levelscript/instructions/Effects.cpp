@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "play/ActionQueue.h"
 #include "levelscript/operands/SettingWords.h"
+#include "play/ActionQueue.h"
 #include "script/core/ScriptText.h"
 #include "world/TypeTables.h"
 
@@ -72,7 +72,7 @@ IntOutcome EvalColour(ScriptRun& run, const Function& colour, std::string_view n
 }  // namespace
 
 ScriptResult SoundEffect::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, "SoundEffect", "scrinsoundeffect");
+    ParseCursor c(text, flags, kName, kHelpKey);
     c.Keywords(kSoundWords) && TakeSoundName(c, sound) &&
         OptionalPart(c, "vol", volume, Unit::Percent, "100") &&
         OptionalPart(c, "pan", pan, Unit::Plain, "0") &&
@@ -109,7 +109,7 @@ IntOutcome SoundEffect::Exec(ScriptRun& run) const {
 }
 
 ScriptResult VideoEffect::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, "VideoEffect", "scrinvideo");
+    ParseCursor c(text, flags, kName, kHelpKey);
     c.Keywords(kVideoWords) &&
         TakeSettingWord(c, kVideoEffectWords, effect, "Unknown video effect") && c.Member(red) &&
         c.Expect(",") && c.Member(green) && c.Expect(",") && c.Member(blue);

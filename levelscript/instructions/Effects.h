@@ -20,6 +20,8 @@
 class SoundEffect final : public ScriptKind<SoundEffect, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("SFXD");
+    static constexpr const char* kName = "SoundEffect";
+    static constexpr const char* kHelpKey = "scrinsoundeffect";
 
     int32_t sound = 0;  // the sound's number in the sound table
     Function pan;
@@ -39,6 +41,8 @@ class SoundEffect final : public ScriptKind<SoundEffect, ScriptInstruction> {
 class VideoEffect final : public ScriptKind<VideoEffect, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("VFXD");
+    static constexpr const char* kName = "VideoEffect";
+    static constexpr const char* kHelpKey = "scrinvideo";
 
     int32_t effect = 0;  // 0 vertical stripes, 1 horizontal stripes, 2 lightning
     Function red;

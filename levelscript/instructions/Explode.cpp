@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "play/ActionQueue.h"
-#include "play/GameTick.h"
 #include "levelscript/instructions/FlagWords.h"
 #include "levelscript/instructions/InstructionRun.h"
 #include "levelscript/operands/AnimationTime.h"
+#include "play/ActionQueue.h"
+#include "play/GameTick.h"
 #include "world/LevelMap.h"
 #include "world/LiveWorld.h"
 #include "world/Player.h"
@@ -54,7 +54,7 @@ void Blast(const Explode& e, const Rect& cells) {
 }  // namespace
 
 ScriptResult Explode::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, "Explode", "scrinexplode");
+    ParseCursor c(text, flags, kName, kHelpKey);
     c.Keyword("explode") && c.Member(area);
     ParseFlagWords(c, kTargets, *this);
     c.Expect("for", "Missing 'for'") && c.Member(time);

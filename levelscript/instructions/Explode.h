@@ -10,12 +10,14 @@
 
 #include "script/core/ParseCursor.h"
 #include "script/core/ScriptKind.h"
-#include "script/numeric/ScriptLocation.h"
 #include "script/numeric/Function.h"
+#include "script/numeric/ScriptLocation.h"
 
 class Explode final : public ScriptKind<Explode, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("Expl");
+    static constexpr const char* kName = "Explode";
+    static constexpr const char* kHelpKey = "scrinexplode";
 
     ScriptArea area;
     uint8_t player = 0;

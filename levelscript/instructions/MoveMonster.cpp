@@ -59,7 +59,7 @@ bool Relative(int32_t code) {
 }  // namespace
 
 ScriptResult MoveMonster::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, "MoveMonster", "scrinmove");
+    ParseCursor c(text, flags, kName, kHelpKey);
     static constexpr std::array<std::string_view, 2> kOpening = {"move", "monster"};
     if (!c.Keywords(kOpening)) return c.Finish(*this);
     for (const Way& way : kWays) {

@@ -19,6 +19,8 @@ inline constexpr int32_t kMoveTo = 10;
 class MoveMonster final : public ScriptKind<MoveMonster, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("MovM");
+    static constexpr const char* kName = "MoveMonster";
+    static constexpr const char* kHelpKey = "scrinmove";
 
     MonsterIdentifier monster;
     int32_t direction = 0;

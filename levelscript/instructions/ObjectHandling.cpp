@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "play/ActionQueue.h"
-#include "play/PlayScripts.h"
 #include "levelscript/operands/MapPlaces.h"
 #include "levelscript/operands/SettingWords.h"
+#include "play/ActionQueue.h"
+#include "play/PlayScripts.h"
 #include "script/core/Script.h"
 #include "world/Adventure.h"
 #include "world/LiveWorld.h"
@@ -65,7 +65,7 @@ void CollectControlRobot(const Object& robot) {
 }  // namespace
 
 ScriptResult Drop::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, "Drop", "scrindrop");
+    ParseCursor c(text, flags, kName, kHelpKey);
     if (!c.Keyword("drop") || !c.Member(object)) return c.Finish(*this);
     if (c.Accept("player")) {
         TakeSettingWord(c, kDirectionWords, placement, "Unknown player direction");
@@ -123,7 +123,7 @@ IntOutcome Drop::Exec(ScriptRun& run) const {
 }
 
 ScriptResult Obtain::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, "Obtain", "scrinobtain");
+    ParseCursor c(text, flags, kName, kHelpKey);
     c.Keyword("obtain") && c.Member(object);
     return c.Finish(*this);
 }
@@ -154,7 +154,7 @@ IntOutcome Obtain::Exec(ScriptRun& run) const {
 
 ScriptResult ChangeType::Parse(std::string_view text, ScriptKindFlags flags) {
     static constexpr std::array<std::string_view, 2> kWords = {"change", "object"};
-    ParseCursor c(text, flags, "ChangeType", "scrinchangeo");
+    ParseCursor c(text, flags, kName, kHelpKey);
     c.Keywords(kWords) && c.Member(object) && c.Expect("into", "Missing 'into'") &&
         c.Member(typeName);
     return c.Finish(*this);

@@ -19,6 +19,8 @@
 class Drop final : public ScriptKind<Drop, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("Drop");
+    static constexpr const char* kName = "Drop";
+    static constexpr const char* kHelpKey = "scrindrop";
     static constexpr int32_t kAt = 5;
 
     // 0 the cell the player faces; 1-4 north, south, east, west of the player; 5 At location.
@@ -41,6 +43,8 @@ class Drop final : public ScriptKind<Drop, ScriptInstruction> {
 class Obtain final : public ScriptKind<Obtain, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("Obta");
+    static constexpr const char* kName = "Obtain";
+    static constexpr const char* kHelpKey = "scrinobtain";
 
     Identifier object;
 
@@ -56,6 +60,8 @@ class Obtain final : public ScriptKind<Obtain, ScriptInstruction> {
 class ChangeType final : public ScriptKind<ChangeType, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("ChTz");
+    static constexpr const char* kName = "ChangeType";
+    static constexpr const char* kHelpKey = "scrinchangeo";
 
     StringFunction typeName;
     Identifier object;

@@ -27,7 +27,7 @@ int32_t& Score::Counter() {
 }
 
 ScriptResult Time::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, "Time/Health", "scrintime");
+    ParseCursor c(text, flags, kName, kHelpKey);
     c.Keyword("time") && TakeSettingWord(c, kToBy, relative, "Missing 'to' or 'by'") &&
         c.Member(seconds);
     return c.Finish(*this);
@@ -45,7 +45,7 @@ IntOutcome Time::Exec(ScriptRun& run) const {
 }
 
 ScriptResult KillPlayer::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, "KillPlayer", "scrinkillplayer");
+    ParseCursor c(text, flags, kName, kHelpKey);
     if (c.Keywords(kKillWords)) fire = c.Accept("fire") ? 1 : 0;
     return c.Finish(*this);
 }
@@ -61,7 +61,7 @@ IntOutcome KillPlayer::Exec(ScriptRun&) const {
 }
 
 ScriptResult GameSpeed::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, "GameSpeed", "scringamespeed");
+    ParseCursor c(text, flags, kName, kHelpKey);
     if (c.Keywords(kSpeedWords)) absolute = c.Accept("by") ? 0 : 1;
     c.Member(percent) && c.Expect("%", "Missing %");
     return c.Finish(*this);

@@ -47,8 +47,8 @@ class AddToCounter : public ScriptKind<Derived, ScriptInstruction> {
 class Treasure final : public AddToCounter<Treasure> {
   public:
     static constexpr uint32_t kTag = MakeTag("Trea");
-    static constexpr std::string_view kName = "Treasure";
-    static constexpr std::string_view kHelpKey = "scringetsulphur";
+    static constexpr const char* kName = "Treasure";
+    static constexpr const char* kHelpKey = "scringetsulphur";
     static constexpr std::array<std::string_view, 2> kWords = {"get", "sulphur"};
     static constexpr std::string_view kText = "Get Sulphur ";
     static int32_t& Counter();
@@ -59,8 +59,8 @@ class Treasure final : public AddToCounter<Treasure> {
 class Score final : public AddToCounter<Score> {
   public:
     static constexpr uint32_t kTag = MakeTag("Scor");
-    static constexpr std::string_view kName = "Score";
-    static constexpr std::string_view kHelpKey = "scrinscore";
+    static constexpr const char* kName = "Score";
+    static constexpr const char* kHelpKey = "scrinscore";
     static constexpr std::array<std::string_view, 1> kWords = {"score"};
     static constexpr std::string_view kText = "Score ";
     static int32_t& Counter();
@@ -70,6 +70,8 @@ class Score final : public AddToCounter<Score> {
 class Time final : public ScriptKind<Time, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("Time");
+    static constexpr const char* kName = "Time/Health";
+    static constexpr const char* kHelpKey = "scrintime";
 
     int32_t relative = 0;  // 0 To, 1 By
     Function seconds;
@@ -88,6 +90,8 @@ class Time final : public ScriptKind<Time, ScriptInstruction> {
 class KillPlayer final : public ScriptKind<KillPlayer, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("KiPl");
+    static constexpr const char* kName = "KillPlayer";
+    static constexpr const char* kHelpKey = "scrinkillplayer";
     static constexpr bool kReadsFieldsAtAnyVersion = true;
 
     uint8_t fire = 0;
@@ -106,6 +110,8 @@ class KillPlayer final : public ScriptKind<KillPlayer, ScriptInstruction> {
 class GameSpeed final : public ScriptKind<GameSpeed, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("GaSp");
+    static constexpr const char* kName = "GameSpeed";
+    static constexpr const char* kHelpKey = "scringamespeed";
 
     int32_t absolute = 1;  // 1 a plain percentage, 0 "By"
     Function percent;

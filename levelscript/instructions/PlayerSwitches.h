@@ -74,8 +74,8 @@ class PlayerSwitch : public ScriptKind<Derived, ScriptInstruction> {
 class Controls final : public PlayerSwitch<Controls> {
   public:
     static constexpr uint32_t kTag = MakeTag("Cont");
-    static constexpr std::string_view kName = "Controls";
-    static constexpr std::string_view kHelpKey = "scrincontrols";
+    static constexpr const char* kName = "Controls";
+    static constexpr const char* kHelpKey = "scrincontrols";
     static constexpr std::string_view kKeyword = "controls";
     static constexpr std::string_view kUnknownSetting = "Unknown control mode";
     static constexpr int32_t kDefaultMode = 0;
@@ -93,8 +93,8 @@ class Controls final : public PlayerSwitch<Controls> {
 class Autocontrols final : public PlayerSwitch<Autocontrols> {
   public:
     static constexpr uint32_t kTag = MakeTag("AuCo");
-    static constexpr std::string_view kName = "Autocontrols";
-    static constexpr std::string_view kHelpKey = "scrinautocontrols";
+    static constexpr const char* kName = "Autocontrols";
+    static constexpr const char* kHelpKey = "scrinautocontrols";
     static constexpr std::string_view kKeyword = "autocontrols";
     static constexpr std::string_view kUnknownSetting = "Unknown Autocontrols setting";
     static constexpr int32_t kDefaultMode = 2;
@@ -111,8 +111,8 @@ class Autocontrols final : public PlayerSwitch<Autocontrols> {
 class Automapping final : public PlayerSwitch<Automapping> {
   public:
     static constexpr uint32_t kTag = MakeTag("AuMa");
-    static constexpr std::string_view kName = "Automapping";
-    static constexpr std::string_view kHelpKey = "scrinautomapping";
+    static constexpr const char* kName = "Automapping";
+    static constexpr const char* kHelpKey = "scrinautomapping";
     static constexpr std::string_view kKeyword = "automapping";
     static constexpr std::string_view kUnknownSetting = "Unknown Automapping setting";
     static constexpr int32_t kDefaultMode = 2;
@@ -132,8 +132,8 @@ class StrengthData final : public PlayerSwitch<StrengthData> {
   public:
     static constexpr uint32_t kTag = MakeTag("Stre");
     static constexpr int16_t kVersion = 1;
-    static constexpr std::string_view kName = "StrengthData";
-    static constexpr std::string_view kHelpKey = "scrinstrength";
+    static constexpr const char* kName = "StrengthData";
+    static constexpr const char* kHelpKey = "scrinstrength";
     static constexpr std::string_view kKeyword = "strength";
     static constexpr std::string_view kUnknownSetting = "Unknown strength setting";
     static constexpr int32_t kDefaultMode = 2;

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "play/ActionQueue.h"
 #include "levelscript/instructions/InstructionRun.h"
 #include "levelscript/operands/AnimationTime.h"
 #include "levelscript/operands/MapPlaces.h"
+#include "play/ActionQueue.h"
 #include "world/LevelMap.h"
 #include "world/LiveWorld.h"
 #include "world/Player.h"
@@ -31,7 +31,7 @@ constexpr std::array<std::string_view, 5> kTransitionTexts = {
 }  // namespace
 
 ScriptResult Slide::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, "Slide", "scrinslide");
+    ParseCursor c(text, flags, kName, kHelpKey);
     c.Keyword("slide") && c.Member(object) && c.Expect("by", "Missing 'By'") && c.Member(offset) &&
         c.Expect("for", "Missing 'For'") && c.Member(time);
     return c.Finish(*this);
@@ -66,7 +66,7 @@ IntOutcome Slide::Exec(ScriptRun& run) const {
 }
 
 ScriptResult ObjectVisibility::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, "ObjectVisibility", "scrinvisibility");
+    ParseCursor c(text, flags, kName, kHelpKey);
     static constexpr std::array<std::string_view, 2> kWords = {"visibility", "of"};
     c.Keywords(kWords) && c.Member(object) &&
         c.KeywordOf(std::span(kChanges), visibilityType, "Unknown visibility type");

@@ -10,12 +10,14 @@
 #include "levelscript/operands/Identifier.h"
 #include "script/core/ParseCursor.h"
 #include "script/core/ScriptKind.h"
-#include "script/numeric/ScriptLocation.h"
 #include "script/numeric/Function.h"
+#include "script/numeric/ScriptLocation.h"
 
 class Slide final : public ScriptKind<Slide, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("Slid");
+    static constexpr const char* kName = "Slide";
+    static constexpr const char* kHelpKey = "scrinslide";
 
     Identifier object;
     ScriptLocation offset;  // cells: negative left and up
@@ -38,6 +40,8 @@ inline constexpr int32_t kLastWipe = 4;
 class ObjectVisibility final : public ScriptKind<ObjectVisibility, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("ObVi");
+    static constexpr const char* kName = "ObjectVisibility";
+    static constexpr const char* kHelpKey = "scrinvisibility";
 
     int32_t visibilityType = int32_t(VisibilityChange::Toggle);
     int32_t transition = kImmediate;

@@ -1,9 +1,9 @@
 #include "levelscript/instructions/Teleport.h"
 
-#include "play/ActionQueue.h"
 #include "levelscript/operands/AnimationTime.h"
 #include "levelscript/operands/MapPlaces.h"
 #include "levelscript/operands/SettingWords.h"
+#include "play/ActionQueue.h"
 #include "world/LevelMap.h"
 #include "world/LiveWorld.h"
 #include "world/Player.h"
@@ -29,7 +29,7 @@ bool DestinationFree(ScriptRun& run, const Point& cell) {
 }  // namespace
 
 ScriptResult Teleport::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, "Teleport", "scrinteleport");
+    ParseCursor c(text, flags, kName, kHelpKey);
     c.Keyword("teleport") && TakeSettingWord(c, kMotionWords, slide, "Missing 'Slide' or 'Jump'") &&
         TakeSettingWord(c, kReferenceWords, absolute, "Missing 'By' or 'To'") &&
         c.Member(location) &&

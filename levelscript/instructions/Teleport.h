@@ -13,12 +13,14 @@
 
 #include "script/core/ParseCursor.h"
 #include "script/core/ScriptKind.h"
-#include "script/numeric/ScriptLocation.h"
 #include "script/numeric/Function.h"
+#include "script/numeric/ScriptLocation.h"
 
 class Teleport final : public ScriptKind<Teleport, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("Tele");
+    static constexpr const char* kName = "Teleport";
+    static constexpr const char* kHelpKey = "scrinteleport";
 
     int32_t absolute = 0;  // 1 To, 0 By
     int32_t slide = 0;     // 1 Slide, 0 Jump

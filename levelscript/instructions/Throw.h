@@ -10,12 +10,14 @@
 #include "levelscript/operands/Identifier.h"
 #include "script/core/ParseCursor.h"
 #include "script/core/ScriptKind.h"
-#include "script/numeric/ScriptLocation.h"
 #include "script/numeric/Function.h"
+#include "script/numeric/ScriptLocation.h"
 
 class Throw final : public ScriptKind<Throw, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("Thro");
+    static constexpr const char* kName = "Throw";
+    static constexpr const char* kHelpKey = "scrinthrow";
 
     Identifier object;
     Function distance;  // cells

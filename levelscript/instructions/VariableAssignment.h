@@ -80,6 +80,8 @@ class VariableAssignment final
     static constexpr bool kHasTarget = !std::is_same_v<Owner, LevelOwner>;
     static constexpr uint32_t kTag = Tag;
     static constexpr const VariableWords& W = kVariableWords[Row];
+    static constexpr const char* kName = W.name;
+    static constexpr const char* kHelpKey = W.helpKey;
 
     uint8_t implicitTarget = 1;
     Operand target;
@@ -94,7 +96,7 @@ class VariableAssignment final
     }
 
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override {
-        ParseCursor c(text, flags, W.name, W.helpKey);
+        ParseCursor c(text, flags, kName, kHelpKey);
         c.Keyword(W.keyword) && c.Member(number);
         if constexpr (kHasTarget) {
             if (c.Accept(",")) {

@@ -28,8 +28,6 @@ constexpr std::array<ParseCursor::Choice, IsMonsterBlocked::kCount> kDirectionWo
 constexpr std::array<const char*, IsMonsterBlocked::kCount> kDirectionNames = {
     "North", "South", "East", "West", "Left", "Right", "Forward", "Backward"};
 
-constexpr const char* kBlockedName = "IsMonsterBlocked";
-
 int32_t FloorDivide(int32_t a, int32_t b) {
     const int32_t q = a / b;
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
@@ -107,7 +105,7 @@ IntOutcome Dying(ScriptRun& run, int32_t monster) {
 namespace readings {
 
 ScriptResult MonsterPattern::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, "MonsterPattern", "condmonsterpattern");
+    ParseCursor c(text, flags, kName, kHelpKey);
     c.Keyword("monsterpattern(") && c.Member(monster) && c.Expect(",") &&
         c.KeywordOf(std::span(kPatternWords), pattern, kExpectedPattern) && c.Expect(")");
     return c.Finish(*this);
@@ -139,7 +137,7 @@ Point MonsterStepCell(const Point& pixelPosition, const Point& velocity) {
 }
 
 ScriptResult IsMonsterBlocked::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, kBlockedName, "condismonsterblocked");
+    ParseCursor c(text, flags, kName, kHelpKey);
     const bool allowed = (flags & MonsterScriptFlag) && (flags & MoveHitCreateFlag);
     if (c.Keyword("ismonsterblocked(") &&
         c.Require(allowed, "Only for Move, Hit or Create Monster scripts") &&
@@ -159,7 +157,7 @@ std::string IsMonsterBlocked::ToText() const {
 
 IntOutcome IsMonsterBlocked::Eval(ScriptRun& run) const {
     Monster* m = LiveMonster(run.context.monsterIndex);
-    if (!m) return NoMonster(run, kBlockedName);
+    if (!m) return NoMonster(run, kName);
     if (direction < 0 || direction >= kCount)
         return run.Fail("IsMonsterBlocked: Internal Error: Unknown direction");
     Point step;

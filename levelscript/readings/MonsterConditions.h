@@ -44,6 +44,8 @@ namespace readings {
 class MonsterPattern final : public ScriptKind<MonsterPattern, BoolValue> {
   public:
     static constexpr uint32_t kTag = MakeTag("MPa%");
+    static constexpr const char* kName = "MonsterPattern";
+    static constexpr const char* kHelpKey = "condmonsterpattern";
     static constexpr bool kReadsFieldsAtAnyVersion = true;
 
     MonsterIdentifier monster;
@@ -66,6 +68,8 @@ class IsMonsterBlocked final : public ScriptKind<IsMonsterBlocked, BoolValue> {
   public:
     enum Direction : int32_t { North, South, East, West, Left, Right, Forward, Backward, kCount };
     static constexpr uint32_t kTag = MakeTag("MDB%");
+    static constexpr const char* kName = "IsMonsterBlocked";
+    static constexpr const char* kHelpKey = "condismonsterblocked";
 
     int32_t direction = North;
     uint8_t hit = 0;

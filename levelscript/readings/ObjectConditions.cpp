@@ -37,7 +37,7 @@ IntOutcome Exists(ScriptRun&, std::string_view name) {
 }  // namespace object_conditions
 
 ScriptResult Collectable::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, "Collectable", "condcollectable");
+    ParseCursor c(text, flags, kName, kHelpKey);
     if (c.Keyword("collectable(") && c.Member(object)) {
         walk = c.Accept("walk") ? 1 : 0;
         pickUp = c.Accept("pickup") ? 1 : 0;

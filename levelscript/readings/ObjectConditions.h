@@ -35,6 +35,8 @@ using ObjectExists = OperandReading<BoolValue, StringFunction, object_conditions
 class Collectable final : public ScriptKind<Collectable, BoolValue> {
   public:
     static constexpr uint32_t kTag = MakeTag("Col%");
+    static constexpr const char* kName = "Collectable";
+    static constexpr const char* kHelpKey = "condcollectable";
 
     Identifier object;
     uint8_t walk = 0;

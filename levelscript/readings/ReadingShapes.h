@@ -34,8 +34,8 @@
 #include "levelscript/operands/MonsterIdentifier.h"
 #include "script/core/ParseCursor.h"
 #include "script/core/ScriptKind.h"
-#include "script/numeric/ScriptLocation.h"
 #include "script/numeric/Function.h"
+#include "script/numeric/ScriptLocation.h"
 #include "script/string/StringFunction.h"
 
 // The words of one kind.
@@ -57,11 +57,13 @@ struct ReadingRow {
     const char* refused = "";   // keyword, and the parse failure without them
 };
 
-// The statics that the kind machinery asks of a kind, taken from its row.
+// The statics that the kind machinery and the catalogue ask of a kind, taken from its row.
 template <const auto& R>
 struct KindWords {
     static constexpr uint32_t kTag = R.words.tag;
     static constexpr bool kReadsFieldsAtAnyVersion = R.words.readsFieldsAtAnyVersion;
+    static constexpr const char* kName = R.words.name;
+    static constexpr const char* kHelpKey = R.words.helpKey;
 };
 
 // The fast call of each family, made from the shape's Answer: Answer(run) for numbers and

@@ -53,6 +53,8 @@ constexpr bool Holds(CompareOp op, Ordering order) {
 template <class Derived, class Family>
 class Comparison : public ScriptKind<Derived, BoolValue> {
   public:
+    static constexpr const char* kHelpKey = Family::kHelpKey;  // one page for the three
+
     typename Family::Operand first;
     typename Family::Operand second;
 
@@ -61,7 +63,7 @@ class Comparison : public ScriptKind<Derived, BoolValue> {
         f.Member(first).Member(second);
     }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override {
-        ParseCursor c(text, flags, Derived::kName, Family::kHelpKey);
+        ParseCursor c(text, flags, Derived::kName, kHelpKey);
         c.Member(first) && c.Expect(OperatorText(Derived::kOp)) && c.Member(second);
         return c.Finish(*this);
     }

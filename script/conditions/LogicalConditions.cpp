@@ -1,7 +1,7 @@
 #include "script/conditions/LogicalConditions.h"
 
 ScriptResult Not::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, "Not", "condnot");
+    ParseCursor c(text, flags, kName, kHelpKey);
     c.Keyword("not(") && c.Member(condition) && c.Expect(")");
     return c.Finish(*this);
 }

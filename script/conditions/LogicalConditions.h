@@ -49,6 +49,8 @@ class False final : public ConditionConstant<False> {
 class Not final : public ScriptKind<Not, BoolValue> {
   public:
     static constexpr uint32_t kTag = MakeTag("Not%");
+    static constexpr const char* kName = "Not";
+    static constexpr const char* kHelpKey = "condnot";
 
     BoolFunction condition;
 

@@ -1,9 +1,13 @@
 #pragma once
 
-// The table of one family's kinds: code, class name, record tag, help key and factory, and the
+// The table of one family's kinds: code, name, record tag, help key and factory, and the
 // separate order in which a parser tries them. Loading a kind is a look-up by code; parsing is
 // the first match in parse order. A row without a factory is a kind not built yet: a record of
 // it fails to load and the parser passes over it.
+//
+// A catalogue writes only what it alone knows, the stored code and the class, and the class
+// gives the rest (kName, kTag, kHelpKey):
+//   constexpr KindRow<Value> kRows[] = {KindRow<Value>::Of<IntValue>(1), ...};
 
 #include <algorithm>
 #include <cstdint>
@@ -14,22 +18,33 @@
 #include <string>
 #include <vector>
 
-template <class Node>
-struct KindRow {
-    using Factory = std::unique_ptr<Node> (*)();
-
-    int32_t code;
-    const char* className;
-    const char* recordTag;  // the four characters of the kind's record
-    const char* helpKey;    // the key a successful parse reports ("" for none)
-    Factory make;           // nullptr: not built
-};
-
 // The factory of a table row: `MakeKind<IntValue, Value>`.
 template <class Kind, class Node>
 std::unique_ptr<Node> MakeKind() {
     return std::make_unique<Kind>();
 }
+
+// The four characters of a record tag as MakeTag was given them, ended by a zero byte.
+template <uint32_t Tag>
+inline constexpr char kTagText[5] = {char(Tag >> 24), char((Tag >> 16) & 0xFF),
+                                     char((Tag >> 8) & 0xFF), char(Tag & 0xFF), '\0'};
+
+template <class Node>
+struct KindRow {
+    using Factory = std::unique_ptr<Node> (*)();
+
+    int32_t code;
+    const char* className;  // the kind's name, as its messages give it
+    const char* recordTag;  // the four characters of the kind's record
+    const char* helpKey;    // the key a successful parse reports ("" for none)
+    Factory make;           // nullptr: not built
+
+    // The row of a built kind stored as `code`.
+    template <class Kind>
+    static constexpr KindRow Of(int32_t code) {
+        return {code, Kind::kName, kTagText<Kind::kTag>, Kind::kHelpKey, &MakeKind<Kind, Node>};
+    }
+};
 
 template <class Node>
 class KindTable {

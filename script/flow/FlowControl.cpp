@@ -1,7 +1,7 @@
 #include "script/flow/FlowControl.h"
 
 ScriptResult Nop::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, "Nop", "");
+    ParseCursor c(text, flags, kName, kHelpKey);
     c.Require(c.AtEnd(), "");
     return c.Finish(*this);
 }
@@ -11,7 +11,7 @@ IntOutcome Stop::Exec(ScriptRun& run) const {
 }
 
 ScriptResult If::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, "If", "scrinif");
+    ParseCursor c(text, flags, kName, kHelpKey);
     c.Keyword("if") && c.Member(condition);
     return c.Finish(*this);
 }

@@ -34,6 +34,8 @@ class KeywordInstruction : public ScriptKind<Derived, ScriptInstruction> {
 class Nop final : public ScriptKind<Nop, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("Nop_");
+    static constexpr const char* kName = "Nop";
+    static constexpr const char* kHelpKey = "";
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     IntOutcome Exec(ScriptRun&) const override { return 0; }
     bool Inert() const override { return true; }
@@ -43,9 +45,9 @@ class Nop final : public ScriptKind<Nop, ScriptInstruction> {
 class Stop final : public KeywordInstruction<Stop> {
   public:
     static constexpr uint32_t kTag = MakeTag("Stop");
-    static constexpr std::string_view kName = "Stop";
+    static constexpr const char* kName = "Stop";
     static constexpr std::array<std::string_view, 1> kWords{"stop"};
-    static constexpr std::string_view kHelpKey = "scrinstop";
+    static constexpr const char* kHelpKey = "scrinstop";
     static constexpr std::string_view kText = "Stop";
     IntOutcome Exec(ScriptRun& run) const override;
     bool Inert() const override { return false; }
@@ -55,9 +57,9 @@ class Stop final : public KeywordInstruction<Stop> {
 class Else final : public KeywordInstruction<Else> {
   public:
     static constexpr uint32_t kTag = MakeTag("Else");
-    static constexpr std::string_view kName = "Else";
+    static constexpr const char* kName = "Else";
     static constexpr std::array<std::string_view, 1> kWords{"else"};
-    static constexpr std::string_view kHelpKey = "scrinif";
+    static constexpr const char* kHelpKey = "scrinif";
     static constexpr std::string_view kText = "Else";
 };
 
@@ -65,9 +67,9 @@ class Else final : public KeywordInstruction<Else> {
 class EndIf final : public KeywordInstruction<EndIf> {
   public:
     static constexpr uint32_t kTag = MakeTag("EnIf");
-    static constexpr std::string_view kName = "EndIf";
+    static constexpr const char* kName = "EndIf";
     static constexpr std::array<std::string_view, 2> kWords{"end", "if"};
-    static constexpr std::string_view kHelpKey = "scrinif";
+    static constexpr const char* kHelpKey = "scrinif";
     static constexpr std::string_view kText = "End If";
 };
 
@@ -75,6 +77,8 @@ class EndIf final : public KeywordInstruction<EndIf> {
 class If final : public ScriptKind<If, ScriptInstruction> {
   public:
     static constexpr uint32_t kTag = MakeTag("IfD2");
+    static constexpr const char* kName = "If";
+    static constexpr const char* kHelpKey = "scrinif";
 
     BoolFunction condition;
 

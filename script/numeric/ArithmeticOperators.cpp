@@ -52,7 +52,7 @@ std::string CallName(std::span<const ParseCursor::Choice> words, int32_t op) {
 }  // namespace
 
 ScriptResult UnaryOperator::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, "UnaryOperator", "scrvalues");
+    ParseCursor c(text, flags, kName, "scrvalues");
     c.KeywordOf(std::span(kUnaryWords), op) && c.Member(operand) && c.Expect(")");
     return c.Finish(*this);
 }
@@ -77,7 +77,7 @@ IntOutcome UnaryOperator::Eval(ScriptRun& run) const {
 }
 
 ScriptResult BinaryOperator::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, "BinaryOperator", "scrvalues");
+    ParseCursor c(text, flags, kName, "scrvalues");
     c.KeywordOf(std::span(kBinaryWords), op) && c.Member(left) && c.Expect(",") &&
         c.Member(right) && c.Expect(")");
     return c.Finish(*this);

@@ -14,6 +14,8 @@ class UnaryOperator final : public ScriptKind<UnaryOperator, Value> {
   public:
     enum Operator : int32_t { Neg, Sgn, Abs, Rnd, kCount };
     static constexpr uint32_t kTag = MakeTag("UnOp");
+    static constexpr const char* kName = "UnaryOperator";
+    static constexpr const char* kHelpKey = "valneg";  // Neg's; a parse reports its word's
     static constexpr bool kReadsFieldsAtAnyVersion = true;
 
     int32_t op = Neg;
@@ -35,6 +37,8 @@ class BinaryOperator final : public ScriptKind<BinaryOperator, Value> {
   public:
     enum Operator : int32_t { Add, Sub, Mul, Div, Mod, kCount };
     static constexpr uint32_t kTag = MakeTag("BiOp");
+    static constexpr const char* kName = "BinaryOperator";
+    static constexpr const char* kHelpKey = "valadd";  // Add's; a parse reports its word's
     static constexpr bool kReadsFieldsAtAnyVersion = true;
 
     int32_t op = Add;

@@ -10,6 +10,8 @@
 class IntValue final : public ScriptKind<IntValue, Value> {
   public:
     static constexpr uint32_t kTag = MakeTag("IntV");
+    static constexpr const char* kName = "IntValue";
+    static constexpr const char* kHelpKey = "";
 
     int32_t value = 0;
 

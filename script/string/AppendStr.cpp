@@ -3,7 +3,7 @@
 #include "script/core/ParseCursor.h"
 
 ScriptResult AppendStr::Parse(std::string_view text, ScriptKindFlags flags) {
-    ParseCursor c(text, flags, "Append$", kHelpKey);
+    ParseCursor c(text, flags, kName, kHelpKey);
     operands.clear();
     if (c.Keyword("append$(")) {
         StringFunction operand;

@@ -12,6 +12,7 @@
 class AppendStr final : public ScriptKind<AppendStr, StringValue> {
   public:
     static constexpr uint32_t kTag = MakeTag("Cat$");
+    static constexpr const char* kName = "Append$";
     static constexpr const char* kHelpKey = "strappend";
 
     std::vector<StringFunction> operands;

@@ -12,6 +12,7 @@ class StringLiteral final : public ScriptKind<StringLiteral, StringValue> {
   public:
     static constexpr int32_t kCode = 1;
     static constexpr uint32_t kTag = MakeTag("StrV");
+    static constexpr const char* kName = "StringLiteral";
     static constexpr const char* kHelpKey = "scrstring";
 
     std::string value;
