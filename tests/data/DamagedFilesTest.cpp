@@ -18,6 +18,7 @@
 #include "settings/AudioConfig.h"
 #include "settings/Profile.h"
 #include "support/ScratchFolder.h"
+#include "support/Shares.h"
 #include "world/Adventure.h"
 #include "world/TypeTables.h"
 
@@ -119,11 +120,10 @@ class DamagedFiles : public ::testing::Test {
     ScratchFolder dir;
 };
 
-// The cuts are many (those near the end unpack what is left of the body), so they are dealt
-// round several cases that run side by side.
-constexpr size_t kCutShares = 3;
-
-class ShippedAdventureCuts : public DamagedFiles, public ::testing::WithParamInterface<size_t> {};
+// The cuts and flips are many (cuts near the end unpack what is left of the body), so they are
+// dealt round several cases that run side by side.
+class ShippedAdventureCuts : public DamagedFiles, public Shared {};
+class ShippedAdventureFlips : public DamagedFiles, public Shared {};
 
 }  // namespace
 
@@ -134,7 +134,7 @@ TEST_P(ShippedAdventureCuts, EveryCutFailsAsDamaged) {
     if (!file) GTEST_SKIP() << "the default adventure is not built yet";
     ASSERT_TRUE(LoadAdventureBytes(*file));
     std::vector<size_t> unclean;
-    for (size_t len = GetParam(); len < file->size(); len += kCutShares) {
+    for (size_t len = GetParam(); len < file->size(); len += kShares) {
         std::string problem;
         problem.reserve(64);  // the message is not memory the load held
         const Outcome out = Attempt(
@@ -146,19 +146,22 @@ TEST_P(ShippedAdventureCuts, EveryCutFailsAsDamaged) {
                                  << unclean.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Shares, ShippedAdventureCuts, ::testing::Range<size_t>(0, kCutShares));
+INSTANTIATE_TEST_SUITE_P(Shares, ShippedAdventureCuts, AllShares());
 
 // A flipped bit is refused unless the content is still exactly the shipped one (a flip in the
 // packed body can move a back-reference within a run of equal bytes: such a file is not
 // damaged). A refused file fails to load as a damaged one, with nothing loaded.
-TEST_F(DamagedFiles, TheShippedAdventureFlippedIsRefusedUnlessItsContentIsIntact) {
+TEST_P(ShippedAdventureFlips, TheShippedAdventureFlippedIsRefusedUnlessItsContentIsIntact) {
     const auto file = ShippedAdventure();
     if (!file) GTEST_SKIP() << "the default adventure is not built yet";
     ASSERT_TRUE(LoadAdventureBytes(*file));
     std::string content;
     ASSERT_TRUE(UnpackContainer(*file, content));
     size_t refused = 0;
-    for (size_t bit : SeededBits(*file, 2000, 16)) {
+    const auto bits = SeededBits(*file, 2000, 16);
+    for (size_t i = 0; i < bits.size(); ++i) {
+        if (!Mine(i)) continue;
+        const size_t bit = bits[i];
         const std::string damaged = FlipBit(*file, bit);
         std::string back;
         if (UnpackContainer(damaged, back)) {
@@ -173,8 +176,9 @@ TEST_F(DamagedFiles, TheShippedAdventureFlippedIsRefusedUnlessItsContentIsIntact
         EXPECT_TRUE(out.clean) << "bit " << bit;
         EXPECT_EQ(problem, "the file is missing or damaged") << "bit " << bit;
     }
-    EXPECT_GT(refused, 500u) << "a good share of the flips change the content";
+    EXPECT_GT(refused, 500u / kShares) << "a good share of the flips change the content";
 }
+INSTANTIATE_TEST_SUITE_P(Shares, ShippedAdventureFlips, AllShares());
 
 namespace {
 
@@ -207,7 +211,7 @@ class AdventureRecordPositions {
 // flips of the plain content go straight to the record loader, which loads all four levels or
 // fails with none, holding no memory after a failure and a bounded amount after a success (its
 // counts are limited by the bytes left to read, and every list is charged to the load).
-class DamagedAdventureRecords : public DamagedFiles {
+class DamagedAdventureRecords : public DamagedFiles, public Shared {
   protected:
     void SetUp() override {
         DamagedFiles::SetUp();
@@ -230,23 +234,29 @@ class DamagedAdventureRecords : public DamagedFiles {
     std::optional<AdventureRecordPositions> where;
 };
 
-TEST_F(DamagedAdventureRecords, CutShortTheyFail) {
-    for (size_t n : SeededPositions(where->Count(), 1000, 23)) {
-        const size_t len = where->At(n);
+TEST_P(DamagedAdventureRecords, CutShortTheyFail) {
+    const auto positions = SeededPositions(where->Count(), 1000, 23);
+    for (size_t i = 0; i < positions.size(); ++i) {
+        if (!Mine(i)) continue;
+        const size_t len = where->At(positions[i]);
         EXPECT_FALSE(Check(content.substr(0, len), "cut at", len));
     }
 }
 
-TEST_F(DamagedAdventureRecords, FlippedTheyLoadOrFailCleanly) {
+TEST_P(DamagedAdventureRecords, FlippedTheyLoadOrFailCleanly) {
     size_t loaded = 0;
-    for (size_t n : SeededPositions(where->Count() * 8, 2000, 29)) {
+    const auto positions = SeededPositions(where->Count() * 8, 2000, 29);
+    for (size_t i = 0; i < positions.size(); ++i) {
+        if (!Mine(i)) continue;
+        const size_t n = positions[i];
         const size_t bit = where->At(n / 8) * 8 + n % 8;
         if (Check(FlipBit(content, bit), "bit", bit)) ++loaded;
     }
     // Some flips land in a number or a name any value of which loads; most are refused.
     EXPECT_GT(loaded, 0u);
-    EXPECT_LT(loaded, 1000u);
+    EXPECT_LT(loaded, 1000u / kShares);
 }
+INSTANTIATE_TEST_SUITE_P(Shares, DamagedAdventureRecords, AllShares());
 
 // A profile, cut at every length and flipped at 1000 seeded bits, never loads damaged: the
 // container refuses every change to its content. Its plain record, cut at every length and flipped

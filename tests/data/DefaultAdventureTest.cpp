@@ -15,6 +15,7 @@
 #include "world/LiveMonsters.h"
 #include "world/LiveObjects.h"
 #include "world/TypeTables.h"
+#include "support/Shares.h"
 
 namespace fs = std::filesystem;
 using testing_support::SaveToBytes;
@@ -104,14 +105,21 @@ TEST_F(ShippedAdventure, TheLevelTextsBuildTheSameFileEveryTime) {
     }
 }
 
-TEST_F(ShippedAdventure, EveryCutLevelFailsCleanly) {
+namespace {
+class ShippedLevelCuts : public ShippedAdventure, public Shared {};
+}  // namespace
+
+TEST_P(ShippedLevelCuts, EveryCutLevelFailsCleanly) {
+    size_t position = 0;
     for (int slot = 0; slot < kLevelsPerAdventure; ++slot) {
         const std::string bytes = SaveToBytes(*CurrentLevels[size_t(slot)]);
         const size_t step = slot == 0 ? 1 : 13;  // every length of one level, a stride of the rest
         for (size_t len = 0; len < bytes.size(); len += step) {
+            if (!Mine(position++)) continue;
             Level level;
             std::istringstream in(bytes.substr(0, len), std::ios::binary);
             EXPECT_FALSE(level.Load(in)) << slot << " " << len;
         }
     }
 }
+INSTANTIATE_TEST_SUITE_P(Shares, ShippedLevelCuts, AllShares());

@@ -13,6 +13,7 @@
 #include "script/conditions/LogicalConditions.h"
 #include "script/conditions/NumericComparisons.h"
 #include "script/numeric/IntValue.h"
+#include "support/Shares.h"
 
 using condition_test::kNoOwner;
 using condition_test::Parsed;
@@ -67,13 +68,17 @@ Outcome Evaluate(const BoolFunction& c) {
 
 }  // namespace
 
+class RandomConditions : public ::testing::Test, public Shared {};
+
 // Thousands of random conditions, run both ways from the same random state: the same value or
-// the same failure (message and column), and the same numbers drawn.
-TEST(ConditionProgram, GivesWhatWalkingTheTreeGives) {
+// the same failure (message and column), and the same numbers drawn. Every share writes the
+// whole sequence and runs its own part of it.
+TEST_P(RandomConditions, GiveWhatWalkingTheTreeGives) {
     ConditionWriter writer(4242);
     int failures = 0;
     for (int round = 0; round < 3000; ++round) {
         const std::string text = writer.Write(1 + round % 12);
+        if (!Mine(size_t(round))) continue;
         BoolFunction planned = Parsed(text);
         BoolFunction walked = planned;
         WalkOnly(walked);
@@ -86,8 +91,9 @@ TEST(ConditionProgram, GivesWhatWalkingTheTreeGives) {
             if (a.result.status && twice == 0) ++failures;
         }
     }
-    EXPECT_GT(failures, 300) << "failures are part of what is compared";
+    EXPECT_GT(failures, 300 / int(kShares)) << "failures are part of what is compared";
 }
+INSTANTIATE_TEST_SUITE_P(Shares, RandomConditions, AllShares());
 
 // A failure deep inside is the result, unchanged: the first failing leaf in text order.
 TEST(ConditionProgram, TheFirstFailureInTextOrderIsTheResult) {
