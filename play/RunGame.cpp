@@ -1,5 +1,6 @@
 #include "play/RunGame.h"
 
+#include "base/Timing.h"
 #include "play/ActionQueue.h"
 #include "play/GameTick.h"
 #include "play/LevelUnlocks.h"
@@ -150,6 +151,9 @@ void RunGame() {
             StartNextLife();
         }
         screens.StartView();
+        // Ticks still pending from the life or game before, or from the time this one took to
+        // prepare, are not played: each life starts at its first tick, and its first frame shows it.
+        TickCounter.store(0);
         PlayLoop loop(replay);
         RunLoop(loop);
         playing = EndLife();

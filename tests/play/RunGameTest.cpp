@@ -4,6 +4,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include "base/Timing.h"
 #include "play/GameTick.h"
 #include "play/RunGame.h"
 #include "settings/Profile.h"
@@ -70,6 +71,16 @@ TEST_F(RunGameTest, ALostLifeStartsAgainOnTheStartCell) {
     });
     RunGame();
     EXPECT_EQ(screens.titles, (std::vector<std::string>{kTimeLimitsTitle}));
+}
+
+TEST_F(RunGameTest, TicksPendingBeforeTheGameAreNotPlayed) {
+    Build({"S..R"});
+    TickCounter = 20;  // as an earlier game or a slow level start can leave them
+    int32_t ticksBeforeTheFirstFrame = -1;
+    dev.At(1, [&] { ticksBeforeTheFirstFrame = gTick.levelTickCount; });
+    Watchdog(10);
+    RunGame();
+    EXPECT_EQ(ticksBeforeTheFirstFrame, 0);
 }
 
 TEST_F(RunGameTest, SixOverrunsEndTheLevelAndFiveDoNot) {

@@ -115,7 +115,7 @@ class ShippedLevelFrames : public ::testing::Test {
 
     static inline const std::map<std::string, std::string> kStoredHashes = {
         {"start", "5cd64d65b741fdc9"},     {"walked", "2ea97395117cd1ed"},
-        {"explosion", "b135f0bdde139c1c"}, {"lightning", "5be4b637e9f6766c"},
+        {"explosion", "01bfb126e00ba227"}, {"lightning", "5be4b637e9f6766c"},
         {"game-over", "7a66f526f24453dd"},
     };
 
