@@ -36,7 +36,10 @@ constexpr int kDriverBarThickness = 16;
 
 std::string DriverFailedText(const std::string& chosen, const std::string& inUse) {
     const std::string failed = "The sound driver \"" + chosen + "\" could not be started.\n";
-    if (inUse.empty()) return failed + "No other driver started either:\nthe game is silent.";
+    if (inUse.empty())
+        return failed +
+               "No other driver started either: the game is silent.\nThe next start "
+               "tries Autodetect again.";
     return failed + "Sound uses \"" + inUse + "\" instead.";
 }
 
@@ -140,11 +143,11 @@ void OptionsDialog::Selected(gui::Dialog&, gui::ControlEntry& entry, int32_t row
         return;
     const DriverOutcome outcome = SwitchSoundDriver(TheAudioConfig, driverChoices_[row].id);
     if (outcome == DriverOutcome::Chosen) return;
-    std::string inUse;
-    if (outcome != DriverOutcome::Silent) {
-        // The settings name the driver that works: the previous one or autodetection.
-        SelectDriver(TheAudioConfig.digitalDriver);
-        inUse = driverChoices_[size_t(drivers_.Items().Selected())].name;
-    }
+    // The list shows what the settings now hold: the previous driver, or autodetection, which
+    // is also what the next start tries when none came up now.
+    SelectDriver(TheAudioConfig.digitalDriver);
+    const std::string inUse = outcome == DriverOutcome::Silent
+                                  ? ""
+                                  : driverChoices_[size_t(drivers_.Items().Selected())].name;
     if (tell) tell(kDriverFailedTitle, DriverFailedText(driverChoices_[size_t(row)].name, inUse));
 }

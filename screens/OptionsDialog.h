@@ -18,7 +18,8 @@
 inline constexpr int kSliderThumbColour = gui::Rgb565(31, 40, 20);
 
 // What the player is told when the chosen sound driver does not start: its name, and the
-// driver sound uses instead (empty: none started, the game is silent).
+// driver sound uses instead (empty: none started, the game is silent and the settings are back
+// on autodetection).
 inline constexpr const char* kDriverFailedTitle = "Sound Driver";
 std::string DriverFailedText(const std::string& chosen, const std::string& inUse);
 

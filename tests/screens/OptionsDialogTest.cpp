@@ -112,7 +112,12 @@ TEST_F(OptionsTest, ADriverThatFailsIsToldAndThePreviousOneSelected) {
          previous,
          failed + "Sound uses \"Fake ALSA\" instead."},
         {"autodetection", {-1}, -1, -1, failed + "Sound uses \"Autodetect\" instead."},
-        {"none", {}, -1, chosen, failed + "No other driver started either:\nthe game is silent."},
+        {"none",
+         {},
+         -1,
+         -1,
+         failed + "No other driver started either: the game is silent.\nThe next start tries "
+                  "Autodetect again."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
