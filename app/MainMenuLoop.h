@@ -32,3 +32,13 @@ void RunMainMenuLoop();
 
 // The credits: who made the game and what it is built on.
 extern const char* const kCreditsText;
+
+// What the editors' buttons tell: the editors are not part of this game.
+inline constexpr const char* kAdventureEditorTitle = "Adventure Editor";
+inline constexpr const char* kNoAdventureEditorText =
+    "The Adventure Editor is not part of this game.\nAdventures can be played here,\n"
+    "but not made or changed.";
+inline constexpr const char* kTileSetEditorTitle = "Tile Set Editor";
+inline constexpr const char* kNoTileSetEditorText =
+    "The Tile Set Editor is not part of this game.\nTile sets can be used here,\n"
+    "but not made or changed.";

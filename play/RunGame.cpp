@@ -96,6 +96,13 @@ bool EndLife() {
     return !(CurrentLevelIndex >= kLevelsPerAdventure || ThePlayer.lives < 0 ||
              gTick.timeLimitOverruns > kMaxTimeLimitOverruns);
 }
+
+GameEnd EndOfGame(bool started) {
+    if (!started) return GameEnd::NotStarted;
+    if (gTick.levelCompleted) return GameEnd::Completed;
+    if (gTick.timeLimitOverruns > kMaxTimeLimitOverruns) return GameEnd::TimeLimits;
+    return GameEnd::GameOver;
+}
 }  // namespace
 
 bool StartLevelForPlay() {
@@ -133,7 +140,8 @@ void ReturnRobot() {
     ThePlayer.escaping = 0;
 }
 
-void RunGame() {
+GameResult RunGame() {
+    const int level = CurrentLevelIndex;
     gDisplayModes.inGame = true;
     gDisplayModes.drawingMapView = false;
     gTick.StartGame();
@@ -142,11 +150,13 @@ void RunGame() {
     PlayScreens& screens = CurrentPlayScreens();
     screens.Open();
     bool newLevel = true;
+    bool started = false;
     bool playing = true;
     while (playing) {
         if (newLevel) {
             if (!StartLevelForPlay()) break;
             newLevel = false;
+            started = true;
         } else {
             StartNextLife();
         }
@@ -163,4 +173,5 @@ void RunGame() {
         screens.Message(kTimeLimitsTitle, kTimeLimitsText);
     FlushInput();
     gDisplayModes.inGame = false;
+    return {EndOfGame(started), level, ThePlayer.score};
 }

@@ -63,9 +63,9 @@ constexpr HotArea kLevelSelect[] = {
 
 constexpr HotArea kMainMenu[] = {
     {kMainPlay, K::Button, 80, 208, 255, 255, "Play game", "Play"},
-    {kMainAdventureEditor, K::Button, 80, 352, 255, 399, "Start the Adventure Editor",
+    {kMainAdventureEditor, K::Button, 80, 352, 255, 399, "Adventure Editor:\nnot part of this game",
      "Adventure Editor"},
-    {kMainTileSetEditor, K::Button, 384, 352, 559, 399, "Start the Tile Set Editor",
+    {kMainTileSetEditor, K::Button, 384, 352, 559, 399, "Tile Set Editor:\nnot part of this game",
      "Tile Set Editor"},
     {kMainPlayer, K::Button, 384, 208, 559, 255,
      "Change player name and options,\nor create/load a new player\nprofile", "Player"},

@@ -104,6 +104,33 @@ TEST_F(LevelSelectTest, AChosenLevelIsPlayedAndTheSpeedComesBack) {
     EXPECT_LE(gTick.timeLimitOverruns, kMaxTimeLimitOverruns);
 }
 
+TEST_F(LevelSelectTest, AFinishedLevelIsToldWithTheNextOnesPassword) {
+    struct Case {
+        const char* what;
+        int level;
+        int32_t score;
+        const char* title;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"first", 0, 140, "Level 1 Complete",
+         "*Refinery Gate\n\nYour score: 140\n\nLevel 2, \"Pipeworks\", is now open.\n"
+         "Its password is VALVE."},
+        {"next has no password", 1, 0, "Level 2 Complete",
+         "*Pipeworks\n\nYour score: 0\n\nLevel 3, \"Sulphur Lake\", is now open."},
+        {"last", 3, 517, "Level 4 Complete",
+         "*Control Deck\n\nYour score: 517\n\nThat was the last level: you have finished\n"
+         "the adventure \"Duzadazu\"."},
+    };
+    CurrentLevels[2]->password = "";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CompletionNotice notice = LevelCompletedNotice(c.level, c.score);
+        EXPECT_EQ(notice.title, c.title);
+        EXPECT_EQ(notice.text, c.text);
+    }
+}
+
 TEST_F(LevelSelectTest, ALockedLevelCannotBeChosen) {
     CurrentLevelIndex = 3;
     LevelSelectDialog d;
