@@ -52,10 +52,12 @@ MainMenuChoice RunMainMenu() {
 }
 }  // namespace
 
-StartUpNotice UnsavedProfileNotice(const std::string& name) {
+StartUpNotice UnsavedProfileNotice(const std::string& name, SavedBefore saved) {
+    const char* kept = saved == SavedBefore::FileKept
+                           ? "Its file was kept as it was before."
+                           : "It had no earlier file,\nso its progress is lost.";
     return {"Warning", "The player profile\n(" + name +
-                           ")\nfailed to save when the game last ended.\nIts file was kept as "
-                           "it was before."};
+                           ")\nfailed to save when the game last ended.\n" + kept};
 }
 
 void ShowStartUpNotices() {

@@ -18,8 +18,10 @@ struct StartUpNotice {
 // the player rather than ending the game.
 extern std::vector<StartUpNotice> StartUpNotices;
 
+// Whether a profile that failed to save still has the file of an earlier save.
+enum class SavedBefore { FileKept, NoFile };
 // The notice for a profile that did not save when the game last ended.
-StartUpNotice UnsavedProfileNotice(const std::string& name);
+StartUpNotice UnsavedProfileNotice(const std::string& name, SavedBefore saved);
 
 // Shows the gathered notices, in order, and forgets them.
 void ShowStartUpNotices();

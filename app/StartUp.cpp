@@ -35,6 +35,7 @@
 #include "system/DisplayPages.h"
 #include "system/GameLoop.h"
 #include "system/GameSpeed.h"
+#include "system/Hotkeys.h"
 #include "world/Adventure.h"
 #include "world/TypeTables.h"
 
@@ -70,10 +71,13 @@ void EnterGameFolder() {
     const auto folder = GameFolder();
     if (!folder || !EnterFolder(*folder))
         FatalExit("Unable to access game datafiles.", kExitFatalRunTime);
-    // What a crash during a save left behind.
-    for (const std::string& place : {std::string("."), std::string(kProfileFolder),
-                                     std::string(kAdventureFolder), TempFolder()})
+    // What a crash during a save left behind, in every folder the game writes to.
+    for (const std::string& place :
+         {std::string("."), std::string(kProfileFolder), std::string(kAdventureFolder),
+          std::string(kScreenshotFolder), TempFolder()})
         RemoveStaleTemporaries(place);
+    // A new player's progress needs somewhere to go; saving tries again if this fails.
+    MakeProfileFolder();
 }
 
 void InstallLibrary() {
@@ -157,8 +161,11 @@ void ReinstallSound() {
 }
 
 void GatherStartUpNotices() {
-    if (const auto unsaved = TakeUnsavedProfileNote())
-        StartUpNotices.push_back(UnsavedProfileNotice(*unsaved));
+    if (const auto unsaved = TakeUnsavedProfileNote()) {
+        const SavedBefore saved =
+            ProfileFileExists(*unsaved) ? SavedBefore::FileKept : SavedBefore::NoFile;
+        StartUpNotices.push_back(UnsavedProfileNotice(*unsaved, saved));
+    }
 }
 
 // The last player's profile, or the profile menu; leaving that without a player ends the game.

@@ -9,6 +9,7 @@
 #include "base/records/FileContainer.h"
 #include "fuzz/FuzzTargets.h"
 #include "fuzz/FuzzTargetsTable.h"
+#include "platform/RegularFile.h"
 #include "platform/TempFile.h"
 #include "settings/AudioConfig.h"
 #include "settings/Profile.h"
@@ -123,7 +124,7 @@ std::vector<std::string> ProfileSeeds(const std::string& gameFolder) {
         const auto plain = TempFile::Create();
         std::string bytes;
         if (plain && LoadContainerFile(entry.path().string(), plain->Path()) &&
-            ReadWholeFile(plain->Path(), bytes))
+            ReadWholeFile(plain->Path(), bytes, container_format::kMaxContainerBytes))
             seeds.push_back(bytes);
     }
     return seeds;
@@ -136,7 +137,8 @@ std::vector<std::string> AudioConfigSeeds(const std::string& gameFolder) {
     config.lastProfileName = "Fuzz";
     std::vector<std::string> seeds = {Saved(config)};
     std::string bytes;
-    if (ReadWholeFile(gameFolder + "/" + kAudioConfigFile, bytes)) seeds.push_back(bytes);
+    if (ReadWholeFile(gameFolder + "/" + kAudioConfigFile, bytes, AudioConfig::kMostStoredBytes))
+        seeds.push_back(bytes);
     return seeds;
 }
 
@@ -150,7 +152,7 @@ std::vector<std::string> ContainerSeeds(const std::string&) {
     for (int variant = 0; variant < int(container_format::kVariants.size()); ++variant) {
         std::string bytes;
         if (SaveContainerFileAs(plain->Path(), box->Path(), variant, 0x1234) &&
-            ReadWholeFile(box->Path(), bytes))
+            ReadWholeFile(box->Path(), bytes, container_format::kMaxContainerBytes))
             seeds.push_back(bytes);
     }
     return seeds;

@@ -3,9 +3,9 @@
 #include <fstream>
 
 #include "base/FileNames.h"
-#include "base/ReplaceFile.h"
 #include "base/records/FileContainer.h"
 #include "base/records/MemoryStream.h"
+#include "platform/RegularFile.h"
 #include "platform/TempFile.h"
 #include "world/LevelMap.h"
 
@@ -135,8 +135,13 @@ bool LoadAdventureRecords(std::istream& in) {
 
 bool LoadAdventure(const std::string& path, std::string* problem) {
     std::string file;
-    if (!ReadWholeFile(path, file)) file.clear();  // fails below as a damaged file would
-    return LoadAdventureBytes(file, problem);
+    const FileRead read = ReadWholeFile(path, file, container_format::kMaxContainerBytes);
+    // A missing file fails below as a damaged one would; anything else that can't be read
+    // says why.
+    if (read || read.What() == FileRead::Outcome::Missing) return LoadAdventureBytes(file, problem);
+    FreeAdventure();
+    if (problem) *problem = read.Problem();
+    return false;
 }
 
 bool LoadAdventureBytes(std::string_view file, std::string* problem) {

@@ -2,27 +2,15 @@
 
 #include <cinttypes>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "base/Checksum.h"
+#include "platform/RegularFile.h"
 
 namespace {
 
 // The manifest is tiny; a larger file is not ours.
-constexpr std::streamsize kMaxManifestBytes = 64 * 1024;
-
-bool ReadFile(const std::string& path, std::string& bytes, std::streamsize limit) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    const std::streamsize size = in.tellg();
-    if (size < 0 || size > limit) return false;
-    in.seekg(0);
-    bytes.assign(size_t(size), '\0');
-    return bool(in.read(bytes.data(), size));
-}
+constexpr uint64_t kMaxManifestBytes = 64 * 1024;
 
 std::string Join(const std::string& folder, const std::string& name) {
     return folder.empty() || folder == "." ? name : folder + "/" + name;
@@ -42,7 +30,7 @@ bool DatafileMatchesManifest(const std::string& fileName, const std::string& fol
 
 ManifestCheck CheckAgainstManifest(const std::string& fileName, const std::string& folder) {
     std::string manifest;
-    if (!ReadFile(Join(folder, kManifestFile), manifest, kMaxManifestBytes))
+    if (!ReadWholeFile(Join(folder, kManifestFile), manifest, kMaxManifestBytes))
         return ManifestCheck::Unlisted;
     std::istringstream lines(manifest);
     std::string line;
@@ -54,8 +42,7 @@ ManifestCheck CheckAgainstManifest(const std::string& fileName, const std::strin
         if (std::sscanf(line.c_str() + prefix.size(), "%llu", &size) != 1)
             return ManifestCheck::Differs;
         std::string bytes;
-        const auto limit = std::streamsize(size);
-        const bool same = ReadFile(Join(folder, fileName), bytes, limit) &&
+        const bool same = ReadWholeFile(Join(folder, fileName), bytes, size) &&
                           ManifestLine(fileName, bytes) == line + "\n";
         return same ? ManifestCheck::Matches : ManifestCheck::Differs;
     }

@@ -4,20 +4,30 @@
 
 #include <allegro.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <string_view>
+#include <thread>
+#include <vector>
 
+#include "base/ReplaceFile.h"
 #include "gui/MessageDialogs.h"
 #include "platform/scripted/ScriptedDevices.h"
 #include "settings/Profile.h"
 #include "support/Bytes.h"
+#include "support/HostileFiles.h"
+#include "support/ScopedVariable.h"
 #include "support/ScratchFolder.h"
 
 using testing_support::Bytes;
@@ -316,4 +326,197 @@ TEST_F(StartUpTest, ADamagedProfileIsKeptAndThePlayerIsTold) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
     EXPECT_EQ(Hex(ReadFile("kvaudio.cfg")),
               Hex(Bytes().Tag("RAuC").I16(2).I32(-1).U8(1).Str("Tess").str()));
+}
+
+namespace {
+
+// What the start does when one of the files it reads is a pipe, a link to /dev/zero or a folder:
+// refused at once (a start that waited would end the run as stuck), with the file's message.
+struct HostileStartCase {
+    const char* file;
+    int exitCode;
+    const char* output;  // a pattern of the error output
+};
+
+const HostileStartCase kHostileStartCases[] = {
+    // Settings that can't be read are damaged ones: the start goes on to the profile menu.
+    {"kvaudio.cfg", 20, "^showing: dialog profilemenuonload\n"},
+    {"datafiles.sum", 1,
+     "Korvaste: Couldn't load \"kvloadscr.dat\" - the game cannot run without this file."},
+    {"kvloadscr.dat", 1,
+     "Korvaste: Couldn't load \"kvloadscr.dat\" - the game cannot run without this file."},
+    {"kvdemo.dat", 1,
+     "Korvaste: Couldn't load \"kvdemo.dat\" - the game cannot run without this file."},
+    {"levelset/Duzadazu.kvls", 1,
+     "Korvaste: Couldn't load default adventure \"Duzadazu\" - the game cannot run without this "
+     "file.\n\\(levelset/Duzadazu.kvls: it is a pipe, a device or a folder, not a file\\)"},
+    {"profiles/Tess.kvprf", 20,
+     "^showing: message \"Tess\": Profile failed to load.\\|The file might not be a player "
+     "profile,\\|or might have been damaged.\\|\\(profiles/Tess.kvprf\\)\n(.*\n)?showing: dialog "
+     "profilemenuonload\n"},
+    {"kvunsaved.txt", 20, "^showing: dialog profilemenuonload\n"},
+};
+
+void PrintTo(const HostileStartCase& c, std::ostream* out) {
+    *out << c.file;
+}
+
+class HostileStartFile : public StartUpTest,
+                         public ::testing::WithParamInterface<HostileStartCase> {};
+
+}  // namespace
+
+TEST_P(HostileStartFile, IsRefusedAtOnceWithItsMessage) {
+    if (!CopyBuiltGame(SavedHome(), game.Path())) GTEST_SKIP() << "game data not built yet";
+    const HostileStartCase& c = GetParam();
+    const bool lastPlayerNamed = std::string_view(c.file) == "profiles/Tess.kvprf";
+    for (const auto& hostile : testing_support::kHostileKinds) {
+        if (std::string_view(c.file) != "kvaudio.cfg") {
+            std::ofstream cfg(game.File("kvaudio.cfg"), std::ios::binary | std::ios::trunc);
+            cfg << Bytes()
+                       .Tag("RAuC")
+                       .I16(2)
+                       .I32(-1)
+                       .U8(1)
+                       .Str(lastPlayerNamed ? "Tess" : "")
+                       .str();
+        }
+        ASSERT_TRUE(testing_support::PlaceHostile(game.File(c.file), hostile.kind));
+        ScriptedDevices d;
+        LeaveLoadingScreenAt(d, 6);
+        ClickEvery10From(d, 30, 620, 10);
+        ReportScreensFrom(d, 7);
+        EXPECT_EXIT(
+            {
+                testing_support::EndIfStuckAfter(120);
+                std::exit(RunProgram());
+            },
+            ::testing::ExitedWithCode(c.exitCode), c.output)
+            << c.file << " as " << hostile.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFileTheStartReads, HostileStartFile,
+                         ::testing::ValuesIn(kHostileStartCases), [](const auto& info) {
+                             std::string name;
+                             for (const char* p = info.param.file; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
+
+// A game folder without a profile folder: the start makes it, and a player whose folder went
+// missing during play is still saved at the end.
+TEST_F(StartUpTest, AMissingProfileFolderIsMadeAndTheProfileSaved) {
+    if (!CopyBuiltGame(SavedHome(), game.Path())) GTEST_SKIP() << "game data not built yet";
+    CurrentProfile = Profile();
+    CurrentProfile.name = "Tess";
+    ASSERT_TRUE(SaveProfile(CurrentProfile, game.File("profiles")));
+    {
+        std::ofstream cfg(game.File("kvaudio.cfg"), std::ios::binary);
+        cfg << Bytes().Tag("RAuC").I16(2).I32(-1).U8(1).Str("Tess").str();
+    }
+    LeaveLoadingScreenAt(dev, 6);
+    dev.At(20, [&] { std::filesystem::remove_all(game.File("profiles")); });
+    ClickEvery10From(dev, 30, 620, 10);
+    EXPECT_EXIT(std::exit(RunProgram()), ::testing::ExitedWithCode(0), "^$");
+    EXPECT_TRUE(Exists("profiles/Tess.kvprf"));
+    EXPECT_FALSE(Exists("kvunsaved.txt"));
+
+    // With no profile folder at all, the start makes one before the profile menu asks.
+    std::filesystem::remove_all(game.File("profiles"));
+    ScriptedDevices next;
+    LeaveLoadingScreenAt(next, 6);
+    ClickEvery10From(next, 30, 620, 10);
+    EXPECT_EXIT(std::exit(RunProgram()), ::testing::ExitedWithCode(20), "");
+    EXPECT_TRUE(std::filesystem::is_directory(game.File("profiles")));
+}
+
+// The warning about a profile that failed to save says whether an earlier file of it was kept.
+TEST_F(StartUpTest, TheUnsavedProfileWarningSaysWhetherAFileWasKept) {
+    if (!CopyBuiltGame(SavedHome(), game.Path())) GTEST_SKIP() << "game data not built yet";
+    const struct {
+        bool fileThere;
+        const char* ending;
+    } cases[] = {
+        {true, "Its file was kept as it was before."},
+        {false, "It had no earlier file,|so its progress is lost."},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(game.File("profiles"));
+        Profile tess;
+        tess.name = "Tess";
+        if (c.fileThere) {
+            ASSERT_TRUE(SaveProfile(tess, game.File("profiles")));
+        }
+        std::ofstream(game.File("kvunsaved.txt")) << "Tess";
+        ScriptedDevices d;
+        LeaveLoadingScreenAt(d, 6);
+        ClickEvery10From(d, 30, 620, 10);
+        ReportScreensFrom(d, 7);
+        EXPECT_EXIT(std::exit(RunProgram()), ::testing::ExitedWithCode(20),
+                    Literally("showing: message \"Warning\": The player profile|(Tess)|failed to "
+                              "save when the game last ended.|" +
+                              std::string(c.ending) + "\n"))
+            << c.fileThere;
+    }
+}
+
+namespace {
+// Every temporary of ours under `folder`, its sub-folders included.
+std::vector<std::string> TemporariesUnder(const std::string& folder) {
+    std::vector<std::string> found;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+        if (e.path().filename().string().find(".kvtmp-") != std::string::npos)
+            found.push_back(e.path().string());
+    return found;
+}
+}  // namespace
+
+// The game's saves (the profile, a screenshot, the settings) killed at random moments in a child
+// process leave half-written temporaries in the profile folder, the screenshot folder, the game
+// folder and the temporary folder; the next start clears every one of them.
+TEST_F(StartUpTest, WhatAKilledSaveLeftIsGoneAfterTheNextStart) {
+    if (!CopyBuiltGame(SavedHome(), game.Path())) GTEST_SKIP() << "game data not built yet";
+    ScratchFolder temp;
+    testing_support::ScopedVariable tmpdir("TMPDIR", temp.Path().c_str());
+    Profile tess;
+    tess.name = "Tess";
+    tess.AccessFor("Duzadazu").levelPasswords[0] = std::string(20000, 'p');
+    ASSERT_TRUE(SaveProfile(tess, game.File("profiles")));
+    std::filesystem::create_directory(game.File("Screenshots"));
+    const std::string picture(900 * 1024, 'b');
+    std::mt19937 rng(17);
+    const auto leftIn = [&](const std::string& folder) {
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            if (e.path().filename().string().find(".kvtmp-") != std::string::npos) return true;
+        return false;
+    };
+    for (int round = 0; round < 300; ++round) {
+        if (leftIn(game.File("profiles")) && leftIn(game.File("Screenshots"))) break;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Every other round the screenshot comes first, so that both are caught early on.
+            for (int n = round;; ++n) {
+                if (n % 2 == 0) SaveProfile(tess, game.File("profiles"));
+                if (n % 2 == 1) ReplaceFileContents(game.File("Screenshots/1.bmp"), picture);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500 + rng() % 50000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    ASSERT_TRUE(leftIn(game.File("profiles")));
+    ASSERT_TRUE(leftIn(game.File("Screenshots")));
+    {
+        std::ofstream cfg(game.File("kvaudio.cfg"), std::ios::binary);
+        cfg << Bytes().Tag("RAuC").I16(2).I32(-1).U8(1).Str("Tess").str();
+    }
+    LeaveLoadingScreenAt(dev, 6);
+    ClickEvery10From(dev, 30, 620, 10);
+    EXPECT_EXIT(std::exit(RunProgram()), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(TemporariesUnder(game.Path()), std::vector<std::string>());
+    EXPECT_EQ(TemporariesUnder(temp.Path()), std::vector<std::string>());
+    Profile back;
+    EXPECT_TRUE(LoadProfile(back, "Tess", game.File("profiles")));
 }

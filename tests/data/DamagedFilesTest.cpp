@@ -1,9 +1,13 @@
 // Damaged copies of the files players hand each other and the game writes: every cut and
 // thousands of seeded bit flips of the shipped adventure, its records, a profile and the audio
 // settings must load or fail cleanly (the sanitizers watch), a damaged container always fails,
-// and a failed load leaves nothing loaded and nothing held.
+// and a failed load leaves nothing loaded and nothing held. Things that are no files at all (a
+// pipe, a link to an endless device, a folder) and files far larger than their kind can be are
+// refused by every reader at once, without reading them.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,15 +16,21 @@
 #include <sstream>
 
 #include "base/ReplaceFile.h"
+#include "base/records/DatafileManifest.h"
 #include "base/records/FileContainer.h"
 #include "base/records/MemoryStream.h"
 #include "base/records/RecordStream.h"
+#include "platform/RegularFile.h"
+#include "play/Replay.h"
 #include "settings/AudioConfig.h"
 #include "settings/Profile.h"
+#include "support/HostileFiles.h"
 #include "support/ScratchFolder.h"
 #include "support/Shares.h"
 #include "world/Adventure.h"
 #include "world/TypeTables.h"
+
+using container_format::kMaxContainerBytes;
 
 #if defined(__SANITIZE_ADDRESS__)
 // The address sanitizer's count of the heap in use (its interface header is not installed).
@@ -28,6 +38,10 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace fs = std::filesystem;
+using testing_support::EndIfStuckAfter;
+using testing_support::Hostile;
+using testing_support::kHostileKinds;
+using testing_support::PlaceHostile;
 using testing_support::ScratchFolder;
 
 namespace {
@@ -113,7 +127,8 @@ class DamagedFiles : public ::testing::Test {
         const char* home = std::getenv("KORVASTE_HOME");
         std::string file;
         if (home == nullptr ||
-            !ReadWholeFile((fs::path(home) / AdventurePath(kDefaultAdventure)).string(), file))
+            !ReadWholeFile((fs::path(home) / AdventurePath(kDefaultAdventure)).string(), file,
+                           kMaxContainerBytes))
             return std::nullopt;
         return file;
     }
@@ -269,7 +284,7 @@ TEST_F(DamagedFiles, AProfileCutOrFlipped) {
     ASSERT_TRUE(SaveProfile(bob, dir.Path()));
     const std::string path = *ProfilePath("Bob", dir.Path());
     std::string file;
-    ASSERT_TRUE(ReadWholeFile(path, file));
+    ASSERT_TRUE(ReadWholeFile(path, file, kMaxContainerBytes));
     std::string content;
     ASSERT_TRUE(UnpackContainer(file, content));
     // Refused and the target untouched, or loaded from exactly the saved content.
@@ -326,4 +341,118 @@ TEST_F(DamagedFiles, TheAudioSettingsCutOrFlipped) {
         EXPECT_TRUE(loadsSanely(settings.substr(0, len))) << len;
     for (size_t bit : SeededBits(settings, 3000, 9))
         EXPECT_TRUE(loadsSanely(FlipBit(settings, bit))) << bit;
+}
+
+namespace {
+
+// The most memory the process has held so far, in bytes.
+uint64_t PeakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return uint64_t(usage.ru_maxrss) * 1024;
+}
+
+// One file the game reads and the reader it goes through: `refused` reads the file at `path`
+// and tells whether the reader refused it cleanly, leaving what it would have loaded as it was.
+struct GameFileReader {
+    const char* what;
+    const char* file;
+    bool (*refused)(const std::string& path);
+};
+
+bool ProfileRefused(const std::string& path) {
+    Profile target;
+    const std::string folder = fs::path(path).parent_path().string();
+    return !LoadProfile(target, "Bob", folder) && target.name == "Anonymous";
+}
+
+bool AdventureRefused(const std::string& path) {
+    std::string problem;
+    return !LoadAdventure(path, &problem) && NothingLoaded() && !problem.empty();
+}
+
+// The settings are read from the game folder, the current folder.
+bool AudioSettingsRefused(const std::string& path) {
+    const fs::path before = fs::current_path();
+    fs::current_path(fs::path(path).parent_path());
+    const AudioConfig saved = TheAudioConfig;
+    TheAudioConfig.digitalDriver = 4;
+    LoadAudioConfig();
+    const bool refused = TheAudioConfig.digitalDriver == kAutodetectDriver;
+    TheAudioConfig = saved;
+    fs::current_path(before);
+    return refused;
+}
+
+bool ManifestRefused(const std::string& path) {
+    const std::string folder = fs::path(path).parent_path().string();
+    return CheckAgainstManifest("sound.dat", folder) == ManifestCheck::Unlisted;
+}
+
+// A datafile the manifest lists is read whole to compare it with its line.
+bool ListedDatafileRefused(const std::string& path) {
+    const std::string folder = fs::path(path).parent_path().string();
+    WriteWholeFile(folder + "/" + kManifestFile, ManifestLine("sound.dat", "samples"));
+    return CheckAgainstManifest("sound.dat", folder) == ManifestCheck::Differs;
+}
+
+bool UnsavedNoteRefused(const std::string& path) {
+    return !TakeUnsavedProfileNote(path);
+}
+
+bool ContainerHeaderRefused(const std::string& path) {
+    return !ContainerHeaderValue(path);
+}
+
+bool ReplayRefused(const std::string& path) {
+    std::vector<ReplayStep> steps;
+    std::string error;
+    return !ReadReplay(path, steps, error) && steps.empty() &&
+           error.find(path + ": cannot be read (") == 0;
+}
+
+constexpr GameFileReader kGameFileReaders[] = {
+    {"profile", "Bob.kvprf", ProfileRefused},
+    {"adventure", "Duzadazu.kvls", AdventureRefused},
+    {"audio settings", "kvaudio.cfg", AudioSettingsRefused},
+    {"datafile list", "datafiles.sum", ManifestRefused},
+    {"listed datafile", "sound.dat", ListedDatafileRefused},
+    {"unsaved profile note", "kvunsaved.txt", UnsavedNoteRefused},
+    {"adventure header in a file list", "Other.kvls", ContainerHeaderRefused},
+    {"recording", "level1.kvr", ReplayRefused},
+};
+
+}  // namespace
+
+// Every file the game reads, as a pipe with no writer, a link to /dev/zero and a folder: each
+// reader refuses it at once (a read that waited would end the test program) and holds on to
+// nothing.
+TEST_F(DamagedFiles, APipeADeviceOrAFolderInPlaceOfAnyFileIsRefusedAtOnce) {
+    EndIfStuckAfter(120);
+    const uint64_t before = PeakMemory();
+    for (const auto& reader : kGameFileReaders) {
+        for (const auto& hostile : kHostileKinds) {
+            const std::string path = dir.File(reader.file);
+            ASSERT_TRUE(PlaceHostile(path, hostile.kind)) << hostile.name;
+            EXPECT_TRUE(reader.refused(path)) << reader.what << " as " << hostile.name;
+            fs::remove_all(path);
+        }
+    }
+    alarm(0);
+    EXPECT_LT(PeakMemory() - before, uint64_t(64) << 20);
+}
+
+// Every file the game reads, as a sparse file of two gigabytes: each is refused by its size,
+// before a byte of it is read, so the process never comes near holding it.
+TEST_F(DamagedFiles, AFileFarLargerThanItsKindCanBeIsRefusedUnread) {
+    ASSERT_GT(uint64_t(2) << 30, container_format::kMaxContainerBytes);
+    const uint64_t before = PeakMemory();
+    for (const auto& reader : kGameFileReaders) {
+        const std::string path = dir.File(reader.file);
+        ASSERT_TRUE(WriteWholeFile(path, "K"));
+        fs::resize_file(path, uint64_t(2) << 30);
+        EXPECT_TRUE(reader.refused(path)) << reader.what;
+        fs::remove(path);
+    }
+    EXPECT_LT(PeakMemory() - before, uint64_t(64) << 20);
 }

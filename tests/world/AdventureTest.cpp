@@ -6,12 +6,14 @@
 
 #include "base/ReplaceFile.h"
 #include "base/records/FileContainer.h"
+#include "platform/RegularFile.h"
 #include "support/Bytes.h"
 #include "support/ScratchFolder.h"
 #include "support/WorldTestData.h"
 #include "world/Adventure.h"
 #include "world/LiveWorld.h"
 
+using container_format::kMaxContainerBytes;
 using testing_support::Bytes;
 using testing_support::LoadFromBytes;
 using testing_support::SaveToBytes;
@@ -160,8 +162,8 @@ TEST_F(AdventureTest, SaveAndLoadThroughTheContainer) {
     ASSERT_TRUE(LoadContainerFile(path, dir.File("one")));
     ASSERT_TRUE(SaveAdventure(dir.File("again.kvls")));
     ASSERT_TRUE(LoadContainerFile(dir.File("again.kvls"), dir.File("two")));
-    ASSERT_TRUE(ReadWholeFile(dir.File("one"), first));
-    ASSERT_TRUE(ReadWholeFile(dir.File("two"), second));
+    ASSERT_TRUE(ReadWholeFile(dir.File("one"), first, kMaxContainerBytes));
+    ASSERT_TRUE(ReadWholeFile(dir.File("two"), second, kMaxContainerBytes));
     EXPECT_EQ(first, second);
 }
 
