@@ -109,6 +109,7 @@ void OpenDisplay() {
         FatalExit("Problem setting graphics mode:-\n" + Devices().display->ErrorText(),
                   kExitFatalStartUp);
     }
+    CloseSplash();  // the game's own window is up
 }
 
 // The manifest vouches for every datafile; one that is missing or damaged is named itself
