@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "app/MainMenuLoop.h"
 #include "app/ShutDown.h"
@@ -14,7 +15,10 @@
 #include "audio/SoundDrivers.h"
 #include "base/Fatal.h"
 #include "base/Random.h"
+#include "base/records/DatafileManifest.h"
 #include "content/GameDatafiles.h"
+#include "graphics/PlayerCharacter.h"
+#include "graphics/TileSet.h"
 #include "gui/HelpHook.h"
 #include "help/HelpScreen.h"
 #include "platform/Devices.h"
@@ -109,10 +113,37 @@ void OpenDisplay() {
         FatalExit("Problem setting graphics mode:-\n" + Devices().display->ErrorText(),
                   kExitFatalStartUp);
     }
+    CloseSplash();  // the game's own window is up
+}
+
+// The manifest vouches for every datafile; one that is missing or damaged is named itself
+// before any datafile it lists is blamed.
+void CheckManifest() {
+    std::vector<std::string> names;
+    for (int i = 0; i < kGameDatafileCount; ++i)
+        names.push_back(Datafile(GameDatafile(i)).fileName);
+    if (!ManifestListsAll(names)) FatalExit(MissingFileMessage(kManifestFile), kExitFatalStartUp);
+}
+
+// The datafiles read later in the run (help on F1, the standard tile set and character when a
+// level starts) are checked now, so a missing or damaged one ends the start, not a game.
+void CheckLaterDatafiles() {
+    const struct {
+        GameDatafile file;
+        std::string message;
+    } later[] = {
+        {GameDatafile::Help, help::kHelpDatafileMissing},
+        {GameDatafile::TileSet, StandardFileMissingText(kTileSetKind)},
+        {GameDatafile::Character, StandardFileMissingText(kCharacterKind)},
+    };
+    for (const auto& file : later)
+        if (!DatafileMatchesManifest(Datafile(file.file).fileName))
+            FatalExit(file.message, kExitFatalStartUp);
 }
 
 void LoadRunData() {
     Devices().mouse->ShowPointer(nullptr);
+    CheckManifest();
     if (!ShowLoadingScreen())
         FatalExit(MissingFileMessage(Datafile(GameDatafile::LoadingScreen).fileName),
                   kExitFatalStartUp);
@@ -125,6 +156,7 @@ void LoadRunData() {
         FatalExit(MissingFileMessage(Datafile(GameDatafile::Graphics).fileName), kExitFatalStartUp);
     if (SoundDatafile == nullptr)
         FatalExit(MissingFileMessage(Datafile(GameDatafile::Sound).fileName), kExitFatalStartUp);
+    CheckLaterDatafiles();
     CreatePatternBitmap();
     ReserveLiveLists();
     NewAdventure();
@@ -231,6 +263,10 @@ int RunProgram() {
     FlushInput();
     ReinstallSound();
     LoadMusic();
+    if (MusicTune == nullptr) {
+        std::fprintf(stderr, "%s: \"%s\" is missing or damaged: the game plays without music.\n",
+                     kGameTitle, Datafile(GameDatafile::Music).fileName);
+    }
     // F1 and the Help buttons of every screen, the start-up profile menu's too, open the help
     // screen from here on.
     GameHelpWorld helpWorld;

@@ -1,7 +1,13 @@
 #include "base/records/DatafileManifest.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cinttypes>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
 #include <sstream>
 
 #include "base/Checksum.h"
@@ -11,6 +17,19 @@ namespace {
 
 // The manifest is tiny; a larger file is not ours.
 constexpr uint64_t kMaxManifestBytes = 64 * 1024;
+
+// "<name> <decimal size> <8 hex digits>", the name without spaces; the name on success.
+std::optional<std::string> ListedName(const std::string& line) {
+    std::istringstream fields(line);
+    std::string name, size, crc, extra;
+    if (!(fields >> name >> size >> crc) || (fields >> extra)) return std::nullopt;
+    const auto all = [](const std::string& text, int (*isKind)(int)) {
+        return std::all_of(text.begin(), text.end(), [isKind](char c) { return isKind(c) != 0; });
+    };
+    if (size.size() > 19 || !all(size, isdigit) || crc.size() != 8 || !all(crc, isxdigit))
+        return std::nullopt;
+    return name;
+}
 
 std::string Join(const std::string& folder, const std::string& name) {
     return folder.empty() || folder == "." ? name : folder + "/" + name;
@@ -47,4 +66,20 @@ ManifestCheck CheckAgainstManifest(const std::string& fileName, const std::strin
         return same ? ManifestCheck::Matches : ManifestCheck::Differs;
     }
     return ManifestCheck::Unlisted;
+}
+
+bool ManifestListsAll(const std::vector<std::string>& fileNames, const std::string& folder) {
+    std::string manifest;
+    if (!ReadWholeFile(Join(folder, kManifestFile), manifest, kMaxManifestBytes)) return false;
+    if (!manifest.empty() && manifest.back() != '\n') return false;  // cut in a line
+    std::istringstream lines(manifest);
+    std::string line;
+    std::set<std::string> listed;
+    while (std::getline(lines, line)) {
+        const auto name = ListedName(line);
+        if (!name) return false;
+        listed.insert(*name);
+    }
+    return std::all_of(fileNames.begin(), fileNames.end(),
+                       [&](const std::string& name) { return listed.count(name) != 0; });
 }

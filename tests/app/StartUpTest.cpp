@@ -131,9 +131,10 @@ TEST_F(StartUpTest, NoGraphicsModeEndsWithTheDriversReason) {
     EXPECT_TRUE(Exists("kvaudio.cfg"));  // the audio settings handler was already registered
 }
 
-TEST_F(StartUpTest, MissingLoadingScreenEndsWithCode1AndSavesTheSettings) {
+// An empty game folder: the manifest is the first file missed.
+TEST_F(StartUpTest, MissingDataEndsWithCode1AndSavesTheSettings) {
     EXPECT_EXIT(RunProgram(), ::testing::ExitedWithCode(1),
-                "Korvaste: Couldn't load \"kvloadscr.dat\" - the game cannot run without this "
+                "Korvaste: Couldn't load \"datafiles.sum\" - the game cannot run without this "
                 "file.");
     ASSERT_TRUE(Exists("kvaudio.cfg"));
     // A refused full screen fell back to a window, and the settings say so.
@@ -242,27 +243,72 @@ TEST_F(StartUpTest, AProfileThatFailsToSaveAtExitIsToldNowAndAtTheNextStart) {
     EXPECT_FALSE(Exists("kvunsaved.txt"));
 }
 
-// A datafile cut short or changed in one byte never reaches the library's loader: the game
-// ends with that file's message, as if it were missing.
-TEST_F(StartUpTest, ADamagedDatafileEndsWithItsMessage) {
+// Every datafile the run needs is checked at start: missing, cut short or changed in one byte,
+// it ends the start with its own message before the library's loader sees it, even those read
+// only later in a game (help, the standard tile set and character). The manifest that vouches
+// for them is named itself when it is missing or cut.
+TEST_F(StartUpTest, AMissingOrDamagedDatafileEndsTheStartWithItsMessage) {
     if (!CopyBuiltGame(SavedHome(), game.Path())) GTEST_SKIP() << "game data not built yet";
-    for (const char* name : {"kvloadscr.dat", "kvdemo.dat", "sound.dat"}) {
-        const std::string path = game.File(name);
-        std::string bytes;
-        {
-            std::ifstream in(path, std::ios::binary);
-            bytes.assign(std::istreambuf_iterator<char>(in), {});
-        }
+    const auto couldnt = [](const std::string& name) {
+        return "Couldn't load \"" + name + "\" - the game cannot run without this file.";
+    };
+    enum Damage { Missing = 1, Cut = 2, Flipped = 4 };
+    const struct {
+        const char* name;
+        std::string message;
+        int damages;
+    } files[] = {
+        {"kvloadscr.dat", couldnt("kvloadscr.dat"), Missing | Cut | Flipped},
+        {"kvdemo.dat", couldnt("kvdemo.dat"), Missing | Cut | Flipped},
+        {"sound.dat", couldnt("sound.dat"), Missing | Cut | Flipped},
+        {"help.dat", "Couldn't load \"help.dat\" - the help system cannot run without this file.",
+         Missing | Cut | Flipped},
+        {"tileset/MainTileSet.dat",
+         "Default tile set (MainTileSet) not found.\n\nThe game cannot run without this file.",
+         Missing | Cut | Flipped},
+        {"chr.dat", "Default character (chr) not found.\n\nThe game cannot run without this file.",
+         Missing | Cut | Flipped},
+        // A changed byte may still read as a manifest; it then blames the file it no longer fits.
+        {"datafiles.sum", couldnt("datafiles.sum"), Missing | Cut},
+    };
+    for (const auto& file : files) {
+        const std::string path = game.File(file.name);
+        const std::string bytes = ReadFile(file.name);
+        ASSERT_GT(bytes.size(), 12u) << file.name;
         std::string flipped = bytes;
         flipped[flipped.size() / 2] = char(flipped[flipped.size() / 2] ^ 0x04);
-        for (const std::string& damaged : {bytes.substr(0, 12), flipped}) {
-            std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
+        const std::pair<Damage, std::string> damages[] = {
+            {Missing, ""}, {Cut, bytes.substr(0, 12)}, {Flipped, flipped}};
+        for (const auto& [damage, damaged] : damages) {
+            if ((file.damages & damage) == 0) continue;
+            std::filesystem::remove(path);
+            if (damage != Missing) std::ofstream(path, std::ios::binary) << damaged;
             EXPECT_EXIT(RunProgram(), ::testing::ExitedWithCode(1),
-                        std::string("Korvaste: Couldn't load \"") + name +
-                            "\" - the game cannot run without this file.")
-                << name << " " << damaged.size();
+                        "^Korvaste: " + Literally(file.message) + "\n$")
+                << file.name << " damage " << damage;
         }
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+}
+
+// Music is the one datafile the game runs without: missing or damaged, one line says so and
+// the game goes on, silent.
+TEST_F(StartUpTest, WithoutItsMusicTheGameRunsSilentSayingSoOnce) {
+    if (!CopyBuiltGame(SavedHome(), game.Path())) GTEST_SKIP() << "game data not built yet";
+    std::filesystem::remove_all(game.File("profiles"));
+    std::filesystem::create_directories(game.File("profiles"));
+    const std::string tune = ReadFile("kvmidi.dat");
+    const std::string line = Literally(
+        "Korvaste: \"kvmidi.dat\" is missing or damaged: the game plays without "
+        "music.\n");
+    for (const std::string& damaged : {std::string(), tune.substr(0, tune.size() / 2)}) {
+        std::filesystem::remove(game.File("kvmidi.dat"));
+        if (!damaged.empty()) std::ofstream(game.File("kvmidi.dat"), std::ios::binary) << damaged;
+        ScriptedDevices d;
+        LeaveLoadingScreenAt(d, 6);
+        ClickEvery10From(d, 20, 620, 10);  // the start-up profile menu's close button
+        EXPECT_EXIT(std::exit(RunProgram()), ::testing::ExitedWithCode(20), "^" + line + "$")
+            << damaged.size();
     }
 }
 

@@ -97,12 +97,16 @@ wait_game() {
 }
 
 # Starts the game in folder $1, closes the message box it must show (Enter) and waits for the
-# game to end; its exit code goes to KV_GAME_CODE. $2 names the case in a failure.
+# game to end; its exit code goes to KV_GAME_CODE. $2 names the case in a failure. The box is
+# the desktop's (xmessage), titled "Korvaste".
 run_to_message_box() {
     local game=$1 what=$2 box
     start_game "$game"
-    box=$(find_window xmessage 60) || true
+    box=$(timeout 60 xdotool search --sync --onlyvisible --class '^Xmessage$' 2>/dev/null |
+        head -n1) || true
     [[ -n "$box" ]] || { cat "$game.err" >&2; fail "$what: no message box appeared"; }
+    [[ "$(xdotool getwindowname "$box")" == Korvaste ]] ||
+        fail "$what: the message box is titled \"$(xdotool getwindowname "$box")\""
     xdotool windowfocus "$box" 2>/dev/null
     xdotool key Return
     wait_game 60
