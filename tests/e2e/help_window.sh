@@ -15,12 +15,7 @@ load_hashes "$(dirname "$(readlink -f "$0")")/help_window.hashes"
 
 PLAY_VIEW=(32 32 384 384)  # the play view inside the hazard frame
 
-game="$KV_TMP/game"
-fresh_game "$game"
-open_game
-screen_is profile-startup
-click_at "$window" 160 311  # New Player
-screen_is editor-new
+player_editor_at_fresh_start
 press_key F1
 screen_is help-playereditor
 click_at "$window" 620 10  # close
