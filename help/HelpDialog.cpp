@@ -45,6 +45,8 @@ HelpDialog::HelpDialog(const std::string& key, const DATAFILE* helpData)
     pageList_.HorizontalBar().SetScrollColours(gui::kWhite, kBarColour);
     pageList_.VerticalBar().SetScrollColours(gui::kWhite, kBarColour);
     pageList_.Items().textColour = gui::kWhite;
+    if (FONT* f = gui::GraphicsFont(kPageListFont))
+        pageList_.Items().SetFont(f, Point(kPageListCellWidth, kPageListCellHeight));
     if (FONT* f = gui::GraphicsFont(GraphicsEntry::FontNormal)) font = f;
     // The world picks the tile set of the level in play while gDisplayModes.inGame is set; the help
     // screen then runs as a screen outside play, and the in-game launcher sets it again afterwards.

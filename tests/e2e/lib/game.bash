@@ -238,15 +238,21 @@ type_player_name() {
     click_at "$window" 220 440  # Accept
 }
 
-# A fresh game folder in $game, started; the start-up profile menu makes a new player whose name
-# is typed with the keys $@, and the new-player screen is passed: the main menu is next.
-new_player_at_fresh_start() {
+# A fresh game folder in $game, started; "New Player" on the start-up profile menu opens the
+# player editor.
+player_editor_at_fresh_start() {
     game="$KV_TMP/game"
     fresh_game "$game"
     open_game
     screen_is profile-startup
     click_at "$window" 160 311  # New Player
     screen_is editor-new
+}
+
+# The same, then the new player's name typed with the keys $@, and the new-player screen passed:
+# the main menu is next.
+new_player_at_fresh_start() {
+    player_editor_at_fresh_start
     type_player_name "$@"
     screen_is new-player-info
     click_at "$window" 320 424  # Start
