@@ -22,6 +22,8 @@ struct DATAFILE;
 namespace help {
 
 enum HelpEntryId { kHelpClose = 0, kHelpBack = 1, kHelpPageList = 2, kFirstLink = 3 };
+// The thickness of the page list's scroll bars, which the screen's picture draws too.
+inline constexpr int kPageListBars = 32;
 
 class HelpDialog : public gui::Dialog,
                    public gui::ButtonListener,

@@ -30,7 +30,6 @@ int RowOf(int id) {
 
 constexpr int kVolumeLast = 109;  // with a page of 10 the value runs from 0 to 100
 constexpr int kVolumePage = 10;
-constexpr int kDriverBarThickness = 16;
 }  // namespace
 
 OptionsDialog::OptionsDialog(std::vector<SoundDriverChoice> drivers)
@@ -53,8 +52,7 @@ OptionsDialog::OptionsDialog(std::vector<SoundDriverChoice> drivers)
         slider->muted = false;
         Place(*slider, kRows[i].slider);
     }
-    Place(drivers_, kOptionsDrivers);
-    drivers_.SetBarThickness(kDriverBarThickness, kDriverBarThickness);
+    PlaceList(drivers_, kOptionsDrivers);
     drivers_.Items().textColour = gui::kWhite;
     for (gui::ScrollBar* bar : {&drivers_.HorizontalBar(), &drivers_.VerticalBar()})
         bar->SetScrollColours(gui::kWhite, kSliderThumbColour);
