@@ -12,6 +12,8 @@
 #include <string>
 
 #include "content/DataFiles.h"
+#include "graphics/GamePanelLayout.h"
+#include "graphics/StatusTexts.h"
 #include "help/HelpPages.h"
 #include "help/HelpPictures.h"
 #include "screens/ScreenLayout.h"
@@ -173,6 +175,24 @@ TEST(GameData, GraphicsFontsDrawEveryPrintableCharacter) {
                 EXPECT_GT(InkOf(f, s), 0);
         }
     }
+}
+
+TEST(GameData, EveryPocketItemsNameFitsUnderItsPocket) {
+    Loaded d(GameDatafile::Graphics, 8);
+    ASSERT_NE(d.get(), nullptr);
+    FONT* small = static_cast<FONT*>(d.get()[GraphicsEntry::FontSmall].dat);
+    const auto width = [small](const std::string& s) { return text_length(small, s.c_str()); };
+    InitTypeTables();
+    for (const ObjectType& type : ObjectTypes) {
+        if (!type.pickUp) continue;
+        SCOPED_TRACE(type.displayName);
+        const std::vector<std::string> lines =
+            PocketNameLines(type.displayName, width, GamePanelLayout::PocketNameWidth);
+        EXPECT_LE(lines.size(), 2u);
+        for (const std::string& line : lines)
+            EXPECT_LE(width(line), GamePanelLayout::PocketNameWidth);
+    }
+    ClearTypeTables();
 }
 
 TEST(GameData, GraphicsUnusedEntriesKeepTheNumbering) {
