@@ -23,6 +23,8 @@ struct DATAFILE;
 namespace help {
 
 enum HelpEntryId { kHelpClose = 0, kHelpBack = 1, kHelpPageList = 2, kFirstLink = 3 };
+// The thickness of the page list's scroll bars, which the screen's picture draws too.
+inline constexpr int kPageListBars = 32;
 
 // The page list sets its titles in the small condensed font of the screen graphics, so that every
 // title reads whole at every depth of the tree. Its cell is narrower than any title's glyphs on

@@ -31,7 +31,6 @@ int RowOf(int id) {
 
 constexpr int kVolumeLast = 109;  // with a page of 10 the value runs from 0 to 100
 constexpr int kVolumePage = 10;
-constexpr int kDriverBarThickness = 16;
 }  // namespace
 
 std::string DriverFailedText(const std::string& chosen, const std::string& inUse) {
@@ -63,8 +62,7 @@ OptionsDialog::OptionsDialog(std::vector<SoundDriverChoice> drivers)
         slider->muted = false;
         Place(*slider, kRows[i].slider);
     }
-    Place(drivers_, kOptionsDrivers);
-    drivers_.SetBarThickness(kDriverBarThickness, kDriverBarThickness);
+    PlaceList(drivers_, kOptionsDrivers);
     drivers_.Items().textColour = gui::kWhite;
     for (gui::ScrollBar* bar : {&drivers_.HorizontalBar(), &drivers_.VerticalBar()})
         bar->SetScrollColours(gui::kWhite, kSliderThumbColour);

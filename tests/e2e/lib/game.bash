@@ -187,12 +187,13 @@ frame_hash() {
 
 # F9 until the screenshot of screen $1 shows what it should (at most 60 s): the screen may not
 # be up yet. With a rectangle after the name (x y width height) only the pixels in it count, for
-# screens where other parts move. The pointer waits in a corner where no screen has a hot area.
-# A game that ends on the way fails the test at once, with its stderr.
+# screens where other parts move. The pointer waits in a corner where no screen has a hot area
+# (or stays where it is with KV_KEEP_POINTER=1, to catch a tooltip). A game that ends on the way
+# fails the test at once, with its stderr.
 screen_is() {
     local name=$1 want=${expected[$1]:-} i got file
     shift
-    xdotool mousemove --window "$window" 4 470
+    [[ -z "${KV_KEEP_POINTER:-}" ]] && xdotool mousemove --window "$window" 4 470
     [[ -n "${KV_RECORD_HASHES:-}" ]] && sleep 4
     for i in $(seq 60); do
         kill -0 "$KV_GAME_PID" 2>/dev/null || { cat "$game.err" >&2; fail "the game ended before $name"; }
