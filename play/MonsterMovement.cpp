@@ -220,8 +220,7 @@ void StepMonster(int32_t index) {
             if (!near) m.decisionPosition = next;
             m.decisionCell = ahead;
             m.nextDirection = kStill;
-            const bool blocked =
-                starting || MonsterIsBlocked(index, ahead, kStill, HitScript::Run);
+            const bool blocked = starting || MonsterIsBlocked(index, ahead, kStill, HitScript::Run);
             Decision decision(index, base, m.velocity, blocked, near);
             decision.Choose();
 
