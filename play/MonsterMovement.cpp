@@ -84,7 +84,7 @@ class Decision {
     Monster& Me() const { return LiveMonsters[size_t(index_)]; }
 
     bool Free(int32_t turn) {
-        return !Me().IsBlocked(base_, RelativeDirection(velocity_, turn), Monster::HitScript::Run);
+        return !MonsterIsBlocked(index_, base_, RelativeDirection(velocity_, turn), HitScript::Run);
     }
 
     // A direction that a Hit script scheduled meanwhile stays.
@@ -166,7 +166,10 @@ ScriptPlace MonsterScriptPlace(const std::string& name, const char* scriptName) 
     return ScriptPlace::Named(name, scriptName, "\nin monster \"");
 }
 
-bool Monster::IsBlocked(const Point& cell, const Point& direction, HitScript hitScript) {
+bool MonsterIsBlocked(int32_t index, const Point& cell, const Point& direction,
+                      HitScript hitScript) {
+    Monster* monster = LiveMonster(index);
+    if (!monster) return true;
     const Point target = cell + direction;
     if (!LiveMap.Contains(target)) return true;
     const MapCell& mapCell = LiveMap.At(target);
@@ -174,30 +177,29 @@ bool Monster::IsBlocked(const Point& cell, const Point& direction, HitScript hit
     const int32_t object = LiveObjectAt(target, CellQuery::InPlay);
     if (object < 0 || !LiveObjects[size_t(object)].Type().blocksMonsters) return false;
     // A Hit script that asks again gets the plain answer: its own script does not run again.
-    if (hitScript == HitScript::Skip || runningHitScript) return true;
+    if (hitScript == HitScript::Skip || monster->runningHitScript) return true;
+    const int32_t entry = FindMonsterScript(*monster);
+    if (entry < 0) return true;
 
-    const Point saved = nextDirection;
-    nextDirection = direction;
-    bool blocked = true;
-    const int32_t entry = FindMonsterScript(*this);
-    if (entry >= 0) {
-        hitObject = object;
-        unblock = 0;
-        runningHitScript = 1;
-        RunPlayScript(LiveMonsterScriptTable.entries[size_t(entry)].hitScript,
-                      MonsterContext(ownIndex), MonsterScriptPlace(name, "Hit"));
-        runningHitScript = 0;
-        if (unblock) blocked = false;
-    }
-    if (nextDirection == direction) nextDirection = saved;
-    return blocked;
+    const Point saved = monster->nextDirection;
+    monster->nextDirection = direction;
+    monster->hitObject = object;
+    monster->unblock = 0;
+    monster->runningHitScript = 1;
+    RunPlayScript(LiveMonsterScriptTable.entries[size_t(entry)].hitScript, MonsterContext(index),
+                  MonsterScriptPlace(monster->name, "Hit"));
+    // Looked up again: the script ran with the whole world in its hands.
+    monster = LiveMonster(index);
+    if (!monster) return true;
+    monster->runningHitScript = 0;
+    if (monster->nextDirection == direction) monster->nextDirection = saved;
+    return !monster->unblock;
 }
 
 void StepMonster(int32_t index) {
     Monster* monster = LiveMonster(index);
     if (!monster) return;
     Monster& m = *monster;
-    m.ownIndex = index;
     if (m.dyingTicks > 0) ++m.dyingTicks;
     const int32_t step = MonsterStep(m.speed);
 
@@ -218,7 +220,7 @@ void StepMonster(int32_t index) {
             if (!near) m.decisionPosition = next;
             m.decisionCell = ahead;
             m.nextDirection = kStill;
-            const bool blocked = starting || m.IsBlocked(ahead, kStill, Monster::HitScript::Run);
+            const bool blocked = starting || MonsterIsBlocked(index, ahead, kStill, HitScript::Run);
             Decision decision(index, base, m.velocity, blocked, near);
             decision.Choose();
 

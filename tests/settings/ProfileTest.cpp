@@ -7,6 +7,7 @@
 #include "base/ReplaceFile.h"
 #include "base/records/FileContainer.h"
 #include "platform/RegularFile.h"
+#include "platform/scripted/RecordingFileSteps.h"
 #include "settings/Profile.h"
 #include "support/Bytes.h"
 #include "support/ScratchFolder.h"
@@ -284,6 +285,15 @@ TEST_F(ProfileFileTest, AFailedSaveKeepsTheOldFile) {
     evil.name = "../evil";
     EXPECT_FALSE(SaveProfile(evil, folder));
     EXPECT_FALSE(std::filesystem::exists(dir.File("evil.kvprf")));
+    {
+        // A new file that can't be flushed to disk never takes the old one's name.
+        Profile changed = p;
+        changed.musicVolume = 50;
+        RecordingFileSteps steps;
+        steps.failing = "sync file";
+        ScopedFileSteps inUse(steps);
+        EXPECT_FALSE(SaveProfile(changed, folder));
+    }
     std::string after;
     ASSERT_TRUE(ReadWholeFile(folder + "/Bob.kvprf", after, kMaxContainerBytes));
     EXPECT_EQ(after, before);
