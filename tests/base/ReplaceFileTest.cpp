@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/RegularFile.h"
 #include "platform/scripted/RecordingFileSteps.h"
 #include "support/ScratchFolder.h"
 
@@ -27,7 +28,7 @@ size_t EntriesIn(const std::string& folder) {
 
 std::string ContentOf(const std::string& path) {
     std::string bytes;
-    EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
+    EXPECT_TRUE(ReadWholeFile(path, bytes, 1u << 20)) << path;
     return bytes;
 }
 
