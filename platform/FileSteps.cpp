@@ -67,8 +67,9 @@ ServiceSlot<FileSteps>& Slot() {
 }  // namespace
 
 FileSteps& SystemFileSteps() {
-    static PosixFileSteps steps;
-    return steps;
+    // Never destroyed: the settings are saved at exit, when the statics may be gone already.
+    static PosixFileSteps* const steps = new PosixFileSteps;
+    return *steps;
 }
 
 FileSteps& CurrentFileSteps() {

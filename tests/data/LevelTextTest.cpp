@@ -89,6 +89,8 @@ TEST_F(LevelTextTest, AnObjectNamedAgainTakesTheScriptsThatFollow) {
                                          "cell 2,2\n"
                                          "on enter\n  Stop\nend\n"))
         << error;
+    // Naming them again made no new objects: start, drum and robot from the map, and the key.
+    ASSERT_EQ(level.objects.size(), 4u);
     for (const Object& o : level.objects) {
         EXPECT_EQ(o.clockScript.Lines().size(), o.name == "Drum" ? 1u : 0u) << o.name;
         EXPECT_EQ(o.useScript.Lines().size(), o.name == "Key" ? 1u : 0u) << o.name;

@@ -65,19 +65,21 @@ struct ClickCase {
     const char* name;
     int entry;
     int32_t result;
-    int32_t index;  // CurrentLevelIndex afterwards; it starts at 3
+    int32_t index;  // CurrentLevelIndex afterwards; it starts at 1, a level no case opens
 };
 
 TEST_F(LevelSelectTest, EachButtonGivesItsResult) {
     CurrentAccess().levelPasswords[2] = "BUBBLE";
+    CurrentAccess().levelPasswords[3] = "ROBOT";
     const ClickCase cases[] = {
         {"level 1", kLevelButton1, LevelSelectDialog::kPlay, 0},
         {"level 3, opened", 2, LevelSelectDialog::kPlay, 2},
-        {"close", kLevelClose, LevelSelectDialog::kBackToMenu, 3},
+        {"level 4, opened", kLevelButton4, LevelSelectDialog::kPlay, 3},
+        {"close", kLevelClose, LevelSelectDialog::kBackToMenu, 1},
     };
     for (const ClickCase& c : cases) {
         SCOPED_TRACE(c.name);
-        CurrentLevelIndex = 3;
+        CurrentLevelIndex = 1;
         LevelSelectDialog d;
         ClickOn(d, c.entry, dev.retrace.waits + 3);
         EXPECT_EQ(Run(d), c.result);
