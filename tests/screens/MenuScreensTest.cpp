@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -352,7 +353,8 @@ TEST_F(MenuTest, ProfileMenuFromTheMainMenuSavesBeforeAnotherPlayerComes) {
 }
 
 TEST_F(MenuTest, AProfileThatFailsToSaveIsToldAndTheActionGoesOn) {
-    CurrentProfile.name = "Anna";  // no "profiles" folder: the save fails
+    CurrentProfile.name = "Anna";
+    std::ofstream("profiles") << "a file where the folder should be: the save fails";
     FakeScreens screens;
     ProfileMenuDialog menu(ProfileMenuMode::MainMenu, &screens);
     menu.OnButton(kProfileCreate);
