@@ -1,0 +1,44 @@
+#pragma once
+
+// A datafile of the game library checked in memory before the library's loader may read it. The
+// loader trusts every count and size the file states, so a file cut short or damaged can send it
+// astray; here the bytes are deciphered under the password (the stated magic masked by a value
+// made of the password, every later byte crossed with the password's bytes in turn), unpacked
+// when the whole file is packed, and walked object by object: each property, each object's
+// stored and unpacked sizes (a packed object is unpacked here too), nested datafiles, and the
+// contents of the kinds the loader builds (pictures, palettes, fonts, samples, tunes) against the
+// sizes their headers state. Kinds whose contents the loader builds in ways not checked here
+// (sprites, animations, instrument patches) are refused; any other kind is plain bytes.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct DATAFILE;
+
+namespace datafile_format {
+
+inline constexpr uint32_t kPackedMagic = 0x736C6821;    // "slh!": the rest is packed
+inline constexpr uint32_t kPlainMagic = 0x736C682E;     // "slh.": the rest as it is
+inline constexpr uint32_t kDatafileMagic = 0x414C4C2E;  // "ALL.": the content's first word
+// Content larger than this is refused (a packed stream can state much more than it holds).
+inline constexpr uint32_t kMaxContentBytes = 64u << 20;
+// Datafiles nested deeper than this are refused.
+inline constexpr int kMaxNesting = 8;
+
+// The value the stated magic is masked with under `password` (nullptr or "": none, 0).
+uint32_t PasswordMask(const char* password);
+
+}  // namespace datafile_format
+
+// What keeps `file` (the bytes of a datafile) from holding together under `password`: "" when
+// nothing, otherwise the first fault found ("cut short in object 3", ...).
+std::string DatafileFault(std::string_view file, const char* password);
+
+// The same for a datafile's content as the library sees it after deciphering and unpacking
+// (beginning with "ALL."): what DatafileFault walks once the file's layers are off.
+std::string DatafileContentFault(std::string_view content);
+
+// Loads the datafile at `path` under `password` when its bytes hold together; nullptr when the
+// file is missing, can't be read or doesn't hold together. The password is cleared afterwards.
+DATAFILE* LoadCheckedDatafile(const std::string& path, const char* password);
