@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "base/ReplaceFile.h"
 #include "base/records/SlidingWindow.h"
@@ -25,6 +26,7 @@ class Reader {
     explicit Reader(std::string_view bytes) : bytes_(bytes) {}
 
     size_t Left() const { return bytes_.size() - at_; }
+    size_t At() const { return at_; }
     bool Done() const { return at_ == bytes_.size(); }
 
     std::optional<int32_t> Int(size_t width) {
@@ -56,8 +58,8 @@ class Reader {
     size_t at_ = 0;
 };
 
-using Fault = std::string;  // "" when nothing is wrong
-const Fault kCut = "cut short";
+using Fault = const char*;  // nullptr when nothing is wrong
+constexpr Fault kCut = "cut short";
 
 Fault ObjectList(Reader& r, int depth);
 
@@ -65,8 +67,8 @@ Fault ObjectList(Reader& r, int depth);
 
 Fault NestedDatafile(Reader& r, int depth) {
     if (depth >= kMaxNesting) return "datafiles nested too deep";
-    Fault fault = ObjectList(r, depth + 1);
-    return fault.empty() && !r.Done() ? "a nested datafile has bytes after its objects" : fault;
+    const Fault fault = ObjectList(r, depth + 1);
+    return fault == nullptr && !r.Done() ? "a nested datafile has bytes after its objects" : fault;
 }
 
 Fault Picture(Reader& r, int) {
@@ -89,15 +91,15 @@ Fault Picture(Reader& r, int) {
             bytes = 3;
             break;
         default:
-            return "a picture of colour depth " + std::to_string(*bits);
+            return "a picture of an unknown colour depth";
     }
     if (*width <= 0 || *height <= 0) return "a picture without pixels";
-    return r.Left() == uint64_t(*width) * uint64_t(*height) * bytes ? ""
+    return r.Left() == uint64_t(*width) * uint64_t(*height) * bytes ? nullptr
                                                                     : "a picture of the wrong size";
 }
 
 Fault Palette(Reader& r, int) {
-    return r.Left() == 256 * 4 ? "" : "a palette of the wrong size";
+    return r.Left() == 256 * 4 ? nullptr : "a palette of the wrong size";
 }
 
 Fault Sample(Reader& r, int) {
@@ -106,11 +108,11 @@ Fault Sample(Reader& r, int) {
     const auto length = r.Long();
     if (!length) return kCut;
     if (*bits != 8 && *bits != 16 && *bits != -8 && *bits != -16)
-        return "a sample of " + std::to_string(*bits) + " bits";
+        return "a sample of an unknown kind";
     if (*length < 0) return "a sample of negative length";
     const uint64_t channels = *bits < 0 ? 2 : 1;
     const uint64_t bytes = uint64_t(*length) * channels * uint64_t(*bits < 0 ? -*bits : *bits) / 8;
-    return r.Left() == bytes ? "" : "a sample of the wrong size";
+    return r.Left() == bytes ? nullptr : "a sample of the wrong size";
 }
 
 Fault Tune(Reader& r, int) {
@@ -119,7 +121,7 @@ Fault Tune(Reader& r, int) {
         const auto length = r.Long();
         if (!length || *length < 0 || !r.Bytes(uint64_t(*length))) return "a tune cut short";
     }
-    return r.Done() ? "" : "a tune with bytes after its tracks";
+    return r.Done() ? nullptr : "a tune with bytes after its tracks";
 }
 
 Fault FontRange(Reader& r) {
@@ -139,7 +141,7 @@ Fault FontRange(Reader& r) {
         const uint64_t row = *mono == 1 ? (uint64_t(*width) + 7) / 8 : uint64_t(*width);
         if (!r.Bytes(row * uint64_t(*height))) return "a glyph cut short";
     }
-    return "";
+    return nullptr;
 }
 
 Fault Font(Reader& r, int) {
@@ -149,8 +151,8 @@ Fault Font(Reader& r, int) {
     if (*form != 0) return "a font of an old form";
     if (*ranges <= 0) return "a font without characters";
     for (int n = 0; n < *ranges; ++n)
-        if (Fault fault = FontRange(r); !fault.empty()) return fault;
-    return r.Done() ? "" : "a font with bytes after its glyphs";
+        if (const Fault fault = FontRange(r)) return fault;
+    return r.Done() ? nullptr : "a font with bytes after its glyphs";
 }
 
 Fault Refused(Reader&, int) {
@@ -180,7 +182,7 @@ Fault Contents(uint32_t kind, std::string_view bytes, int depth) {
     Reader r(bytes);
     for (const KindRule& rule : kKindRules)
         if (rule.id == kind) return rule.check(r, depth);
-    return "";
+    return nullptr;
 }
 
 // ---- objects ----
@@ -192,13 +194,13 @@ Fault Properties(Reader& r) {
         const auto size = r.Long();
         if (!size || *size < 0 || !r.Bytes(uint64_t(*size))) return "a property cut short";
     }
-    return "";
+    return nullptr;
 }
 
 // An object's contents: stored as they are (the unpacked size equal to the stored one) or
 // packed (the unpacked size negated), in which case they must unpack to exactly that size.
 Fault Object(Reader& r, int depth) {
-    if (Fault fault = Properties(r); !fault.empty()) return fault;
+    if (const Fault fault = Properties(r)) return fault;
     const auto kind = r.Long();
     const auto stored = r.Long();
     const auto unpacked = r.Long();
@@ -223,11 +225,9 @@ Fault ObjectList(Reader& r, int depth) {
     if (!count) return kCut;
     // Each object states at least its kind and two sizes.
     if (*count < 0 || uint64_t(*count) * 12 > r.Left()) return "more objects than bytes";
-    for (int32_t n = 0; n < *count; ++n) {
-        if (Fault fault = Object(r, depth); !fault.empty())
-            return "object " + std::to_string(n) + ": " + fault;
-    }
-    return "";
+    for (int32_t n = 0; n < *count; ++n)
+        if (const Fault fault = Object(r, depth)) return fault;
+    return nullptr;
 }
 
 uint32_t BigEndian32(std::string_view bytes) {
@@ -245,20 +245,34 @@ uint32_t datafile_format::PasswordMask(const char* password) {
     return mask ^ 42;
 }
 
-std::string DatafileContentFault(std::string_view content) {
+std::string_view DatafileContentFault(std::string_view content) {
     Reader r(content);
     const auto magic = r.Long();
     if (!magic) return kCut;
     if (uint32_t(*magic) != kDatafileMagic) return "not a datafile";
-    Fault fault = ObjectList(r, 0);
-    return fault.empty() && !r.Done() ? "bytes after the last object" : fault;
+    const Fault fault = ObjectList(r, 0);
+    if (fault != nullptr) return fault;
+    return r.Done() ? "" : "bytes after the last object";
 }
 
-std::string DatafileFault(std::string_view file, const char* password) {
-    if (file.size() < 4) return kCut;
+std::vector<size_t> DatafileObjectEnds(std::string_view content) {
+    if (!DatafileContentFault(content).empty()) return {};
+    Reader r(content);
+    r.Long();
+    const int32_t count = *r.Long();
+    std::vector<size_t> ends;
+    for (int32_t n = 0; n < count; ++n) {
+        (void)Object(r, 0);
+        ends.push_back(r.At());
+    }
+    return ends;
+}
+
+bool DatafileContent(std::string_view file, const char* password, std::string& content) {
+    content.clear();
+    if (file.size() < 4) return false;
     const uint32_t magic = BigEndian32(file) ^ PasswordMask(password);
-    if (magic != kPackedMagic && magic != kPlainMagic)
-        return "not a datafile of the library (or under another password)";
+    if (magic != kPackedMagic && magic != kPlainMagic) return false;
     // Every byte after the magic is crossed with the password's bytes, counted from the file's
     // start.
     std::string body(file.substr(4));
@@ -271,9 +285,18 @@ std::string DatafileFault(std::string_view file, const char* password) {
             if (++k == length) k = 0;
         }
     }
-    if (magic == kPlainMagic) return DatafileContentFault(body);
+    if (magic == kPlainMagic) {
+        content = std::move(body);
+        return true;
+    }
+    return UnpackSlidingWindow(body, content, kMaxContentBytes);
+}
+
+std::string_view DatafileFault(std::string_view file, const char* password) {
+    if (file.size() < 4) return kCut;
     std::string content;
-    if (!UnpackSlidingWindow(body, content, kMaxContentBytes)) return "packed too large";
+    if (!DatafileContent(file, password, content))
+        return "not a datafile of the library (or under another password), or packed too large";
     return DatafileContentFault(content);
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct DATAFILE;
 
@@ -32,12 +33,22 @@ uint32_t PasswordMask(const char* password);
 }  // namespace datafile_format
 
 // What keeps `file` (the bytes of a datafile) from holding together under `password`: "" when
-// nothing, otherwise the first fault found ("cut short in object 3", ...).
-std::string DatafileFault(std::string_view file, const char* password);
+// nothing, otherwise the first fault found ("cut short", "a picture of the wrong size", ...), a
+// text that lives as long as the program.
+std::string_view DatafileFault(std::string_view file, const char* password);
+
+// The content of a datafile as the library reads it: deciphered under `password` and unpacked
+// when the whole file is packed. False when the file is no datafile under that password or its
+// packed content is too large.
+bool DatafileContent(std::string_view file, const char* password, std::string& content);
 
 // The same for a datafile's content as the library sees it after deciphering and unpacking
 // (beginning with "ALL."): what DatafileFault walks once the file's layers are off.
-std::string DatafileContentFault(std::string_view content);
+std::string_view DatafileContentFault(std::string_view content);
+
+// Where each object of a content's top list ends, as offsets into `content`; none when the
+// content doesn't hold together.
+std::vector<size_t> DatafileObjectEnds(std::string_view content);
 
 // Loads the datafile at `path` under `password` when its bytes hold together; nullptr when the
 // file is missing, can't be read or doesn't hold together. The password is cleared afterwards.

@@ -228,12 +228,12 @@ TEST(DatafileCheck, ContentsThatDontHoldTogetherAreRefusedWithTheirFault) {
         {"bytes after the objects", Datafile({}) + "x", "bytes after the last object"},
         {"a picture a byte short", One("BMP ", Picture(8, 3, 2, 5)), "picture of the wrong size"},
         {"a picture a byte long", One("BMP ", Picture(16, 3, 2, 13)), "picture of the wrong size"},
-        {"a picture of depth 7", One("BMP ", Picture(7, 3, 2, 6)), "colour depth 7"},
+        {"a picture of depth 7", One("BMP ", Picture(7, 3, 2, 6)), "unknown colour depth"},
         {"a picture without width", One("BMP ", Picture(8, 0, 2, 0)), "without pixels"},
         {"a picture's header cut", One("BMP ", std::string("\x00\x08\x00", 3)), "cut short"},
         {"a palette of 768", One("PAL ", std::string(768, '\0')), "palette of the wrong size"},
         {"a sample a byte short", One("SAMP", Sample(16, 5, 9)), "sample of the wrong size"},
-        {"a sample of 12 bits", One("SAMP", Sample(12, 5, 10)), "12 bits"},
+        {"a sample of 12 bits", One("SAMP", Sample(12, 5, 10)), "a sample of an unknown kind"},
         {"a tune of 31 tracks", One("MIDI", Tune(31)), "tune cut short"},
         {"a font of the old form", One("FONT", Font(8, 'A', 'A')), "old form"},
         {"a font range backwards", One("FONT", Font(0, 'C', 'A')), "backwards"},
@@ -243,7 +243,7 @@ TEST(DatafileCheck, ContentsThatDontHoldTogetherAreRefusedWithTheirFault) {
         {"nested nine deep", Nested(9), "nested too deep"},
     };
     for (const FaultCase& c : cases) {
-        const std::string fault = DatafileContentFault(c.content);
+        const std::string_view fault = DatafileContentFault(c.content);
         if (std::string(c.fault).empty())
             EXPECT_EQ(fault, "") << c.name;
         else
