@@ -3,7 +3,8 @@
 // settings must load or fail cleanly (the sanitizers watch), a damaged container always fails,
 // and a failed load leaves nothing loaded and nothing held. Things that are no files at all (a
 // pipe, a link to an endless device, a folder) and files far larger than their kind can be are
-// refused by every reader at once, without reading them.
+// refused by every reader at once, without reading them. Every cut of each shipped datafile is
+// refused by the game's own check before the library's loader could read it.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -14,12 +15,15 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <tuple>
 
 #include "base/ReplaceFile.h"
+#include "base/records/DatafileCheck.h"
 #include "base/records/DatafileManifest.h"
 #include "base/records/FileContainer.h"
 #include "base/records/MemoryStream.h"
 #include "base/records/RecordStream.h"
+#include "content/DataFiles.h"
 #include "platform/RegularFile.h"
 #include "play/Replay.h"
 #include "settings/AudioConfig.h"
@@ -420,6 +424,24 @@ constexpr GameFileReader kGameFileReaders[] = {
     {"unsaved profile note", "kvunsaved.txt", UnsavedNoteRefused},
     {"adventure header in a file list", "Other.kvls", ContainerHeaderRefused},
     {"recording", "level1.kvr", ReplayRefused},
+
+// The objects of each datafile are dealt round several cases that run side by side.
+constexpr size_t kDatafileCutShares = 4;
+
+class ShippedDatafileCuts : public ::testing::TestWithParam<std::tuple<GameDatafile, size_t>> {
+  protected:
+    void SetUp() override {
+        const char* home = std::getenv("KORVASTE_HOME");
+        if (home == nullptr || !ReadWholeFile((fs::path(home) / Info().fileName).string(), file,
+                                           datafile_format::kMaxFileBytes))
+            GTEST_SKIP() << "the game folder is not built yet";
+        ASSERT_EQ(DatafileFault(file, Info().password), "");
+        ASSERT_TRUE(DatafileContent(file, Info().password, content));
+    }
+    const DatafileInfo& Info() const { return Datafile(std::get<0>(GetParam())); }
+    size_t Share() const { return std::get<1>(GetParam()); }
+    std::string file;
+    std::string content;
 };
 
 }  // namespace
@@ -456,3 +478,59 @@ TEST_F(DamagedFiles, AFileFarLargerThanItsKindCanBeIsRefusedUnread) {
     }
     EXPECT_LT(PeakMemory() - before, uint64_t(64) << 20);
 }
+
+// The game's datafiles store their content as it is behind the magic, so a cut of the file is
+// a cut of its content; a cut leaves the objects before it whole and ends inside one object.
+// Each object is therefore cut at every length behind the content's header (its count set to
+// one), and a seeded sample of whole-file cuts goes through the check from the file's first
+// byte and through the loader from the disk (in the first share).
+TEST_P(ShippedDatafileCuts, EveryCutIsRefusedBeforeTheLibraryReadsIt) {
+    const std::vector<size_t> ends = DatafileObjectEnds(content);
+    ASSERT_FALSE(ends.empty());
+    ASSERT_EQ(ends.back(), content.size());
+    EXPECT_EQ(file.size(), content.size() + 4) << "stored as it is";
+    std::vector<size_t> passed;
+    for (size_t len = 0; len < 8 && Share() == 0; ++len)
+        if (DatafileContentFault(std::string_view(content).substr(0, len)).empty())
+            passed.push_back(len);
+    size_t start = 8;  // "ALL." and the count
+    for (size_t n = 0; n < ends.size(); start = ends[n++]) {
+        if (n % kDatafileCutShares != Share()) continue;
+        const size_t end = ends[n];
+        std::string alone = "ALL.";
+        alone += std::string("\0\0\0\1", 4);
+        alone += content.substr(start, end - start);
+        const std::string_view view = alone;
+        ASSERT_EQ(DatafileContentFault(view), "") << "the object ending at " << end;
+        for (size_t len = 8; len < alone.size(); ++len)
+            if (DatafileContentFault(view.substr(0, len)).empty())
+                passed.push_back(start + len - 8);
+    }
+    EXPECT_TRUE(passed.empty()) << passed.size() << " cuts of the content passed, the first at "
+                                << passed.front();
+    if (Share() != 0) return;
+
+    std::vector<size_t> cuts = {0, 1, 3, 4, 5, 8, 16, 1000, file.size() - 1};
+    for (size_t at : SeededPositions(file.size(), 8, 41)) cuts.push_back(at);
+    ScratchFolder scratch;
+    const std::string path = scratch.File("cut.dat");
+    for (size_t n = 0; n < cuts.size(); ++n) {
+        const std::string cut = file.substr(0, cuts[n]);
+        EXPECT_NE(DatafileFault(cut, Info().password), "") << "cut at " << cuts[n];
+        if (n % 6 != 0) continue;
+        ASSERT_TRUE(WriteWholeFile(path, cut));
+        EXPECT_EQ(LoadCheckedDatafile(path, Info().password), nullptr) << "cut at " << cuts[n];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, ShippedDatafileCuts,
+    ::testing::Combine(::testing::Values(GameDatafile::LoadingScreen, GameDatafile::Graphics,
+                                         GameDatafile::Sound, GameDatafile::Music,
+                                         GameDatafile::Help, GameDatafile::TileSet,
+                                         GameDatafile::Character),
+                       ::testing::Range<size_t>(0, kDatafileCutShares)),
+    [](const auto& info) {
+        return fs::path(Datafile(std::get<0>(info.param)).fileName).stem().string() + "_" +
+               std::to_string(std::get<1>(info.param));
+    });
