@@ -1,6 +1,5 @@
 #include "script/core/Script.h"
 
-#include "script/conditions/BoolFunction.h"
 #include "script/core/ScriptTimeBudget.h"
 
 int32_t CallNestingDepth = 0;
@@ -74,7 +73,7 @@ bool Script::Perform(ScriptRun& run) const {
         const Command& line = lines_[i];
         const int32_t type = line.TypeCode();
         if (type == IfInstruction) {
-            const auto* condition = static_cast<const BoolFunction*>(line.Fixed());
+            const HolderCall<BoolValue>* condition = line.Test();
             const IntOutcome outcome = condition ? condition->Eval(run) : line.Exec(run);
             if (!outcome) return LineFailure(run, run.Failure().message, " at line ", i);
             if (outcome.value != 0) {
