@@ -424,6 +424,7 @@ constexpr GameFileReader kGameFileReaders[] = {
     {"unsaved profile note", "kvunsaved.txt", UnsavedNoteRefused},
     {"adventure header in a file list", "Other.kvls", ContainerHeaderRefused},
     {"recording", "level1.kvr", ReplayRefused},
+};
 
 // The objects of each datafile are dealt round several cases that run side by side.
 constexpr size_t kDatafileCutShares = 4;
