@@ -388,7 +388,7 @@ const HostileStartCase kHostileStartCases[] = {
     // Settings that can't be read are damaged ones: the start goes on to the profile menu.
     {"kvaudio.cfg", 20, "^showing: dialog profilemenuonload\n"},
     {"datafiles.sum", 1,
-     "Korvaste: Couldn't load \"kvloadscr.dat\" - the game cannot run without this file."},
+     "Korvaste: Couldn't load \"datafiles.sum\" - the game cannot run without this file."},
     {"kvloadscr.dat", 1,
      "Korvaste: Couldn't load \"kvloadscr.dat\" - the game cannot run without this file."},
     {"kvdemo.dat", 1,

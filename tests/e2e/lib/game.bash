@@ -230,12 +230,19 @@ open_game() {
     press_key Return  # past the loading screen
 }
 
+# A key ($1) typed: pressed and let go at once, so that on a busy machine it is never held long
+# enough for the key to repeat (a name would get a letter twice).
+type_key() {
+    xdotool key "$1"
+    sleep 0.1
+}
+
 # In the player editor: the name field emptied, the keys $@ typed into it, Accept.
 type_player_name() {
     click_at "$window" 300 215  # the name field
-    press_key End
-    for _ in $(seq 10); do press_key BackSpace; done
-    for key in "$@"; do press_key "$key"; done
+    type_key End
+    for _ in $(seq 10); do type_key BackSpace; done
+    for key in "$@"; do type_key "$key"; done
     click_at "$window" 220 440  # Accept
 }
 
