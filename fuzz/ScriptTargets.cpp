@@ -99,11 +99,12 @@ void ForEachLevelScript(const Level& level, Fn fn) {
          {&level.moveScript, &level.treasureScript, &level.robotScript, &level.lifeScript})
         fn(*s);
     for (const auto& o : level.objects)
-        for (const Script* s : {&o.collectScript, &o.useScript, &o.dropScript, &o.clockScript,
-                                &o.throwKeyScript, &o.throwHitScript})
+        for (const SharedScript* s : {&o.collectScript, &o.useScript, &o.dropScript, &o.clockScript,
+                                      &o.throwKeyScript, &o.throwHitScript})
             fn(*s);
     for (const auto& e : level.monsterScripts.entries)
-        for (const Script* s : {&e.moveScript, &e.hitScript, &e.createScript, &e.destroyScript})
+        for (const SharedScript* s :
+             {&e.moveScript, &e.hitScript, &e.createScript, &e.destroyScript})
             fn(*s);
     const Point size = level.map.Size();
     for (int32_t y = 0; y < size.y; ++y)

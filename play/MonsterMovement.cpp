@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <initializer_list>
 #include <span>
-#include <vector>
 
 #include "play/PlayScripts.h"
 #include "script/core/Script.h"
@@ -18,12 +18,30 @@ constexpr int32_t kTurnPauseTicks = 2;
 
 enum Turn : int32_t { kForward = 0, kBackward = 1, kLeft = 2, kRight = 3 };
 
+// Up to four turns in the order they are tried, kept in place: a decision allocates nothing.
+class Turns {
+  public:
+    Turns() = default;
+    Turns(std::initializer_list<int32_t> turns) {
+        for (int32_t t : turns) Add(t);
+    }
+    void Add(int32_t turn) {
+        if (count_ < turns_.size()) turns_[count_++] = turn;
+    }
+    const int32_t* begin() const { return turns_.data(); }
+    const int32_t* end() const { return turns_.data() + count_; }
+
+  private:
+    std::array<int32_t, 4> turns_{};
+    size_t count_ = 0;
+};
+
 // What a pattern tries: when the way ahead is blocked, the first free of `whenBlocked`; when it
 // is free and the monster is away from its last decision point, the first free of `whenFree`
 // makes it turn.
 struct PatternRow {
-    std::vector<int32_t> whenBlocked;
-    std::vector<int32_t> whenFree;
+    Turns whenBlocked;
+    Turns whenFree;
 };
 
 // BackForth, LeftHandRule, RightHandRule, FollowEdges; Special is built from the priorities.
@@ -38,10 +56,10 @@ const std::array<PatternRow, 4> kPatternRows = {{
 PatternRow SpecialRow(const std::array<int32_t, 4>& priorities) {
     PatternRow row;
     for (int32_t p : priorities)
-        if (p != kForward) row.whenBlocked.push_back(p);
+        if (p != kForward) row.whenBlocked.Add(p);
     for (int32_t p : priorities) {
         if (p == kForward) break;
-        row.whenFree.push_back(p);
+        row.whenFree.Add(p);
     }
     return row;
 }

@@ -192,12 +192,37 @@ void ClearVariables(T& owner) {
     owner.stringVariables.fill("");
 }
 
+// The plans of every script the live level may run, made before its first tick.
+void PrepareLiveScripts() {
+    for (const Object& o : LiveObjects) {
+        for (const SharedScript* s : {&o.collectScript, &o.useScript, &o.dropScript, &o.clockScript,
+                                      &o.throwKeyScript, &o.throwHitScript})
+            s->Get().Prepare();
+    }
+    for (const MonsterScriptEntry& e : LiveMonsterScriptTable.entries) {
+        for (const SharedScript* s :
+             {&e.moveScript, &e.hitScript, &e.createScript, &e.destroyScript})
+            s->Get().Prepare();
+    }
+    for (const Script* s :
+         {&GlobalMoveScript, &GlobalTreasureScript, &GlobalRobotScript, &GlobalLifeScript})
+        s->Prepare();
+    const Point size = LiveMap.Size();
+    for (int32_t y = 0; y < size.y; ++y) {
+        for (int32_t x = 0; x < size.x; ++x) {
+            LiveMap.At(x, y).enterScript.Prepare();
+            LiveMap.At(x, y).exitScript.Prepare();
+        }
+    }
+}
+
 }  // namespace
 
 bool StartLevel(int slot, const Point& cellSize, LevelStartHooks& hooks) {
     if (slot < 0 || slot >= kLevelsPerAdventure || !CurrentLevels[size_t(slot)]) return false;
     const Level& level = *CurrentLevels[size_t(slot)];
-    // assign() keeps the reserved room of the live lists.
+    // assign() keeps the reserved room of the live lists; the objects and monsters share the
+    // level's scripts (SharedScript), so no line is copied.
     LiveObjects.assign(level.objects.begin(), level.objects.end());
     LiveMonsters.assign(level.monsters.begin(), level.monsters.end());
     LiveMonsterScriptTable = level.monsterScripts;
@@ -233,6 +258,7 @@ bool StartLevel(int slot, const Point& cellSize, LevelStartHooks& hooks) {
     LiveMap = level.map;
     LiveMap.ClearExplored();
     RebuildLiveTables();
+    PrepareLiveScripts();
     hooks.Prepare(level, startCell, cellSize);
     return true;
 }

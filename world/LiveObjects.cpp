@@ -16,7 +16,8 @@ void LiveTables::Reset(const Point& mapSize) {
 
 void CellIndex::Reset(const Point& mapSize) {
     size_ = Point(std::max(mapSize.x, 0), std::max(mapSize.y, 0));
-    rows_.assign(size_t(size_.y), std::vector<std::vector<int32_t>>(size_t(size_.x)));
+    cells_.assign(size_t(size_.x) * size_t(size_.y), Ends());
+    links_.assign(kObjectCapacity, Link());
 }
 
 bool CellIndex::OnMap(const Point& cell) const {
@@ -24,18 +25,34 @@ bool CellIndex::OnMap(const Point& cell) const {
 }
 
 void CellIndex::Add(int32_t index, const Point& cell) {
-    if (OnMap(cell)) rows_[size_t(cell.y)][size_t(cell.x)].push_back(index);
+    if (!OnMap(cell) || index < 0) return;
+    if (size_t(index) >= links_.size()) links_.resize(size_t(index) + 1);
+    Link& link = links_[size_t(index)];
+    if (link.cell != kNone) return;  // already on a cell
+    const size_t number = CellNumber(cell);
+    Ends& ends = cells_[number];
+    link = Link{ends.last, kNone, int32_t(number)};
+    if (ends.last == kNone) {
+        ends.first = index;
+    } else {
+        links_[size_t(ends.last)].next = index;
+    }
+    ends.last = index;
 }
 
 void CellIndex::Remove(int32_t index, const Point& cell) {
-    if (!OnMap(cell)) return;
-    auto& list = rows_[size_t(cell.y)][size_t(cell.x)];
-    list.erase(std::remove(list.begin(), list.end(), index), list.end());
+    if (!OnMap(cell) || index < 0 || size_t(index) >= links_.size()) return;
+    Link& link = links_[size_t(index)];
+    const size_t number = CellNumber(cell);
+    if (link.cell != int32_t(number)) return;
+    Ends& ends = cells_[number];
+    (link.previous == kNone ? ends.first : links_[size_t(link.previous)].next) = link.next;
+    (link.next == kNone ? ends.last : links_[size_t(link.next)].previous) = link.previous;
+    link = Link();
 }
 
-const std::vector<int32_t>& CellIndex::At(const Point& cell) const {
-    static const std::vector<int32_t> kNone;
-    return OnMap(cell) ? rows_[size_t(cell.y)][size_t(cell.x)] : kNone;
+CellIndex::Objects CellIndex::At(const Point& cell) const {
+    return {this, OnMap(cell) ? cells_[CellNumber(cell)].first : kNone};
 }
 
 void AddObjectToCell(int32_t index, const std::vector<Object>& list) {

@@ -12,19 +12,61 @@
 #include "world/NamedList.h"
 #include "world/Object.h"
 
-// For every cell of a map, the indices of the objects on it. Cells off the map hold nothing:
-// adding or removing there does nothing.
+// For every cell of a map, the indices of the objects on it, in the order they came there.
+// Cells off the map hold nothing: adding or removing there does nothing. Each object is on one
+// cell at a time; the cells' lists are linked through one entry an object, so a move allocates
+// nothing once the entries reach the number of objects.
 class CellIndex {
   public:
+    // The objects on one cell, first come first.
+    class Objects {
+      public:
+        class Iterator {
+          public:
+            Iterator(const CellIndex* index, int32_t at) : index_(index), at_(at) {}
+            int32_t operator*() const { return at_; }
+            Iterator& operator++() {
+                at_ = index_->links_[size_t(at_)].next;
+                return *this;
+            }
+            bool operator!=(const Iterator& o) const { return at_ != o.at_; }
+
+          private:
+            const CellIndex* index_;
+            int32_t at_;
+        };
+        Objects(const CellIndex* index, int32_t first) : index_(index), first_(first) {}
+        Iterator begin() const { return {index_, first_}; }
+        Iterator end() const { return {index_, kNone}; }
+
+      private:
+        const CellIndex* index_;
+        int32_t first_;
+    };
+
     void Reset(const Point& mapSize);
     void Add(int32_t index, const Point& cell);
     void Remove(int32_t index, const Point& cell);
-    const std::vector<int32_t>& At(const Point& cell) const;
+    Objects At(const Point& cell) const;
 
   private:
+    static constexpr int32_t kNone = -1;
+    struct Ends {
+        int32_t first = kNone;
+        int32_t last = kNone;
+    };
+    struct Link {
+        int32_t previous = kNone;
+        int32_t next = kNone;
+        int32_t cell = kNone;  // the cell's number while the object is on one
+    };
     bool OnMap(const Point& cell) const;
+    size_t CellNumber(const Point& cell) const {
+        return size_t(cell.y) * size_t(size_.x) + size_t(cell.x);
+    }
     Point size_;
-    std::vector<std::vector<std::vector<int32_t>>> rows_;
+    std::vector<Ends> cells_;
+    std::vector<Link> links_;
 };
 
 // The tables of the live lists, kept together so that one call empties them.

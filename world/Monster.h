@@ -12,7 +12,7 @@
 #include "base/Random.h"
 #include "base/records/RecordFields.h"
 #include "base/records/Storable.h"
-#include "script/core/Script.h"
+#include "world/SharedScript.h"
 #include "world/TypeTables.h"
 
 class MonsterScriptEntry : public FieldRecord<MonsterScriptEntry> {
@@ -30,10 +30,10 @@ class MonsterScriptEntry : public FieldRecord<MonsterScriptEntry> {
     }
 
     std::string name = "Unnamed";
-    Script moveScript;
-    Script hitScript;
-    Script createScript;
-    Script destroyScript;
+    SharedScript moveScript;
+    SharedScript hitScript;
+    SharedScript createScript;
+    SharedScript destroyScript;
 };
 
 class MonsterScriptTable : public FieldRecord<MonsterScriptTable> {

@@ -454,13 +454,13 @@ class LevelTextReader {
             MonsterScriptEntry& e = level_.monsterScripts.entries[entry];
             switch (slot) {
                 case ScriptSlot::MonsterMove:
-                    return &e.moveScript;
+                    return &e.moveScript.Edit();
                 case ScriptSlot::MonsterHit:
-                    return &e.hitScript;
+                    return &e.hitScript.Edit();
                 case ScriptSlot::MonsterCreate:
-                    return &e.createScript;
+                    return &e.createScript.Edit();
                 case ScriptSlot::MonsterDestroy:
-                    return &e.destroyScript;
+                    return &e.destroyScript.Edit();
                 default:
                     return nullptr;
             }
@@ -519,17 +519,17 @@ class LevelTextReader {
     static Script* ObjectScript(Object& o, ScriptSlot slot) {
         switch (slot) {
             case ScriptSlot::ObjectUse:
-                return &o.useScript;
+                return &o.useScript.Edit();
             case ScriptSlot::ObjectCollect:
-                return &o.collectScript;
+                return &o.collectScript.Edit();
             case ScriptSlot::ObjectDrop:
-                return &o.dropScript;
+                return &o.dropScript.Edit();
             case ScriptSlot::ObjectClock:
-                return &o.clockScript;
+                return &o.clockScript.Edit();
             case ScriptSlot::ObjectThrowKey:
-                return &o.throwKeyScript;
+                return &o.throwKeyScript.Edit();
             default:
-                return &o.throwHitScript;
+                return &o.throwHitScript.Edit();
         }
     }
 

@@ -37,13 +37,13 @@ class HitScriptOwner : public PlayTest {
             "...R.....o",
         });
         MonsterScriptEntry asker("Asker");
-        ASSERT_EQ(asker.hitScript.ParseText(kHit, FlagsForScript(ScriptSlot::MonsterHit)).status,
+        ASSERT_EQ(asker.hitScript.Edit().ParseText(kHit, FlagsForScript(ScriptSlot::MonsterHit)).status,
                   0);
         ASSERT_EQ(ask_.ParseText(kAsk, FlagsForScript(ScriptSlot::MonsterCreate)).status, 0);
         asker.createScript = ask_;
         MonsterScriptEntry maker("Maker");
         ASSERT_EQ(
-            maker.createScript.ParseText(kMake, FlagsForScript(ScriptSlot::MonsterCreate)).status,
+            maker.createScript.Edit().ParseText(kMake, FlagsForScript(ScriptSlot::MonsterCreate)).status,
             0);
         level.monsterScripts.entries.push_back(asker);
         level.monsterScripts.entries.push_back(maker);

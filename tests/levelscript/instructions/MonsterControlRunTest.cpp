@@ -78,7 +78,7 @@ TEST_F(MonsterControl, AMonsterHiddenWhileDyingFinishesDying) {
 TEST_F(MonsterControl, UnblockLetsTheMonsterPassTheObjectThatStoppedIt) {
     MoveLiveObject(ObjectNamed("C5_4"), Point(7, 3));  // right in front of M1
     MonsterScriptEntry hitter("Hitter");
-    ASSERT_EQ(hitter.hitScript.ParseText("Unblock", FlagsForScript(ScriptSlot::MonsterHit)).status,
+    ASSERT_EQ(hitter.hitScript.Edit().ParseText("Unblock", FlagsForScript(ScriptSlot::MonsterHit)).status,
               0);
     LiveMonsterScriptTable.entries.push_back(hitter);
     EXPECT_TRUE(MonsterIsBlocked(m1, Point(6, 3), Point(1, 0), HitScript::Run));

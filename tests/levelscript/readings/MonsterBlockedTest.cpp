@@ -28,7 +28,7 @@ class MonsterBlocked : public ReadingWorldTest {
     }
     // Guard's Hit script, parsed from lines.
     static void SetHitScript(const char* text) {
-        Script& hit = LiveMonsterScriptTable.entries[0].hitScript;
+        Script& hit = LiveMonsterScriptTable.entries[0].hitScript.Edit();
         ASSERT_EQ(hit.ParseText(text, 0x38).status, 0) << text;
     }
 };
