@@ -216,10 +216,13 @@ class ScriptHolder : public HolderCall<Node> {
         NestingGuard guard;
         if (!guard.Ok()) return ScriptResult(0, kNestedTooDeeply);
         const auto& kinds = Self::Kinds();
+        // What a kind that doesn't match says is not read: its miss makes no message.
+        const ScriptKindFlags tryFlags = flags | MissUnreadFlag;
         for (int32_t code : kinds.ParseOrder()) {
-            std::unique_ptr<Node> candidate = kinds.Make(code);
-            if (!candidate) continue;
-            ScriptResult result = candidate->Parse(text, flags);
+            const auto* row = kinds.Find(code);
+            if (!row || !row->make) continue;
+            std::unique_ptr<Node> candidate;
+            ScriptResult result = kinds.Try(*row, text, tryFlags, candidate);
             if (!result.status) {
                 node_ = std::move(candidate);
                 kind_ = code;
