@@ -23,6 +23,7 @@
 
 #include "base/ReplaceFile.h"
 #include "gui/MessageDialogs.h"
+#include "platform/scripted/RecordingFileSteps.h"
 #include "platform/scripted/ScriptedDevices.h"
 #include "settings/Profile.h"
 #include "support/Bytes.h"
@@ -518,6 +519,14 @@ std::vector<std::string> TemporariesUnder(const std::string& folder) {
 }
 }  // namespace
 
+// The file steps of a save that stops for good before its rename, as a save killed there would.
+class StallingRename : public RecordingFileSteps {
+  public:
+    bool Rename(const std::string&, const std::string&) override {
+        for (;;) pause();
+    }
+};
+
 // The game's saves (the profile, a screenshot, the settings) killed at random moments in a child
 // process leave half-written temporaries in the profile folder, the screenshot folder, the game
 // folder and the temporary folder; the next start clears every one of them.
@@ -552,6 +561,26 @@ TEST_F(StartUpTest, WhatAKilledSaveLeftIsGoneAfterTheNextStart) {
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
     }
+    // On a busy machine the random kills may all miss one of the saves' short windows: such a
+    // save is then killed where it waits to rename its finished temporary.
+    const auto killedBeforeRename = [&](const std::string& folder, auto save) {
+        if (leftIn(folder)) return;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            StallingRename stall;
+            ScopedFileSteps inUse(stall);
+            save();
+            _exit(0);
+        }
+        for (int wait = 0; wait < 3000 && !leftIn(folder); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    };
+    killedBeforeRename(game.File("profiles"), [&] { SaveProfile(tess, game.File("profiles")); });
+    killedBeforeRename(game.File("Screenshots"),
+                       [&] { ReplaceFileContents(game.File("Screenshots/1.bmp"), picture); });
     ASSERT_TRUE(leftIn(game.File("profiles")));
     ASSERT_TRUE(leftIn(game.File("Screenshots")));
     {
