@@ -24,6 +24,7 @@
 #include "base/ReplaceFile.h"
 #include "gui/MessageDialogs.h"
 #include "platform/scripted/ScriptedDevices.h"
+#include "settings/AudioConfig.h"
 #include "settings/Profile.h"
 #include "support/Bytes.h"
 #include "support/HostileFiles.h"
@@ -519,8 +520,8 @@ std::vector<std::string> TemporariesUnder(const std::string& folder) {
 }  // namespace
 
 // The game's saves (the profile, a screenshot, the settings) killed at random moments in a child
-// process leave half-written temporaries in the profile folder, the screenshot folder, the game
-// folder and the temporary folder; the next start clears every one of them.
+// process leave half-written temporaries in the profile folder, the screenshot folder and the
+// game folder (and maybe the temporary folder); the next start clears every one of them.
 TEST_F(StartUpTest, WhatAKilledSaveLeftIsGoneAfterTheNextStart) {
     if (!CopyBuiltGame(SavedHome(), game.Path())) GTEST_SKIP() << "game data not built yet";
     ScratchFolder temp;
@@ -537,23 +538,30 @@ TEST_F(StartUpTest, WhatAKilledSaveLeftIsGoneAfterTheNextStart) {
             if (e.path().filename().string().find(".kvtmp-") != std::string::npos) return true;
         return false;
     };
-    for (int round = 0; round < 300; ++round) {
-        if (leftIn(game.File("profiles")) && leftIn(game.File("Screenshots"))) break;
+    // The settings are saved as the game saves them: into the current folder, the game folder.
+    const std::string settings =
+        Bytes().Tag("RAuC").I16(2).I32(-1).U8(1).Str("Tess").str() + std::string(200000, 's');
+    const std::string folders[] = {game.File("profiles"), game.File("Screenshots"), game.Path()};
+    const auto leftEverywhere = [&] {
+        return std::all_of(std::begin(folders), std::end(folders), leftIn);
+    };
+    for (int round = 0; round < 450 && !leftEverywhere(); ++round) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            // Every other round the screenshot comes first, so that both are caught early on.
+            // Each round starts with another of the three saves, so that all are caught early on.
+            std::filesystem::current_path(game.Path());
             for (int n = round;; ++n) {
-                if (n % 2 == 0) SaveProfile(tess, game.File("profiles"));
-                if (n % 2 == 1) ReplaceFileContents(game.File("Screenshots/1.bmp"), picture);
+                if (n % 3 == 0) SaveProfile(tess, game.File("profiles"));
+                if (n % 3 == 1) ReplaceFileContents(game.File("Screenshots/1.bmp"), picture);
+                if (n % 3 == 2) ReplaceFileContents(kAudioConfigFile, settings);
             }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(500 + rng() % 50000));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
     }
-    ASSERT_TRUE(leftIn(game.File("profiles")));
-    ASSERT_TRUE(leftIn(game.File("Screenshots")));
+    for (const auto& folder : folders) ASSERT_TRUE(leftIn(folder)) << folder;
     {
         std::ofstream cfg(game.File("kvaudio.cfg"), std::ios::binary);
         cfg << Bytes().Tag("RAuC").I16(2).I32(-1).U8(1).Str("Tess").str();
