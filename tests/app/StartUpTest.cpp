@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string_view>
@@ -541,27 +542,30 @@ TEST_F(StartUpTest, WhatAKilledSaveLeftIsGoneAfterTheNextStart) {
     // The settings are saved as the game saves them: into the current folder, the game folder.
     const std::string settings =
         Bytes().Tag("RAuC").I16(2).I32(-1).U8(1).Str("Tess").str() + std::string(200000, 's');
-    const std::string folders[] = {game.File("profiles"), game.File("Screenshots"), game.Path()};
-    const auto leftEverywhere = [&] {
-        return std::all_of(std::begin(folders), std::end(folders), leftIn);
+    const struct {
+        std::string folder;
+        std::function<void()> save;
+    } saves[] = {
+        {game.File("profiles"), [&] { SaveProfile(tess, game.File("profiles")); }},
+        {game.File("Screenshots"),
+         [&] { ReplaceFileContents(game.File("Screenshots/1.bmp"), picture); }},
+        {game.Path(), [&] { ReplaceFileContents(kAudioConfigFile, settings); }},
     };
-    for (int round = 0; round < 450 && !leftEverywhere(); ++round) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            // Each round starts with another of the three saves, so that all are caught early on.
-            std::filesystem::current_path(game.Path());
-            for (int n = round;; ++n) {
-                if (n % 3 == 0) SaveProfile(tess, game.File("profiles"));
-                if (n % 3 == 1) ReplaceFileContents(game.File("Screenshots/1.bmp"), picture);
-                if (n % 3 == 2) ReplaceFileContents(kAudioConfigFile, settings);
+    // Each save is killed, again and again, until it has left a temporary behind.
+    for (const auto& save : saves) {
+        for (int round = 0; round < 1000 && !leftIn(save.folder); ++round) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                std::filesystem::current_path(game.Path());
+                for (;;) save.save();
             }
+            std::this_thread::sleep_for(std::chrono::microseconds(500 + rng() % 20000));
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(500 + rng() % 50000));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
     }
-    for (const auto& folder : folders) ASSERT_TRUE(leftIn(folder)) << folder;
+    for (const auto& save : saves) ASSERT_TRUE(leftIn(save.folder)) << save.folder;
     {
         std::ofstream cfg(game.File("kvaudio.cfg"), std::ios::binary);
         cfg << Bytes().Tag("RAuC").I16(2).I32(-1).U8(1).Str("Tess").str();
