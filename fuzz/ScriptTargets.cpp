@@ -139,6 +139,8 @@ const char* const kSeedScripts[] = {
     "Create Object \"o\" Invisible Type \"Crate\" At 2,2 Scripts w\nMap Reveal 1,1 To 2,2\n"
     "Monster Pattern m Scripted\nThrow w Left From 1,2 For 5 Speed 2 HitFloor\n# note",
     "Create Object \"o\" Invisible Type \"Crate\" At 2,2\nMove Monster 1 By 1,0\n",
+    // Words that reach the devices: the timer restarts at every change of speed.
+    "Game Speed 50%\nGame Speed By 200%\nGame Speed 100%\nIf GameSpeed = 100\nStop\nEnd If\n",
 };
 
 // Every script of the shipped adventure with code in it, and the seed scripts above.

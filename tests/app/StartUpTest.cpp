@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string_view>
@@ -25,6 +26,7 @@
 #include "gui/MessageDialogs.h"
 #include "platform/scripted/RecordingFileSteps.h"
 #include "platform/scripted/ScriptedDevices.h"
+#include "settings/AudioConfig.h"
 #include "settings/Profile.h"
 #include "support/Bytes.h"
 #include "support/HostileFiles.h"
@@ -528,8 +530,8 @@ class StallingRename : public RecordingFileSteps {
 };
 
 // The game's saves (the profile, a screenshot, the settings) killed at random moments in a child
-// process leave half-written temporaries in the profile folder, the screenshot folder, the game
-// folder and the temporary folder; the next start clears every one of them.
+// process leave half-written temporaries in the profile folder, the screenshot folder and the
+// game folder (and maybe the temporary folder); the next start clears every one of them.
 TEST_F(StartUpTest, WhatAKilledSaveLeftIsGoneAfterTheNextStart) {
     if (!CopyBuiltGame(SavedHome(), game.Path())) GTEST_SKIP() << "game data not built yet";
     ScratchFolder temp;
@@ -546,43 +548,51 @@ TEST_F(StartUpTest, WhatAKilledSaveLeftIsGoneAfterTheNextStart) {
             if (e.path().filename().string().find(".kvtmp-") != std::string::npos) return true;
         return false;
     };
-    for (int round = 0; round < 300; ++round) {
-        if (leftIn(game.File("profiles")) && leftIn(game.File("Screenshots"))) break;
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            // Every other round the screenshot comes first, so that both are caught early on.
-            for (int n = round;; ++n) {
-                if (n % 2 == 0) SaveProfile(tess, game.File("profiles"));
-                if (n % 2 == 1) ReplaceFileContents(game.File("Screenshots/1.bmp"), picture);
+    // The settings are saved as the game saves them: into the current folder, the game folder.
+    const std::string settings =
+        Bytes().Tag("RAuC").I16(2).I32(-1).U8(1).Str("Tess").str() + std::string(200000, 's');
+    const struct {
+        std::string folder;
+        std::function<void()> save;
+    } saves[] = {
+        {game.File("profiles"), [&] { SaveProfile(tess, game.File("profiles")); }},
+        {game.File("Screenshots"),
+         [&] { ReplaceFileContents(game.File("Screenshots/1.bmp"), picture); }},
+        {game.Path(), [&] { ReplaceFileContents(kAudioConfigFile, settings); }},
+    };
+    // Each save is killed, again and again, until it has left a temporary behind.
+    for (const auto& save : saves) {
+        for (int round = 0; round < 200 && !leftIn(save.folder); ++round) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                std::filesystem::current_path(game.Path());
+                for (;;) save.save();
             }
+            std::this_thread::sleep_for(std::chrono::microseconds(500 + rng() % 20000));
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(500 + rng() % 50000));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
     }
-    // On a busy machine the random kills may all miss one of the saves' short windows: such a
-    // save is then killed where it waits to rename its finished temporary.
-    const auto killedBeforeRename = [&](const std::string& folder, auto save) {
-        if (leftIn(folder)) return;
+    // On a busy machine the random kills may all miss a save's short window: such a save is then
+    // killed where it waits to rename its finished temporary.
+    for (const auto& save : saves) {
+        if (leftIn(save.folder)) continue;
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            std::filesystem::current_path(game.Path());
             StallingRename stall;
             ScopedFileSteps inUse(stall);
-            save();
+            save.save();
             _exit(0);
         }
-        for (int wait = 0; wait < 3000 && !leftIn(folder); ++wait)
+        for (int wait = 0; wait < 3000 && !leftIn(save.folder); ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-    };
-    killedBeforeRename(game.File("profiles"), [&] { SaveProfile(tess, game.File("profiles")); });
-    killedBeforeRename(game.File("Screenshots"),
-                       [&] { ReplaceFileContents(game.File("Screenshots/1.bmp"), picture); });
-    ASSERT_TRUE(leftIn(game.File("profiles")));
-    ASSERT_TRUE(leftIn(game.File("Screenshots")));
+    }
+    for (const auto& save : saves) ASSERT_TRUE(leftIn(save.folder)) << save.folder;
     {
         std::ofstream cfg(game.File("kvaudio.cfg"), std::ios::binary);
         cfg << Bytes().Tag("RAuC").I16(2).I32(-1).U8(1).Str("Tess").str();
