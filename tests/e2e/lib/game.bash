@@ -114,7 +114,15 @@ run_to_message_box() {
 
 # The id of the first window called $1 to appear within $2 seconds.
 find_window() {
-    timeout "$2" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
+    # A search is asked again while it finds nothing: one that meets a window going away as it
+    # looks (the splash) ends with an error.
+    local end=$((SECONDS + $2)) id
+    while ((SECONDS < end)); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+        [[ -n "$id" ]] && { echo "$id"; return 0; }
+        sleep 0.2
+    done
+    return 1
 }
 
 # A click of the left button at ($2, $3) in window $1 (of the screen when $1 is ""), held a
