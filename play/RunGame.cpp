@@ -6,14 +6,21 @@
 #include "play/LevelUnlocks.h"
 #include "play/PlayScripts.h"
 #include "play/ReplayKeyboard.h"
+#include "script/core/ScriptRun.h"
 #include "system/DisplayModes.h"
 #include "system/GameLoop.h"
 #include "system/GameSpeed.h"
+#include "system/MessageLine.h"
 #include "world/Adventure.h"
 #include "world/LiveWorld.h"
 #include "world/Player.h"
 
 namespace {
+// The room the message line and the scripts' scratch text are given at level start: more than
+// play's messages and texts take, so showing one asks for no memory.
+constexpr size_t kMessageLineRoom = 256;
+constexpr size_t kScratchTextRoom = 1024;
+
 class PlayLevelHooks : public LevelStartHooks {
   public:
     void CannotPlay(const std::string& title, const std::string& text) override {
@@ -26,6 +33,7 @@ class PlayLevelHooks : public LevelStartHooks {
         ThePlayer.timeLeft = level.timeLimit;
         SetGameSpeed(kNormalGameSpeed);
         gTick.StartLevel();
+        ActionQueue.reserve(kActionQueueRoom);
         ActionProgress = -1;
     }
 };
@@ -107,6 +115,8 @@ GameEnd EndOfGame(bool started) {
 
 bool StartLevelForPlay() {
     ScriptErrorMessage.clear();
+    ScriptErrorMessage.reserve(kMessageLineRoom);
+    ScratchText::Reserve(kScratchTextRoom);
     PlayLevelHooks hooks;
     if (!StartLevel(CurrentLevelIndex, Point(kCellPixels, kCellPixels), hooks)) return false;
     LiveMap.ClearExplored();

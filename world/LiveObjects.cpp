@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "world/LevelMap.h"
+#include "world/LiveMonsters.h"
 #include "world/LiveTables.h"
 
 std::vector<Object> LiveObjects;
@@ -10,14 +11,13 @@ LiveTables gLiveTables;
 
 void LiveTables::Reset(const Point& mapSize) {
     objectCellIndex.Reset(mapSize);
-    objectNameBuckets.Clear();
-    monsterNameBuckets.Clear();
+    objectNameBuckets.Reset(kObjectCapacity);
+    monsterNameBuckets.Reset(kMonsterCapacity);
 }
 
 void CellIndex::Reset(const Point& mapSize) {
     size_ = Point(std::max(mapSize.x, 0), std::max(mapSize.y, 0));
-    cells_.assign(size_t(size_.x) * size_t(size_.y), Ends());
-    links_.assign(kObjectCapacity, Link());
+    cells_.Reset(size_t(size_.x) * size_t(size_.y), kObjectCapacity);
 }
 
 bool CellIndex::OnMap(const Point& cell) const {
@@ -25,34 +25,15 @@ bool CellIndex::OnMap(const Point& cell) const {
 }
 
 void CellIndex::Add(int32_t index, const Point& cell) {
-    if (!OnMap(cell) || index < 0) return;
-    if (size_t(index) >= links_.size()) links_.resize(size_t(index) + 1);
-    Link& link = links_[size_t(index)];
-    if (link.cell != kNone) return;  // already on a cell
-    const size_t number = CellNumber(cell);
-    Ends& ends = cells_[number];
-    link = Link{ends.last, kNone, int32_t(number)};
-    if (ends.last == kNone) {
-        ends.first = index;
-    } else {
-        links_[size_t(ends.last)].next = index;
-    }
-    ends.last = index;
+    if (OnMap(cell)) cells_.Add(index, CellNumber(cell));
 }
 
 void CellIndex::Remove(int32_t index, const Point& cell) {
-    if (!OnMap(cell) || index < 0 || size_t(index) >= links_.size()) return;
-    Link& link = links_[size_t(index)];
-    const size_t number = CellNumber(cell);
-    if (link.cell != int32_t(number)) return;
-    Ends& ends = cells_[number];
-    (link.previous == kNone ? ends.first : links_[size_t(link.previous)].next) = link.next;
-    (link.next == kNone ? ends.last : links_[size_t(link.next)].previous) = link.previous;
-    link = Link();
+    if (OnMap(cell)) cells_.Remove(index, CellNumber(cell));
 }
 
 CellIndex::Objects CellIndex::At(const Point& cell) const {
-    return {this, OnMap(cell) ? cells_[CellNumber(cell)].first : kNone};
+    return cells_.At(OnMap(cell) ? CellNumber(cell) : SIZE_MAX);
 }
 
 void AddObjectToCell(int32_t index, const std::vector<Object>& list) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Geometry.h"
+#include "world/LinkedBuckets.h"
 #include "world/Monster.h"
 #include "world/NamedList.h"
 #include "world/Object.h"
@@ -19,30 +20,7 @@
 class CellIndex {
   public:
     // The objects on one cell, first come first.
-    class Objects {
-      public:
-        class Iterator {
-          public:
-            Iterator(const CellIndex* index, int32_t at) : index_(index), at_(at) {}
-            int32_t operator*() const { return at_; }
-            Iterator& operator++() {
-                at_ = index_->links_[size_t(at_)].next;
-                return *this;
-            }
-            bool operator!=(const Iterator& o) const { return at_ != o.at_; }
-
-          private:
-            const CellIndex* index_;
-            int32_t at_;
-        };
-        Objects(const CellIndex* index, int32_t first) : index_(index), first_(first) {}
-        Iterator begin() const { return {index_, first_}; }
-        Iterator end() const { return {index_, kNone}; }
-
-      private:
-        const CellIndex* index_;
-        int32_t first_;
-    };
+    using Objects = LinkedBuckets::Chain;
 
     void Reset(const Point& mapSize);
     void Add(int32_t index, const Point& cell);
@@ -50,23 +28,12 @@ class CellIndex {
     Objects At(const Point& cell) const;
 
   private:
-    static constexpr int32_t kNone = -1;
-    struct Ends {
-        int32_t first = kNone;
-        int32_t last = kNone;
-    };
-    struct Link {
-        int32_t previous = kNone;
-        int32_t next = kNone;
-        int32_t cell = kNone;  // the cell's number while the object is on one
-    };
     bool OnMap(const Point& cell) const;
     size_t CellNumber(const Point& cell) const {
         return size_t(cell.y) * size_t(size_.x) + size_t(cell.x);
     }
     Point size_;
-    std::vector<Ends> cells_;
-    std::vector<Link> links_;
+    LinkedBuckets cells_;
 };
 
 // The tables of the live lists, kept together so that one call empties them.
@@ -75,7 +42,8 @@ struct LiveTables {
     NameBuckets objectNameBuckets;
     NameBuckets monsterNameBuckets;
 
-    // Empty buckets, and a cell index of `mapSize` with nothing on it.
+    // Empty buckets with an entry for every index the live lists can reach, and a cell index of
+    // `mapSize` with nothing on it.
     void Reset(const Point& mapSize);
 };
 
