@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "AllocationCount.h"
+#include "ClockScript.h"
 #include "audio/SoundEffects.h"
 #include "base/Timing.h"
 #include "bench/BenchSupport.h"
@@ -51,23 +52,6 @@ constexpr int32_t kWidth = 60;
 constexpr int32_t kHeight = 40;
 constexpr int kWalkTicks = 300;
 constexpr int kWarmTicks = 240;  // the first seconds: lists and buffers reach their size
-
-// Thirteen lines that every object runs on its Clock: its variables, readings of the world,
-// arithmetic, strings and logic.
-constexpr const char* kClockScript =
-    "# The clock of every object\n"
-    "OV(1)=Add(OV(1),1)\n"
-    "If OV(1)>Mul(60,5)\n"
-    "OV(1)=0\n"
-    "OV(2)=Mod(Add(OV(2),1),1000)\n"
-    "OV$(1)=Append$(\"tick \",Str$(OV(2)))\n"
-    "End If\n"
-    "If And(ObjectX(This)<PlayerX,Not(\"abc\"=OV$(1)))\n"
-    "GV(1)=Add(GV(1),1)\n"
-    "Else\n"
-    "If Len(OV$(1))>Len(\"tick 99\")\n"
-    "End If\n"
-    "End If";
 
 // Five lines that every monster runs when it has to choose a way.
 constexpr const char* kMoveScript =

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "AllocationCount.h"
+#include "ClockScript.h"
 #include "script/conditions/BoolFunction.h"
 #include "script/core/Command.h"
 #include "script/core/Script.h"
@@ -32,22 +33,6 @@ std::chrono::duration<double, std::micro> ThreadCpuTime() {
     return std::chrono::duration<double, std::micro>(double(now.tv_sec) * 1e6 +
                                                      double(now.tv_nsec) / 1e3);
 }
-
-// An object's Clock script: its variables, readings of the world, arithmetic, strings, logic.
-constexpr const char* kClockLines =
-    "# The clock of every object\n"
-    "OV(1)=Add(OV(1),1)\n"
-    "If OV(1)>Mul(60,5)\n"
-    "OV(1)=0\n"
-    "OV(2)=Mod(Add(OV(2),1),1000)\n"
-    "OV$(1)=Append$(\"tick \",Str$(OV(2)))\n"
-    "End If\n"
-    "If And(ObjectX(This)<PlayerX,Not(\"abc\"=OV$(1)))\n"
-    "GV(1)=Add(GV(1),1)\n"
-    "Else\n"
-    "If Len(OV$(1))>Len(\"tick 99\")\n"
-    "End If\n"
-    "End If\n";
 
 // One line of each program, numbered by `n` so that no two lines are the same text.
 std::string Line(const char* format, int n) {
@@ -80,7 +65,10 @@ const Program& ProgramAt(int64_t index) {
         {"clock",
          [] {
              std::string text;
-             for (int i = 0; i < kRepeats; ++i) text += kClockLines;
+             for (int i = 0; i < kRepeats; ++i) {
+                 text += kClockScript;
+                 text += '\n';
+             }
              return text;
          }()},
         {"arithmetic", Repeated("OV(1)=Add(Mul(OV(2),%d),Sub(Div(%d,7),Mod(Neg(OV(3)),%d)))", 208)},

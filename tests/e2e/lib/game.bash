@@ -102,8 +102,7 @@ wait_game() {
 run_to_message_box() {
     local game=$1 what=$2 box
     start_game "$game"
-    box=$(timeout 60 xdotool search --sync --onlyvisible --class '^Xmessage$' 2>/dev/null |
-        head -n1) || true
+    box=$(wait_for_window 60 --class '^Xmessage$') || true
     [[ -n "$box" ]] || { cat "$game.err" >&2; fail "$what: no message box appeared"; }
     [[ "$(xdotool getwindowname "$box")" == Korvaste ]] ||
         fail "$what: the message box is titled \"$(xdotool getwindowname "$box")\""
@@ -112,17 +111,23 @@ run_to_message_box() {
     wait_game 60
 }
 
-# The id of the first window called $1 to appear within $2 seconds.
-find_window() {
-    # A search is asked again while it finds nothing: one that meets a window going away as it
-    # looks (the splash) ends with an error.
-    local end=$((SECONDS + $2)) id
+# The id of the first visible window that `xdotool search` finds with the options after $1
+# within $1 seconds. A search is asked again while it finds nothing: one that meets a window
+# going away as it looks (the splash) ends with an error.
+wait_for_window() {
+    local end=$((SECONDS + $1)) id
+    shift
     while ((SECONDS < end)); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+        id=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n1)
         [[ -n "$id" ]] && { echo "$id"; return 0; }
         sleep 0.2
     done
     return 1
+}
+
+# The id of the first window called $1 to appear within $2 seconds.
+find_window() {
+    wait_for_window "$2" --name "^$1\$"
 }
 
 # A click of the left button at ($2, $3) in window $1 (of the screen when $1 is ""), held a
