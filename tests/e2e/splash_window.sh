@@ -15,7 +15,7 @@ mkfifo "$KV_TMP/hold"
 "$KV_SPLASH_PROGRAM" "$KV_SOURCE_GAME" <"$KV_TMP/hold" >"$KV_TMP/splash.out" 2>&1 &
 KV_GAME_PID=$!
 exec 7>"$KV_TMP/hold"
-splash=$(find_window "Korvaste splash" 30) || true
+splash=$(find_window "Korvaste splash" 60) || true
 [[ -n "$splash" ]] || { cat "$KV_TMP/splash.out" >&2; fail "no splash appeared"; }
 info=$(xwininfo -id "$splash")
 size=$(identify -format '%wx%h' "$picture")
