@@ -17,30 +17,33 @@ namespace {
 void Play() {
     ChooseLevelAndPlay();
 }
-// The editors are not part of this game yet: their choices show the menu again.
-void NoEditor() {}
-
 void PlayerProfiles() {
     ProfileMenuDialog menu(ProfileMenuMode::MainMenu);
     menu.Run();  // its result does not matter here
 }
 
-void Credits() {
-    gui::MessageDialog(kGameTitle, kCreditsText).RunPlain();
-}
-
+// A choice runs its screens, or only tells its message; then the menu shows again.
 struct ChoiceAction {
     MainMenuChoice choice;
     void (*act)();
+    const char* title = nullptr;
+    const char* text = nullptr;
 };
 
-constexpr ChoiceAction kActions[] = {
+const ChoiceAction kActions[] = {
     {MainMenuChoice::Play, Play},
-    {MainMenuChoice::AdventureEditor, NoEditor},
-    {MainMenuChoice::TileSetEditor, NoEditor},
+    {MainMenuChoice::AdventureEditor, nullptr, kAdventureEditorTitle, kNoAdventureEditorText},
+    {MainMenuChoice::TileSetEditor, nullptr, kTileSetEditorTitle, kNoTileSetEditorText},
     {MainMenuChoice::Player, PlayerProfiles},
-    {MainMenuChoice::Credits, Credits},
+    {MainMenuChoice::Credits, nullptr, kGameTitle, kCreditsText},
 };
+
+void Act(const ChoiceAction& action) {
+    if (action.act != nullptr)
+        action.act();
+    else
+        gui::MessageDialog(action.title, action.text).RunPlain();
+}
 
 MainMenuChoice RunMainMenu() {
     MainMenuDialog menu;  // afresh each time: it greets whoever is the player now
@@ -49,10 +52,12 @@ MainMenuChoice RunMainMenu() {
 }
 }  // namespace
 
-StartUpNotice UnsavedProfileNotice(const std::string& name) {
+StartUpNotice UnsavedProfileNotice(const std::string& name, SavedBefore saved) {
+    const char* kept = saved == SavedBefore::FileKept
+                           ? "Its file was kept as it was before."
+                           : "It had no earlier file,\nso its progress is lost.";
     return {"Warning", "The player profile\n(" + name +
-                           ")\nfailed to save when the game last ended.\nIts file was kept as "
-                           "it was before."};
+                           ")\nfailed to save when the game last ended.\n" + kept};
 }
 
 void ShowStartUpNotices() {
@@ -71,6 +76,6 @@ void RunMainMenuLoop() {
     for (MainMenuChoice choice = RunMainMenu(); choice != MainMenuChoice::Exit;
          choice = RunMainMenu()) {
         for (const ChoiceAction& action : kActions)
-            if (action.choice == choice) action.act();
+            if (action.choice == choice) Act(action);
     }
 }

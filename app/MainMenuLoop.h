@@ -18,8 +18,10 @@ struct StartUpNotice {
 // the player rather than ending the game.
 extern std::vector<StartUpNotice> StartUpNotices;
 
+// Whether a profile that failed to save still has the file of an earlier save.
+enum class SavedBefore { FileKept, NoFile };
 // The notice for a profile that did not save when the game last ended.
-StartUpNotice UnsavedProfileNotice(const std::string& name);
+StartUpNotice UnsavedProfileNotice(const std::string& name, SavedBefore saved);
 
 // Shows the gathered notices, in order, and forgets them.
 void ShowStartUpNotices();
@@ -32,3 +34,13 @@ void RunMainMenuLoop();
 
 // The credits: who made the game and what it is built on.
 extern const char* const kCreditsText;
+
+// What the editors' buttons tell: the editors are not part of this game.
+inline constexpr const char* kAdventureEditorTitle = "Adventure Editor";
+inline constexpr const char* kNoAdventureEditorText =
+    "The Adventure Editor is not part of this game.\nAdventures can be played here,\n"
+    "but not made or changed.";
+inline constexpr const char* kTileSetEditorTitle = "Tile Set Editor";
+inline constexpr const char* kNoTileSetEditorText =
+    "The Tile Set Editor is not part of this game.\nTile sets can be used here,\n"
+    "but not made or changed.";

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "app/MainMenuLoop.h"
 #include "app/ShutDown.h"
@@ -14,7 +15,10 @@
 #include "audio/SoundDrivers.h"
 #include "base/Fatal.h"
 #include "base/Random.h"
+#include "base/records/DatafileManifest.h"
 #include "content/GameDatafiles.h"
+#include "graphics/PlayerCharacter.h"
+#include "graphics/TileSet.h"
 #include "gui/HelpHook.h"
 #include "help/HelpScreen.h"
 #include "platform/Devices.h"
@@ -35,6 +39,7 @@
 #include "system/DisplayPages.h"
 #include "system/GameLoop.h"
 #include "system/GameSpeed.h"
+#include "system/Hotkeys.h"
 #include "world/Adventure.h"
 #include "world/TypeTables.h"
 
@@ -70,10 +75,13 @@ void EnterGameFolder() {
     const auto folder = GameFolder();
     if (!folder || !EnterFolder(*folder))
         FatalExit("Unable to access game datafiles.", kExitFatalRunTime);
-    // What a crash during a save left behind.
-    for (const std::string& place : {std::string("."), std::string(kProfileFolder),
-                                     std::string(kAdventureFolder), TempFolder()})
+    // What a crash during a save left behind, in every folder the game writes to.
+    for (const std::string& place :
+         {std::string("."), std::string(kProfileFolder), std::string(kAdventureFolder),
+          std::string(kScreenshotFolder), TempFolder()})
         RemoveStaleTemporaries(place);
+    // A new player's progress needs somewhere to go; saving tries again if this fails.
+    MakeProfileFolder();
 }
 
 void InstallLibrary() {
@@ -105,10 +113,37 @@ void OpenDisplay() {
         FatalExit("Problem setting graphics mode:-\n" + Devices().display->ErrorText(),
                   kExitFatalStartUp);
     }
+    CloseSplash();  // the game's own window is up
+}
+
+// The manifest vouches for every datafile; one that is missing or damaged is named itself
+// before any datafile it lists is blamed.
+void CheckManifest() {
+    std::vector<std::string> names;
+    for (int i = 0; i < kGameDatafileCount; ++i)
+        names.push_back(Datafile(GameDatafile(i)).fileName);
+    if (!ManifestListsAll(names)) FatalExit(MissingFileMessage(kManifestFile), kExitFatalStartUp);
+}
+
+// The datafiles read later in the run (help on F1, the standard tile set and character when a
+// level starts) are checked now, so a missing or damaged one ends the start, not a game.
+void CheckLaterDatafiles() {
+    const struct {
+        GameDatafile file;
+        std::string message;
+    } later[] = {
+        {GameDatafile::Help, help::kHelpDatafileMissing},
+        {GameDatafile::TileSet, StandardFileMissingText(kTileSetKind)},
+        {GameDatafile::Character, StandardFileMissingText(kCharacterKind)},
+    };
+    for (const auto& file : later)
+        if (!DatafileMatchesManifest(Datafile(file.file).fileName))
+            FatalExit(file.message, kExitFatalStartUp);
 }
 
 void LoadRunData() {
     Devices().mouse->ShowPointer(nullptr);
+    CheckManifest();
     if (!ShowLoadingScreen())
         FatalExit(MissingFileMessage(Datafile(GameDatafile::LoadingScreen).fileName),
                   kExitFatalStartUp);
@@ -121,6 +156,7 @@ void LoadRunData() {
         FatalExit(MissingFileMessage(Datafile(GameDatafile::Graphics).fileName), kExitFatalStartUp);
     if (SoundDatafile == nullptr)
         FatalExit(MissingFileMessage(Datafile(GameDatafile::Sound).fileName), kExitFatalStartUp);
+    CheckLaterDatafiles();
     CreatePatternBitmap();
     ReserveLiveLists();
     NewAdventure();
@@ -157,8 +193,11 @@ void ReinstallSound() {
 }
 
 void GatherStartUpNotices() {
-    if (const auto unsaved = TakeUnsavedProfileNote())
-        StartUpNotices.push_back(UnsavedProfileNotice(*unsaved));
+    if (const auto unsaved = TakeUnsavedProfileNote()) {
+        const SavedBefore saved =
+            ProfileFileExists(*unsaved) ? SavedBefore::FileKept : SavedBefore::NoFile;
+        StartUpNotices.push_back(UnsavedProfileNotice(*unsaved, saved));
+    }
 }
 
 // The last player's profile, or the profile menu; leaving that without a player ends the game.
@@ -224,6 +263,10 @@ int RunProgram() {
     FlushInput();
     ReinstallSound();
     LoadMusic();
+    if (MusicTune == nullptr) {
+        std::fprintf(stderr, "%s: \"%s\" is missing or damaged: the game plays without music.\n",
+                     kGameTitle, Datafile(GameDatafile::Music).fileName);
+    }
     // F1 and the Help buttons of every screen, the start-up profile menu's too, open the help
     // screen from here on.
     GameHelpWorld helpWorld;

@@ -9,6 +9,5 @@
 
 bool ReplaceFileContents(const std::string& path, const std::string& bytes);
 
-// The whole content of a file; false when it can't be read.
-bool ReadWholeFile(const std::string& path, std::string& bytes);
+// The whole content of `path`, created or emptied first.
 bool WriteWholeFile(const std::string& path, const std::string& bytes);

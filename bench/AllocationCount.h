@@ -9,5 +9,8 @@ namespace bench {
 
 // The allocations made so far by the whole program.
 uint64_t Allocations();
+// The bytes the program holds now in blocks from operator new (each block counted at the size
+// the allocator gave it).
+int64_t LiveBytes();
 
 }  // namespace bench

@@ -1,12 +1,19 @@
 // Headless play, measured tick by tick with the player walking back and forth:
 // - BM_GameTickMaxContent: a level at the most the game allows, every object and monster
 //   running scripts: 1500 objects of kinds whose scripts run, each with a 13-line Clock script,
-//   and 100 monsters with the Scripted pattern and a 5-line Move script. Reports p50_ms and
-//   p99_ms of one tick (goal: p99 at most 0.2 ms), allocs_per_tick in the steady ticks after
-//   the first seconds (goal: 0) and realtime_x, how many times faster than the game's own
-//   speed the ticks ran (goal: at least 100).
+//   and 100 monsters with the Scripted pattern and a 5-line Move script. Reports p50 and p99 of
+//   one tick in CPU time (cpu_p50_ms, cpu_p99_ms; goal: p99 at most 0.2 ms) beside the same in
+//   wall time (p50_ms, p99_ms: on a loaded machine these count the time other programs took),
+//   allocs_per_tick in the steady ticks after the first seconds (goal: 0) and realtime_x, how
+//   many times faster than the game's own speed the ticks ran (goal: at least 100).
+// - BM_LevelStartMaxContent: the start of that level (its lists, scripts and map made live),
+//   start_ms in CPU time and the allocations of one start.
 // - BM_HeadlessShippedLevels: the four levels of the shipped adventure in turn, realtime_x
 //   (goal: at least 10,000).
+// - BM_ShippedRecordings: every recording of the shipped adventure played tick by tick, each
+//   until its level is won, its life is over or its keys run out. Reports allocs_per_tick in
+//   the steady ticks (all but the first seconds; goal: 0) for all of them and for each
+//   recording by name, and the CPU p99 of a tick.
 
 #include <allegro.h>
 #include <benchmark/benchmark.h>
@@ -16,18 +23,22 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "AllocationCount.h"
+#include "ClockScript.h"
 #include "audio/SoundEffects.h"
 #include "base/Timing.h"
 #include "bench/BenchSupport.h"
 #include "platform/scripted/ScriptedDevices.h"
 #include "play/ActionQueue.h"
 #include "play/GameTick.h"
+#include "play/Replay.h"
+#include "play/ReplayKeyboard.h"
 #include "play/RunGame.h"
 #include "system/DisplayModes.h"
 #include "world/Adventure.h"
@@ -41,23 +52,6 @@ constexpr int32_t kWidth = 60;
 constexpr int32_t kHeight = 40;
 constexpr int kWalkTicks = 300;
 constexpr int kWarmTicks = 240;  // the first seconds: lists and buffers reach their size
-
-// Thirteen lines that every object runs on its Clock: its variables, readings of the world,
-// arithmetic, strings and logic.
-constexpr const char* kClockScript =
-    "# The clock of every object\n"
-    "OV(1)=Add(OV(1),1)\n"
-    "If OV(1)>Mul(60,5)\n"
-    "OV(1)=0\n"
-    "OV(2)=Mod(Add(OV(2),1),1000)\n"
-    "OV$(1)=Append$(\"tick \",Str$(OV(2)))\n"
-    "End If\n"
-    "If And(ObjectX(This)<PlayerX,Not(\"abc\"=OV$(1)))\n"
-    "GV(1)=Add(GV(1),1)\n"
-    "Else\n"
-    "If Len(OV$(1))>Len(\"tick 99\")\n"
-    "End If\n"
-    "End If";
 
 // Five lines that every monster runs when it has to choose a way.
 constexpr const char* kMoveScript =
@@ -117,6 +111,21 @@ void EnsureHeadlessLibrary() {
     (void)installed;
 }
 
+// The wall time and the CPU time of this thread, in milliseconds.
+struct TickTime {
+    double wall = 0;
+    double cpu = 0;
+
+    static TickTime Now() {
+        timespec cpu{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+        const auto wall = std::chrono::steady_clock::now().time_since_epoch();
+        return {std::chrono::duration<double, std::milli>(wall).count(),
+                double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6};
+    }
+    TickTime operator-(const TickTime& o) const { return {wall - o.wall, cpu - o.cpu}; }
+};
+
 // Play without a window: silent sounds, scripted keys, the tick run by hand.
 class HeadlessPlay {
   public:
@@ -141,22 +150,27 @@ class HeadlessPlay {
         return StartLevelForPlay();
     }
 
-    // One tick, the player turning every few seconds; its time in milliseconds. The
-    // allocations of the tick itself (not of the scripted keys) are added to Allocations().
-    double Tick() {
+    // One tick, the player turning every few seconds; its times. The allocations of the tick
+    // itself (not of the scripted keys) are added to Allocations().
+    TickTime Tick() {
         if (walked_ % kWalkTicks == 0) {
             devices_.keyboard.ReleaseAll();
             devices_.keyboard.Press((walked_ / kWalkTicks) % 2 == 0 ? KEY_RIGHT : KEY_LEFT);
         }
         ++walked_;
+        return TimedTick();
+    }
+    // One tick with the keys as they are.
+    TickTime TimedTick() {
         const uint64_t before = bench::Allocations();
-        const auto start = std::chrono::steady_clock::now();
+        const TickTime start = TickTime::Now();
         GameTick();
-        const auto end = std::chrono::steady_clock::now();
+        const TickTime end = TickTime::Now();
         allocations_ += bench::Allocations() - before;
-        return std::chrono::duration<double, std::milli>(end - start).count();
+        return end - start;
     }
     uint64_t Allocations() const { return allocations_; }
+    Keyboard& Keys() { return devices_.keyboard; }
 
   private:
     ScriptedDevices devices_;
@@ -172,6 +186,33 @@ double Percentile(std::vector<double> values, int percent) {
     return values[std::min(values.size() - 1, values.size() * size_t(percent) / 100)];
 }
 
+// The times of many ticks, summed up as counters: wall and CPU percentiles side by side.
+class TickTimes {
+  public:
+    void Reserve(size_t n) {
+        wall_.reserve(n);
+        cpu_.reserve(n);
+    }
+    void Add(const TickTime& t) {
+        wall_.push_back(t.wall);
+        cpu_.push_back(t.cpu);
+        wallTotal_ += t.wall;
+    }
+    size_t Count() const { return wall_.size(); }
+    double WallTotal() const { return wallTotal_; }
+    void Report(benchmark::State& state) const {
+        state.counters["p50_ms"] = Percentile(wall_, 50);
+        state.counters["p99_ms"] = Percentile(wall_, 99);
+        state.counters["cpu_p50_ms"] = Percentile(cpu_, 50);
+        state.counters["cpu_p99_ms"] = Percentile(cpu_, 99);
+    }
+
+  private:
+    std::vector<double> wall_;
+    std::vector<double> cpu_;
+    double wallTotal_ = 0;
+};
+
 // How many times faster than the game's own speed `ticks` ticks took `ms` milliseconds.
 double RealTimeMultiple(size_t ticks, double ms) {
     return ms > 0 ? double(ticks) * 1000.0 / double(TicksPerSecond) / ms : 0;
@@ -185,22 +226,19 @@ void BM_GameTickMaxContent(benchmark::State& state) {
         return;
     }
     for (int i = 0; i < kWarmTicks; ++i) play.Tick();
-    std::vector<double> ticks;
-    ticks.reserve(size_t(state.max_iterations));
+    TickTimes ticks;
+    ticks.Reserve(size_t(state.max_iterations));
     const uint64_t allocationsBefore = play.Allocations();
-    for (auto _ : state) ticks.push_back(play.Tick());
+    for (auto _ : state) ticks.Add(play.Tick());
     const uint64_t allocations = play.Allocations() - allocationsBefore;
-    double total = 0;
-    for (double t : ticks) total += t;
     size_t scripted = 0;
     for (const Object& o : LiveObjects) scripted += o.Type().usesScripts && o.clockScript.HasCode();
-    state.counters["p50_ms"] = Percentile(ticks, 50);
-    state.counters["p99_ms"] = Percentile(ticks, 99);
+    ticks.Report(state);
     state.counters["p99_goal_ms"] = 0.2;
     state.counters["allocs_per_tick"] =
-        ticks.empty() ? 0 : double(allocations) / double(ticks.size());
+        ticks.Count() == 0 ? 0 : double(allocations) / double(ticks.Count());
     state.counters["allocs_goal"] = 0;
-    state.counters["realtime_x"] = RealTimeMultiple(ticks.size(), total);
+    state.counters["realtime_x"] = RealTimeMultiple(ticks.Count(), ticks.WallTotal());
     state.counters["realtime_goal"] = 100;
     state.counters["clock_scripts"] = double(scripted);
     state.counters["monsters"] = double(LiveMonsters.size());
@@ -210,6 +248,28 @@ void BM_GameTickMaxContent(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_GameTickMaxContent)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelStartMaxContent(benchmark::State& state) {
+    HeadlessPlay play;
+    BuildMaxLevel();
+    uint64_t allocations = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        const uint64_t before = bench::Allocations();
+        const TickTime start = TickTime::Now();
+        if (!StartLevel(0, Point(48, 48))) {
+            state.SkipWithError("the level can't be started");
+            return;
+        }
+        cpu += (TickTime::Now() - start).cpu;
+        allocations += bench::Allocations() - before;
+    }
+    const double starts = double(std::max<int64_t>(state.iterations(), 1));
+    state.counters["start_ms"] = cpu / starts;
+    state.counters["allocs_per_start"] = double(allocations) / starts;
+    state.counters["objects"] = double(LiveObjects.size());
+}
+BENCHMARK(BM_LevelStartMaxContent)->Unit(benchmark::kMillisecond);
 
 std::string ShippedAdventurePath() {
     const char* home = std::getenv("KORVASTE_HOME");
@@ -233,12 +293,108 @@ void BM_HeadlessShippedLevels(benchmark::State& state) {
                 state.SkipWithError("a shipped level can't be started");
                 return;
             }
-            for (int i = 0; i < kTicksPerLevel; ++i, ++ticks) total += play.Tick();
+            for (int i = 0; i < kTicksPerLevel; ++i, ++ticks) total += play.Tick().wall;
         }
     }
     state.counters["realtime_x"] = RealTimeMultiple(ticks, total);
     state.counters["realtime_goal"] = 10000;
 }
 BENCHMARK(BM_HeadlessShippedLevels)->Unit(benchmark::kMillisecond);
+
+// The recording's level (1-4) from its name, "level<N>-...", as a slot; -1 for none.
+int RecordingSlot(const std::filesystem::path& file) {
+    const std::string name = file.stem().string();
+    if (name.size() < 6 || name.compare(0, 5, "level") != 0) return -1;
+    const int level = name[5] - '0';
+    return level >= 1 && level <= kLevelsPerAdventure ? level - 1 : -1;
+}
+
+std::vector<std::filesystem::path> ShippedRecordings() {
+    std::vector<std::filesystem::path> files;
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(KORVASTE_RECORDINGS, missing))
+        if (entry.path().extension() == ".kvr" && RecordingSlot(entry.path()) >= 0)
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The recording's keys in front of the scripted keyboard while the scope lasts.
+class RecordedKeys {
+  public:
+    RecordedKeys(Keyboard& inner, std::vector<ReplayStep> steps)
+        : keyboard_(inner, std::move(steps)) {
+        DeviceSet devices = Devices();
+        devices.keyboard = &keyboard_;
+        previous_ = UseDevices(devices);
+    }
+    ~RecordedKeys() { UseDevices(previous_); }
+    RecordedKeys(const RecordedKeys&) = delete;
+    RecordedKeys& operator=(const RecordedKeys&) = delete;
+    void NextTick() { keyboard_.NextTick(); }
+
+  private:
+    ReplayKeyboard keyboard_;
+    DeviceSet previous_{};
+};
+
+// Plays `file` from its level's start: the steady ticks' times go to `times`; gives the steady
+// ticks' allocations and count, or false when the recording or level can't be played.
+bool PlayRecording(const std::filesystem::path& file, TickTimes& times, uint64_t& allocations,
+                   size_t& steadyTicks) {
+    std::vector<ReplayStep> steps;
+    std::string error;
+    if (!ReadReplay(file.string(), steps, error)) return false;
+    int64_t length = 0;
+    for (const ReplayStep& step : steps) length += step.ticks;
+    HeadlessPlay play;
+    if (!LoadAdventure(ShippedAdventurePath())) return false;
+    CurrentLevelIndex = RecordingSlot(file);
+    if (!play.Start()) return false;
+    RecordedKeys keys(play.Keys(), std::move(steps));
+    for (int64_t tick = 0; tick < length; ++tick) {
+        keys.NextTick();
+        const uint64_t before = play.Allocations();
+        const TickTime time = play.TimedTick();
+        if (tick >= kWarmTicks) {
+            times.Add(time);
+            allocations += play.Allocations() - before;
+            ++steadyTicks;
+        }
+        if (gTick.levelCompleted || DeathFinished()) break;
+    }
+    return true;
+}
+
+void BM_ShippedRecordings(benchmark::State& state) {
+    const std::vector<std::filesystem::path> files = ShippedRecordings();
+    if (files.empty()) {
+        state.SkipWithError("no recordings of the shipped adventure");
+        return;
+    }
+    TickTimes times;
+    uint64_t allocations = 0;
+    size_t steadyTicks = 0;
+    for (auto _ : state) {
+        for (const auto& file : files) {
+            uint64_t fileAllocations = 0;
+            size_t fileTicks = 0;
+            if (!PlayRecording(file, times, fileAllocations, fileTicks)) {
+                state.SkipWithError("a recording can't be played");
+                return;
+            }
+            state.counters["allocs_" + file.stem().string()] =
+                fileTicks ? double(fileAllocations) / double(fileTicks) : 0;
+            allocations += fileAllocations;
+            steadyTicks += fileTicks;
+        }
+    }
+    times.Report(state);
+    state.counters["recordings"] = double(files.size());
+    state.counters["steady_ticks"] = double(steadyTicks) / double(state.iterations());
+    state.counters["allocs_per_tick"] = steadyTicks ? double(allocations) / double(steadyTicks) : 0;
+    state.counters["allocs_goal"] = 0;
+}
+BENCHMARK(BM_ShippedRecordings)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

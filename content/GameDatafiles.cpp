@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include "base/records/DatafileCheck.h"
 #include "base/records/DatafileManifest.h"
 
 DATAFILE* GraphicsDatafile = nullptr;
@@ -11,10 +12,7 @@ DATAFILE* LoadGameDatafile(GameDatafile which) {
     const DatafileInfo& info = Datafile(which);
     // The library's loader trusts the file's own sizes: a damaged file must never reach it.
     if (!DatafileMatchesManifest(info.fileName)) return nullptr;
-    packfile_password(info.password);
-    DATAFILE* data = load_datafile(info.fileName);
-    packfile_password(nullptr);
-    return data;
+    return LoadCheckedDatafile(info.fileName, info.password);
 }
 
 void UnloadGameDatafile(DATAFILE*& data) {

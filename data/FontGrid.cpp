@@ -51,6 +51,10 @@ Box MakeBox(const TextRaster& raster, const FontSpec& font, int ch, int cellHeig
     // Monospaced cells centre each glyph; proportional boxes keep the glyph's own bearing.
     int originX = font.cellWidth ? (font.cellWidth - g.width) / 2 - g.left : 0;
     int baseline = std::min(raster.Ascent(), cellHeight - 1);
+    // A glyph wholly under the baseline (the underscore, which lies below the descenders) is
+    // lifted onto the box's foot where it would reach past it, rather than cut off.
+    const int overhang = baseline - g.top + g.height - cellHeight;
+    if (g.top <= 0 && overhang > 0) baseline -= std::min(overhang, baseline - g.top);
     for (int y = 0; y < g.height; ++y)
         for (int x = 0; x < g.width; ++x) {
             int bx = originX + g.left + x, by = baseline - g.top + y;

@@ -133,14 +133,16 @@ void GamePanel(StylePainter& p, Canvas& c) {
     p.Well(450, 210, 477, 334);
     p.Label("OBJECTIVE", 520, 194, 12);
     p.Well(508, 226, 626, 272);
-    p.Panel(436, 346, 631, 436, 48);
+    // The pockets' panel leaves room under the wells for names of two lines.
+    const int namesFoot = PocketNameY + PocketNameLineStep + 14;
+    p.Panel(436, 346, 631, namesFoot, 48);
     for (int k = 0; k < 3; ++k) {
         int x = PocketX + PocketStep * k;
         p.Well(x - 3, PocketY - 3, x + PocketSize + 2, PocketY + PocketSize + 2);
     }
     // The message line sits at the foot of the screen: plain dark for readable text.
-    c.FillRect(0, 440, 639, 479, Rgb{10, 10, 12});
-    c.FillRect(0, 438, 639, 439, Shade(Colours::Hazard, 0.5));
+    c.FillRect(0, namesFoot + 4, 639, 479, Rgb{10, 10, 12});
+    c.FillRect(0, namesFoot + 2, 639, namesFoot + 3, Shade(Colours::Hazard, 0.5));
 }
 
 struct ScreenPainter {

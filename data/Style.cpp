@@ -108,16 +108,16 @@ void StylePainter::Area(const HotArea& a) {
             EditField(r, a.face);
             break;
         case HotAreaKind::ListScroll: {
-            ListScrollParts p = SplitListScroll(r);
+            ListScrollParts p = SplitListScroll(r, a.bars);
             c_.FillRect(r.Left(), r.Top(), r.Right(), r.Bottom(), Colours::Groove);
-            ListFrame(r);
+            ListFrame(p.list);
             ScrollTrack(p.horizontalBar, true);
             ScrollTrack(p.verticalBar, false);
             if (*a.face) Label(a.face, r.Left(), r.Top() - 20, 14);
             break;
         }
         case HotAreaKind::LevelScroller:
-            LevelScrollerFrame(r);
+            LevelScrollerFrame(r, a.bars);
             break;
     }
 }
@@ -205,9 +205,7 @@ void StylePainter::EditField(const Rect& r, const std::string& label) {
     if (!label.empty()) LabelRight(label, r.Left() - 12, (r.Top() + r.Bottom()) / 2, 16);
 }
 
-void StylePainter::ListFrame(const Rect& r) {
-    ListScrollParts p = SplitListScroll(r);
-    const Rect& l = p.list;
+void StylePainter::ListFrame(const Rect& l) {
     c_.FillRect(l.Left() - 4, l.Top() - 4, l.Right() + 4, l.Bottom() + 4, Colours::Groove);
     Well(l.Left() - 2, l.Top() - 2, l.Right() + 2, l.Bottom() + 2);
 }
@@ -246,8 +244,8 @@ void StylePainter::ScrollTrack(const Rect& r, bool horizontal) {
     }
 }
 
-void StylePainter::LevelScrollerFrame(const Rect& r) {
-    LevelScrollerParts p = SplitLevelScroller(r, 32, 32);
+void StylePainter::LevelScrollerFrame(const Rect& r, int bars) {
+    LevelScrollerParts p = SplitLevelScroller(r, bars, bars);
     c_.FillRect(r.Left(), r.Top(), r.Right(), r.Bottom(), Colours::Groove);
     const Rect& v = p.view;
     c_.FillRect(v.Left() - 4, v.Top() - 4, v.Right() + 4, v.Bottom() + 4,

@@ -70,9 +70,9 @@ class StylePainter {
     void CheckBoxSocket(const Rect& r, const std::string& label);
     void SliderTrack(const Rect& r);
     void EditField(const Rect& r, const std::string& label);
-    void ListFrame(const Rect& r);
+    void ListFrame(const Rect& list);  // the sunken frame around the list part
     void ScrollTrack(const Rect& r, bool horizontal);
-    void LevelScrollerFrame(const Rect& r);
+    void LevelScrollerFrame(const Rect& r, int bars);
     void Arrow(const Rect& square, int direction);  // 0 left, 1 right, 2 up, 3 down
 
   private:

@@ -1,8 +1,8 @@
 #pragma once
 
 // The fuzz targets of the game: one entry per kind of input a player can hand the game (an
-// adventure, a level, a profile, the audio settings, a container file, script text and script
-// records). Each target takes any bytes and must neither crash, hang, leak nor use unbounded
+// adventure, a level, a profile, the audio settings, a container file, a datafile of pictures or
+// sounds, script text and script records). Each target takes any bytes and must neither crash, hang, leak nor use unbounded
 // memory; each names the seeds it starts from, taken from the built game folder.
 
 #include <cstdint>

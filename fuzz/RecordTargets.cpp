@@ -1,14 +1,19 @@
 // The targets of the stored files: an adventure's records, one level (then started), a
-// profile, the audio settings and the file container.
+// profile, the audio settings, the file container and a datafile of the library.
+
+#include <allegro.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
 #include "base/ReplaceFile.h"
+#include "base/records/DatafileCheck.h"
 #include "base/records/FileContainer.h"
+#include "content/DataFiles.h"
 #include "fuzz/FuzzTargets.h"
 #include "fuzz/FuzzTargetsTable.h"
+#include "platform/RegularFile.h"
 #include "platform/TempFile.h"
 #include "settings/AudioConfig.h"
 #include "settings/Profile.h"
@@ -85,6 +90,28 @@ void RunContainer(const std::string& input) {
     (void)LoadContainerFile(box->Path(), plain->Path(), &value);
 }
 
+// A datafile's first byte picks the password it is read under: one of the game's datafiles
+// or (past them) none. What the check passes must load.
+const char* DatafilePassword(uint8_t pick) {
+    const int which = pick % (kGameDatafileCount + 1);
+    return which < kGameDatafileCount ? Datafile(GameDatafile(which)).password : nullptr;
+}
+
+void RunDatafile(const std::string& input) {
+    if (input.empty()) return;
+    PrepareFuzzWorld();
+    const char* password = DatafilePassword(uint8_t(input[0]));
+    const std::string_view file = std::string_view(input).substr(1);
+    if (!DatafileFault(file, password).empty()) return;
+    const auto temp = TempFile::Create();
+    if (!temp || !WriteWholeFile(temp->Path(), std::string(file))) return;
+    set_color_depth(8);
+    DATAFILE* data = LoadCheckedDatafile(temp->Path(), password);
+    set_color_depth(16);
+    Expect(data != nullptr);
+    unload_datafile(data);
+}
+
 // ---- seeds from the game folder ----
 
 // The shipped adventure's header without its picture (version 0: only the name), then its
@@ -123,7 +150,7 @@ std::vector<std::string> ProfileSeeds(const std::string& gameFolder) {
         const auto plain = TempFile::Create();
         std::string bytes;
         if (plain && LoadContainerFile(entry.path().string(), plain->Path()) &&
-            ReadWholeFile(plain->Path(), bytes))
+            ReadWholeFile(plain->Path(), bytes, container_format::kMaxContainerBytes))
             seeds.push_back(bytes);
     }
     return seeds;
@@ -136,7 +163,8 @@ std::vector<std::string> AudioConfigSeeds(const std::string& gameFolder) {
     config.lastProfileName = "Fuzz";
     std::vector<std::string> seeds = {Saved(config)};
     std::string bytes;
-    if (ReadWholeFile(gameFolder + "/" + kAudioConfigFile, bytes)) seeds.push_back(bytes);
+    if (ReadWholeFile(gameFolder + "/" + kAudioConfigFile, bytes, AudioConfig::kMostStoredBytes))
+        seeds.push_back(bytes);
     return seeds;
 }
 
@@ -150,8 +178,20 @@ std::vector<std::string> ContainerSeeds(const std::string&) {
     for (int variant = 0; variant < int(container_format::kVariants.size()); ++variant) {
         std::string bytes;
         if (SaveContainerFileAs(plain->Path(), box->Path(), variant, 0x1234) &&
-            ReadWholeFile(box->Path(), bytes))
+            ReadWholeFile(box->Path(), bytes, container_format::kMaxContainerBytes))
             seeds.push_back(bytes);
+    }
+    return seeds;
+}
+
+// Every datafile of the game folder behind the byte that picks its password.
+std::vector<std::string> DatafileSeeds(const std::string& gameFolder) {
+    std::vector<std::string> seeds;
+    for (int which = 0; which < kGameDatafileCount; ++which) {
+        std::string bytes;
+        if (ReadWholeFile(gameFolder + "/" + Datafile(GameDatafile(which)).fileName, bytes,
+                          datafile_format::kMaxFileBytes))
+            seeds.push_back(char(which) + bytes);
     }
     return seeds;
 }
@@ -164,4 +204,5 @@ void AddRecordTargets(std::vector<FuzzTarget>& targets) {
     targets.push_back({"profile", RunProfile, ProfileSeeds});
     targets.push_back({"audio_config", RunAudioConfig, AudioConfigSeeds});
     targets.push_back({"container", RunContainer, ContainerSeeds});
+    targets.push_back({"datafile", RunDatafile, DatafileSeeds});
 }

@@ -99,11 +99,12 @@ void ForEachLevelScript(const Level& level, Fn fn) {
          {&level.moveScript, &level.treasureScript, &level.robotScript, &level.lifeScript})
         fn(*s);
     for (const auto& o : level.objects)
-        for (const Script* s : {&o.collectScript, &o.useScript, &o.dropScript, &o.clockScript,
-                                &o.throwKeyScript, &o.throwHitScript})
+        for (const SharedScript* s : {&o.collectScript, &o.useScript, &o.dropScript, &o.clockScript,
+                                      &o.throwKeyScript, &o.throwHitScript})
             fn(*s);
     for (const auto& e : level.monsterScripts.entries)
-        for (const Script* s : {&e.moveScript, &e.hitScript, &e.createScript, &e.destroyScript})
+        for (const SharedScript* s :
+             {&e.moveScript, &e.hitScript, &e.createScript, &e.destroyScript})
             fn(*s);
     const Point size = level.map.Size();
     for (int32_t y = 0; y < size.y; ++y)
@@ -138,6 +139,8 @@ const char* const kSeedScripts[] = {
     "Create Object \"o\" Invisible Type \"Crate\" At 2,2 Scripts w\nMap Reveal 1,1 To 2,2\n"
     "Monster Pattern m Scripted\nThrow w Left From 1,2 For 5 Speed 2 HitFloor\n# note",
     "Create Object \"o\" Invisible Type \"Crate\" At 2,2\nMove Monster 1 By 1,0\n",
+    // Words that reach the devices: the timer restarts at every change of speed.
+    "Game Speed 50%\nGame Speed By 200%\nGame Speed 100%\nIf GameSpeed = 100\nStop\nEnd If\n",
 };
 
 // Every script of the shipped adventure with code in it, and the seed scripts above.

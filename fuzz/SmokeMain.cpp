@@ -62,6 +62,7 @@ int Replay(const FuzzTarget& target, int argc, char** argv) {
         std::ifstream in(argv[i], std::ios::binary);
         target.run(std::string{std::istreambuf_iterator<char>(in), {}});
     }
+    ReleaseFuzzWorld();
     return 0;
 }
 

@@ -14,8 +14,11 @@ logs=$build/fuzz-logs
 mkdir -p "$logs"
 "$build/fuzz/kvfuzz_smoke" --seeds "$corpus"
 run_target() {
-    local build=$1 runs=$2 corpus=$3 logs=$4 target=$5
-    if "$build/fuzz/kvfuzz_$target" -runs="$runs" -timeout=20 -print_final_stats=1 \
+    local build=$1 runs=$2 corpus=$3 logs=$4 target=$5 extra=()
+    # Whole datafiles of megabytes run some twenty a second: inputs up to 64 KB (the character
+    # and the music datafiles whole, the others cut) run hundreds a second.
+    [[ $target == datafile ]] && extra=(-max_len=65536)
+    if "$build/fuzz/kvfuzz_$target" -runs="$runs" -timeout=20 -print_final_stats=1 "${extra[@]}" \
         -artifact_prefix="$logs/$target-" "$corpus/$target" >"$logs/$target.log" 2>&1; then
         echo "$target: $(grep -o 'Done [0-9]* runs' "$logs/$target.log")"
     else

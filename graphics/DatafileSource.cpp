@@ -1,12 +1,11 @@
 #include "graphics/DatafileSource.h"
 
-#include <allegro.h>
-
 #include <optional>
 #include <sstream>
 
 #include "base/Fatal.h"
 #include "base/FileNames.h"
+#include "base/records/DatafileCheck.h"
 #include "base/records/DatafileManifest.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -36,13 +35,10 @@ DATAFILE* DatafileSource::Load(const std::string& path, const char* password) {
     const auto resolved = ResolveNoCase(path);
     if (!resolved) return nullptr;
     // A datafile the data tool wrote must be whole before the library's loader sees it; a
-    // player's own tile set or character isn't listed and loads as it is.
+    // player's own tile set or character isn't listed, and its bytes are checked as they are.
     const std::string inFolder = resolved->rfind("./", 0) == 0 ? resolved->substr(2) : *resolved;
     if (CheckAgainstManifest(inFolder) == ManifestCheck::Differs) return nullptr;
-    packfile_password(password);
-    DATAFILE* data = load_datafile(resolved->c_str());
-    packfile_password(nullptr);
-    return data;
+    return LoadCheckedDatafile(*resolved, password);
 }
 
 void LoaderNotices::Missing(const std::string& title, const std::string& text) {

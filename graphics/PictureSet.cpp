@@ -49,6 +49,10 @@ std::string FatalText(const PictureSetKind& kind, const std::string& problem) {
 }
 }  // namespace
 
+std::string StandardFileMissingText(const PictureSetKind& kind) {
+    return FatalText(kind, "not be found");
+}
+
 std::string DatafileProblem(const DATAFILE* data, const PictureSetKind& kind) {
     if (data == nullptr) return "it could not be read";
     const int count = EntryCount(data);

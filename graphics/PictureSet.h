@@ -34,6 +34,9 @@ struct PictureSetKind {
 // ("it holds 12 entries, not 150", "entry 58 is not an 8-bit picture", ...).
 std::string DatafileProblem(const DATAFILE* data, const PictureSetKind& kind);
 
+// The message the game ends with when the standard file of `kind` is missing or damaged.
+std::string StandardFileMissingText(const PictureSetKind& kind);
+
 class PictureSet {
   public:
     PictureSet(const PictureSet&) = delete;

@@ -24,8 +24,8 @@ constexpr int kOwnColours = -1;
 constexpr int kTransparentBackground = -1;
 constexpr int kLifeIcon = 15;
 constexpr int kNoticeTop = 214;
-constexpr int kGameTop = 204;
-constexpr int kOverTop = 234;
+// "Game Over" on one line in the cell above the player, who stays in sight.
+constexpr int kGameOverTop = 162;
 // Room around a text for glyphs that reach past the font's height or their advance.
 constexpr int kTextMargin = 2;
 
@@ -98,6 +98,18 @@ void ListLives(StepList& list, const GameScreenArt& art, int pageHeight) {
     }
 }
 
+void ListPocketName(StepList& list, const FONT* font, const std::string& name, int32_t pocket) {
+    if (font == nullptr) return;
+    const auto width = [font](const std::string& text) {
+        return text_length(const_cast<FONT*>(font), text.c_str());
+    };
+    const std::vector<std::string> lines = PocketNameLines(name, width, GP::PocketNameWidth);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        list.CentredText(font, lines[i], GP::PocketNameCentreX + GP::PocketStep * pocket,
+                         GP::PocketNameY + GP::PocketNameLineStep * int(i), ScreenWhite());
+    }
+}
+
 void ListPockets(StepList& list, const GameScreenArt& art) {
     const CarriedObjects& pockets = ThePlayer.pockets;
     const LevelGraphics& view = TheLevelGraphics;
@@ -108,11 +120,8 @@ void ListPockets(StepList& list, const GameScreenArt& art) {
         list.Picture(view.ObjectTileSprite(object.type,
                                            Point(GP::PocketX + GP::PocketStep * k, GP::PocketY),
                                            view.Tiles(), kWholePicture, 0));
-        if (CurrentProfile.showObjectNames && IsObjectType(object.type)) {
-            list.CentredText(art.smallFont, object.Type().displayName,
-                             GP::PocketNameCentreX + GP::PocketStep * k, GP::PocketNameY,
-                             ScreenWhite());
-        }
+        if (CurrentProfile.showObjectNames && IsObjectType(object.type))
+            ListPocketName(list, art.smallFont, object.Type().displayName, k);
     }
     const int32_t s = pockets.selected;
     const int left = GP::PocketX - 2 + GP::PocketStep * s;
@@ -162,8 +171,7 @@ void ListNotice(const GameScreenArt& art, std::vector<PanelStep>& out) {
             list.CentredText(font, "Paused", GP::NoticeCentreX, kNoticeTop, kOwnColours);
             break;
         case Notice::GameOver:
-            list.CentredText(font, "Game", GP::NoticeCentreX, kGameTop, kOwnColours);
-            list.CentredText(font, "Over", GP::NoticeCentreX, kOverTop, kOwnColours);
+            list.CentredText(font, "Game Over", GP::NoticeCentreX, kGameOverTop, kOwnColours);
             break;
         case Notice::LevelName:
             list.CentredText(font, PlayedLevel().name, GP::NoticeCentreX, kNoticeTop, kOwnColours);

@@ -1,5 +1,6 @@
 #include "graphics/StatusTexts.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "world/Player.h"
@@ -38,6 +39,23 @@ Notice CurrentNotice(bool paused, const Player& player, int32_t animationTick) {
     if (player.lives == 0 && player.deathTicks > 0) return Notice::GameOver;
     if (animationTick < kLevelNameTicks) return Notice::LevelName;
     return Notice::None;
+}
+
+std::vector<std::string> PocketNameLines(const std::string& name,
+                                         const std::function<int(const std::string&)>& width,
+                                         int maxWidth) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= name.size()) {
+        const size_t space = std::min(name.find(' ', start), name.size());
+        const std::string word = name.substr(start, space - start);
+        if (!lines.empty() && width(lines.back() + " " + word) <= maxWidth)
+            lines.back() += " " + word;
+        else
+            lines.push_back(word);
+        start = space + 1;
+    }
+    return lines;
 }
 
 std::vector<std::string> WrapMessage(const std::string& message,

@@ -31,6 +31,13 @@ enum class Notice { None, Paused, GameOver, LevelName };
 // At most one: paused before game over before the level's name (the first 120 ticks of a life).
 Notice CurrentNotice(bool paused, const Player& player, int32_t animationTick);
 
+// An object's name under its pocket: whole on one line when it is at most `maxWidth` wide as
+// `width` measures it, otherwise split at spaces into lines that fit (a word too wide for any
+// line keeps a line of its own).
+std::vector<std::string> PocketNameLines(const std::string& name,
+                                         const std::function<int(const std::string&)>& width,
+                                         int maxWidth);
+
 // The message split at spaces and line feeds into lines narrower than `maxWidth` as `width`
 // measures them; a word too wide for any line gets a line of its own.
 std::vector<std::string> WrapMessage(const std::string& message,

@@ -235,12 +235,16 @@ std::vector<std::string> TooltipLines(const std::string& text) {
 }
 
 Rect TooltipBox(Point pointer, int width, int lines, int lineHeight) {
-    Rect box(pointer.x + 10, pointer.y + 10, pointer.x + 10 + width + 4,
-             pointer.y + 10 + lines * lineHeight + 4);
-    const int shiftX = box.Right() >= 640 ? box.Right() - 639 : 0;
-    const int shiftY = box.Bottom() >= 480 ? box.Bottom() - 479 : 0;
-    return Rect(box.Left() - shiftX, box.Top() - shiftY, box.Right() - shiftX,
-                box.Bottom() - shiftY);
+    const Point size(width + 5, lines * lineHeight + 5);
+    Point corner(pointer.x + 10, pointer.y + 10);
+    // Pulled back from the right edge, the box would lie under the pointer: it goes below it.
+    if (corner.x + size.x > 640) {
+        corner.x = 640 - size.x;
+        corner.y = pointer.y + kPointerSize;
+    }
+    // At the foot of the screen it goes above the pointer, or as high as it must when too tall.
+    if (corner.y + size.y > 480) corner.y = pointer.y >= size.y ? pointer.y - size.y : 480 - size.y;
+    return Rect(corner, size);
 }
 
 void Dialog::DrawTooltip(BITMAP* page) {

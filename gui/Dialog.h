@@ -110,7 +110,9 @@ class Dialog : public Screen {
 std::vector<std::string> TooltipLines(const std::string& text);
 
 // The tooltip box for a text `width` wide of `lines` lines `lineHeight` high, placed 10 pixels
-// right of and below the pointer and shifted left or up to stay on the 640x480 screen.
+// right of and below the pointer. Near the right edge it ends at x 639 and lies below the
+// pointer's picture; near the foot it lies above the pointer, so the pointer never covers it and
+// it stays on the 640x480 screen.
 Rect TooltipBox(Point pointer, int width, int lines, int lineHeight);
 
 }  // namespace gui

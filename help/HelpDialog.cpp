@@ -16,7 +16,6 @@
 namespace help {
 namespace {
 
-constexpr int kBarThickness = 32;
 constexpr int kBarColour = gui::Rgb565(20, 40, 31);  // red 160, green 160, blue 255
 
 gui::ControlEntry MakeEntry(gui::Control* control, int id, const Rect& area, const char* tooltip) {
@@ -41,10 +40,12 @@ HelpDialog::HelpDialog(const std::string& key, const DATAFILE* helpData)
         MakeEntry(&back_, kHelpBack, Rect(608, 32, 639, 63), "Go back to page you last viewed"));
     AddEntry(MakeEntry(&pageList_, kHelpPageList, Rect(16, 32, 207, 463),
                        "List of help pages.\nClick on a page title to\nread the page."));
-    pageList_.SetBarThickness(kBarThickness, kBarThickness);
+    pageList_.SetBarThickness(kPageListBars, kPageListBars);
     pageList_.HorizontalBar().SetScrollColours(gui::kWhite, kBarColour);
     pageList_.VerticalBar().SetScrollColours(gui::kWhite, kBarColour);
     pageList_.Items().textColour = gui::kWhite;
+    if (FONT* f = gui::GraphicsFont(kPageListFont))
+        pageList_.Items().SetFont(f, Point(kPageListCellWidth, kPageListCellHeight));
     if (FONT* f = gui::GraphicsFont(GraphicsEntry::FontNormal)) font = f;
     // The world picks the tile set of the level in play while gDisplayModes.inGame is set; the help
     // screen then runs as a screen outside play, and the in-game launcher sets it again afterwards.

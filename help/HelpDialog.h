@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "content/GraphicsEntries.h"
 #include "gui/Button.h"
 #include "gui/Dialog.h"
 #include "gui/ListScroll.h"
@@ -22,6 +23,16 @@ struct DATAFILE;
 namespace help {
 
 enum HelpEntryId { kHelpClose = 0, kHelpBack = 1, kHelpPageList = 2, kFirstLink = 3 };
+// The thickness of the page list's scroll bars, which the screen's picture draws too.
+inline constexpr int kPageListBars = 32;
+
+// The page list sets its titles in the small condensed font of the screen graphics, so that every
+// title reads whole at every depth of the tree. Its cell is narrower than any title's glyphs on
+// average, so no row is cut short by its count of characters; its height leaves a pixel between
+// rows.
+inline constexpr int kPageListFont = GraphicsEntry::FontSmall;
+inline constexpr int kPageListCellWidth = 4;
+inline constexpr int kPageListCellHeight = 13;
 
 class HelpDialog : public gui::Dialog,
                    public gui::ButtonListener,

@@ -1,6 +1,7 @@
 #include "platform/AllegroDevices.h"
 
 #include <allegro.h>
+#include <alsa/asoundlib.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -135,7 +136,15 @@ void AllegroSoundSystem::ReserveVoices(int digital, int midi) {
     reserve_voices(digital, midi);
 }
 
+namespace {
+// ALSA's own error reports: a machine without a sound card gets dozens of them on every try.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+}  // namespace
+
 bool AllegroSoundSystem::Install(int32_t digitalDriver) {
+    // The library reaches the sound card through ALSA, which writes its errors to stderr by
+    // itself; the game says what it has to say on its own and otherwise stays silent.
+    snd_lib_error_set_handler(IgnoreAlsaError);
     const int digi = digitalDriver < 0 ? DIGI_AUTODETECT : digitalDriver;
     // Many Linux systems play samples but have no MIDI synthesiser: keep the effects then.
     installed_ = install_sound(digi, MIDI_AUTODETECT, nullptr) == 0 ||

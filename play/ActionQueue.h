@@ -4,11 +4,16 @@
 // else of the game moves. A finished action is removed at once and the next one starts in the
 // same tick.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "audio/SoundEffects.h"
 #include "play/ActionList.h"
 #include "world/Action.h"
+
+// The room the queue is given at level start: more than a tick's scripts queue in play, so a
+// steady game asks for no memory.
+inline constexpr size_t kActionQueueRoom = 256;
 
 extern ActionList<Action> ActionQueue;
 // The front action's tick count; -1 while the front action has not started.

@@ -14,15 +14,16 @@ void QueueOnce(std::vector<int32_t>& list, int32_t index) {
     if (std::find(list.begin(), list.end(), index) == list.end()) list.push_back(index);
 }
 
-// The queued indices that name a live entry, ascending, each once.
+// The queued indices that name a live entry, ascending, each once, into `valid` (kept from
+// tick to tick, so it asks for no memory once it has room).
 template <class T>
-std::vector<int32_t> ValidSorted(const std::vector<int32_t>& queued, const std::vector<T>& live) {
-    std::vector<int32_t> v;
+void ValidSorted(const std::vector<int32_t>& queued, const std::vector<T>& live,
+                 std::vector<int32_t>& valid) {
+    valid.clear();
     for (int32_t i : queued)
-        if (i >= 0 && size_t(i) < live.size()) v.push_back(i);
-    std::sort(v.begin(), v.end());
-    v.erase(std::unique(v.begin(), v.end()), v.end());
-    return v;
+        if (i >= 0 && size_t(i) < live.size()) valid.push_back(i);
+    std::sort(valid.begin(), valid.end());
+    valid.erase(std::unique(valid.begin(), valid.end()), valid.end());
 }
 
 void RunDestroyScript(int32_t m) {
@@ -49,13 +50,15 @@ void QueueObjectDestruction(int32_t index) {
 }
 
 void DestroyQueuedMonsters() {
-    const std::vector<int32_t> doomed = ValidSorted(gTick.monstersToDestroy, LiveMonsters);
+    ValidSorted(gTick.monstersToDestroy, LiveMonsters, gTick.destroying);
     gTick.monstersToDestroy.clear();
-    RemoveLiveMonsters(doomed, RunDestroyScript);
+    RemoveLiveMonsters(gTick.destroying, RunDestroyScript);
+    gTick.destroying.clear();
 }
 
 void DestroyQueuedObjects() {
-    const std::vector<int32_t> doomed = ValidSorted(gTick.objectsToDestroy, LiveObjects);
+    ValidSorted(gTick.objectsToDestroy, LiveObjects, gTick.destroying);
     gTick.objectsToDestroy.clear();
-    RemoveLiveObjects(doomed, ForgetObject);
+    RemoveLiveObjects(gTick.destroying, ForgetObject);
+    gTick.destroying.clear();
 }

@@ -1,6 +1,7 @@
 #include "play/GameTick.h"
 
 #include "audio/SoundEffects.h"
+#include "base/Random.h"
 #include "base/Timing.h"
 #include "platform/Devices.h"
 #include "platform/GameKeys.h"
@@ -154,7 +155,14 @@ void GameTick() {
 }
 
 const Level& PlayedLevel() {
-    static const Level none;
+    // Made without taking numbers from the game's random sequence, so that what a level draws
+    // never depends on whether this empty one was made before it in the same run.
+    static const Level none = [] {
+        const uint32_t state = RandomState();
+        Level empty;
+        SeedRandom(state);
+        return empty;
+    }();
     if (CurrentLevelIndex < 0 || CurrentLevelIndex >= kLevelsPerAdventure) return none;
     const auto& level = CurrentLevels[size_t(CurrentLevelIndex)];
     return level ? *level : none;

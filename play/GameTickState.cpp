@@ -1,5 +1,10 @@
 #include "play/GameTickState.h"
 
+#include <algorithm>
+
+#include "world/LiveMonsters.h"
+#include "world/LiveObjects.h"
+
 GameTickState gTick;
 
 void GameTickState::StartLevel() {
@@ -7,6 +12,9 @@ void GameTickState::StartLevel() {
     levelTickCount = 0;
     controlsReversedFlag = 0;
     levelCompleted = 0;
+    objectsToDestroy.reserve(kObjectCapacity);
+    monstersToDestroy.reserve(kMonsterCapacity);
+    destroying.reserve(std::max(kObjectCapacity, kMonsterCapacity));
 }
 
 void GameTickState::StartLife() {

@@ -29,8 +29,10 @@ struct GameTickState {
     int32_t timeLimitOverruns = 0;           // ticks of this game whose logic took too long
     std::vector<int32_t> objectsToDestroy;   // live-object indices, removed at tick end
     std::vector<int32_t> monstersToDestroy;  // live-monster indices, removed at tick end
+    std::vector<int32_t> destroying;         // the tick end's work list: the valid queued indices
 
-    // A level starts: steering, reversed controls, tick count, completion.
+    // A level starts: steering, reversed controls, tick count, completion; room in the
+    // destruction lists for every index the live lists can reach.
     void StartLevel();
     // Another life on the same level: the controls are the right way round again.
     void StartLife();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <initializer_list>
 #include <span>
-#include <vector>
 
 #include "play/PlayScripts.h"
 #include "script/core/Script.h"
@@ -18,12 +18,30 @@ constexpr int32_t kTurnPauseTicks = 2;
 
 enum Turn : int32_t { kForward = 0, kBackward = 1, kLeft = 2, kRight = 3 };
 
+// Up to four turns in the order they are tried, kept in place: a decision allocates nothing.
+class Turns {
+  public:
+    Turns() = default;
+    Turns(std::initializer_list<int32_t> turns) {
+        for (int32_t t : turns) Add(t);
+    }
+    void Add(int32_t turn) {
+        if (count_ < turns_.size()) turns_[count_++] = turn;
+    }
+    const int32_t* begin() const { return turns_.data(); }
+    const int32_t* end() const { return turns_.data() + count_; }
+
+  private:
+    std::array<int32_t, 4> turns_{};
+    size_t count_ = 0;
+};
+
 // What a pattern tries: when the way ahead is blocked, the first free of `whenBlocked`; when it
 // is free and the monster is away from its last decision point, the first free of `whenFree`
 // makes it turn.
 struct PatternRow {
-    std::vector<int32_t> whenBlocked;
-    std::vector<int32_t> whenFree;
+    Turns whenBlocked;
+    Turns whenFree;
 };
 
 // BackForth, LeftHandRule, RightHandRule, FollowEdges; Special is built from the priorities.
@@ -38,10 +56,10 @@ const std::array<PatternRow, 4> kPatternRows = {{
 PatternRow SpecialRow(const std::array<int32_t, 4>& priorities) {
     PatternRow row;
     for (int32_t p : priorities)
-        if (p != kForward) row.whenBlocked.push_back(p);
+        if (p != kForward) row.whenBlocked.Add(p);
     for (int32_t p : priorities) {
         if (p == kForward) break;
-        row.whenFree.push_back(p);
+        row.whenFree.Add(p);
     }
     return row;
 }
@@ -84,7 +102,7 @@ class Decision {
     Monster& Me() const { return LiveMonsters[size_t(index_)]; }
 
     bool Free(int32_t turn) {
-        return !Me().IsBlocked(base_, RelativeDirection(velocity_, turn), Monster::HitScript::Run);
+        return !MonsterIsBlocked(index_, base_, RelativeDirection(velocity_, turn), HitScript::Run);
     }
 
     // A direction that a Hit script scheduled meanwhile stays.
@@ -166,7 +184,10 @@ ScriptPlace MonsterScriptPlace(const std::string& name, const char* scriptName) 
     return ScriptPlace::Named(name, scriptName, "\nin monster \"");
 }
 
-bool Monster::IsBlocked(const Point& cell, const Point& direction, HitScript hitScript) {
+bool MonsterIsBlocked(int32_t index, const Point& cell, const Point& direction,
+                      HitScript hitScript) {
+    Monster* monster = LiveMonster(index);
+    if (!monster) return true;
     const Point target = cell + direction;
     if (!LiveMap.Contains(target)) return true;
     const MapCell& mapCell = LiveMap.At(target);
@@ -174,30 +195,29 @@ bool Monster::IsBlocked(const Point& cell, const Point& direction, HitScript hit
     const int32_t object = LiveObjectAt(target, CellQuery::InPlay);
     if (object < 0 || !LiveObjects[size_t(object)].Type().blocksMonsters) return false;
     // A Hit script that asks again gets the plain answer: its own script does not run again.
-    if (hitScript == HitScript::Skip || runningHitScript) return true;
+    if (hitScript == HitScript::Skip || monster->runningHitScript) return true;
+    const int32_t entry = FindMonsterScript(*monster);
+    if (entry < 0) return true;
 
-    const Point saved = nextDirection;
-    nextDirection = direction;
-    bool blocked = true;
-    const int32_t entry = FindMonsterScript(*this);
-    if (entry >= 0) {
-        hitObject = object;
-        unblock = 0;
-        runningHitScript = 1;
-        RunPlayScript(LiveMonsterScriptTable.entries[size_t(entry)].hitScript,
-                      MonsterContext(ownIndex), MonsterScriptPlace(name, "Hit"));
-        runningHitScript = 0;
-        if (unblock) blocked = false;
-    }
-    if (nextDirection == direction) nextDirection = saved;
-    return blocked;
+    const Point saved = monster->nextDirection;
+    monster->nextDirection = direction;
+    monster->hitObject = object;
+    monster->unblock = 0;
+    monster->runningHitScript = 1;
+    RunPlayScript(LiveMonsterScriptTable.entries[size_t(entry)].hitScript, MonsterContext(index),
+                  MonsterScriptPlace(monster->name, "Hit"));
+    // Looked up again: the script ran with the whole world in its hands.
+    monster = LiveMonster(index);
+    if (!monster) return true;
+    monster->runningHitScript = 0;
+    if (monster->nextDirection == direction) monster->nextDirection = saved;
+    return !monster->unblock;
 }
 
 void StepMonster(int32_t index) {
     Monster* monster = LiveMonster(index);
     if (!monster) return;
     Monster& m = *monster;
-    m.ownIndex = index;
     if (m.dyingTicks > 0) ++m.dyingTicks;
     const int32_t step = MonsterStep(m.speed);
 
@@ -218,7 +238,7 @@ void StepMonster(int32_t index) {
             if (!near) m.decisionPosition = next;
             m.decisionCell = ahead;
             m.nextDirection = kStill;
-            const bool blocked = starting || m.IsBlocked(ahead, kStill, Monster::HitScript::Run);
+            const bool blocked = starting || MonsterIsBlocked(index, ahead, kStill, HitScript::Run);
             Decision decision(index, base, m.velocity, blocked, near);
             decision.Choose();
 

@@ -3,7 +3,7 @@
 // How monsters move: pixel by pixel along rows and columns, choosing their way whenever their
 // leading edge reaches a new cell. A turn snaps the monster onto whole cells and holds it two
 // ticks. The step itself is RunMonsterMoveScript (declared with the object motion); the
-// blocking test is Monster::IsBlocked.
+// blocking test is MonsterIsBlocked.
 
 #include <cstdint>
 #include <string>
@@ -28,6 +28,14 @@ Point RelativeDirection(const Point& velocity, int32_t turn);
 
 // The place appended to a failed monster script: "\nin monster \"<name>\" <script> script".
 ScriptPlace MonsterScriptPlace(const std::string& name, const char* scriptName);
+
+// True when live monster `index` (or an index that names none) may not enter cell + direction:
+// off the map, a floor or surface that blocks monsters, or an object that does. With
+// HitScript::Run such an object starts the monster's Hit script, run as that monster, which
+// may Unblock the way; a Hit script that asks again gets the plain answer.
+enum class HitScript { Skip, Run };
+bool MonsterIsBlocked(int32_t index, const Point& cell, const Point& direction,
+                      HitScript hitScript);
 
 // One movement step of live monster `index`.
 void StepMonster(int32_t index);

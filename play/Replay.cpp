@@ -1,16 +1,18 @@
 #include "play/Replay.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "platform/GameKeys.h"
+#include "platform/RegularFile.h"
 
 namespace {
 
 // No step is held longer than an hour of play, so the ticks of a whole recording add up safely.
 constexpr long kMaxStepTicks = 60L * 60 * 60;
+// A recording is a line per change of keys: hours of play take far less than this.
+constexpr uint64_t kMostReplayBytes = 16u << 20;
 
 const std::map<std::string, int>& KeyWords() {
     static const std::map<std::string, int> words = {
@@ -33,11 +35,12 @@ const std::map<std::string, int>& KeyWords() {
 }  // namespace
 
 bool ReadReplay(const std::string& path, std::vector<ReplayStep>& steps, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
+    std::string text;
+    if (const FileRead read = ReadWholeFile(path, text, kMostReplayBytes); !read) {
+        error = path + ": cannot be read (" + read.Problem() + ")";
         return false;
     }
+    std::istringstream in(text);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         std::vector<std::string> words;

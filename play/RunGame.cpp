@@ -1,18 +1,26 @@
 #include "play/RunGame.h"
 
+#include "base/Timing.h"
 #include "play/ActionQueue.h"
 #include "play/GameTick.h"
 #include "play/LevelUnlocks.h"
 #include "play/PlayScripts.h"
 #include "play/ReplayKeyboard.h"
+#include "script/core/ScriptRun.h"
 #include "system/DisplayModes.h"
 #include "system/GameLoop.h"
 #include "system/GameSpeed.h"
+#include "system/MessageLine.h"
 #include "world/Adventure.h"
 #include "world/LiveWorld.h"
 #include "world/Player.h"
 
 namespace {
+// The room the message line and the scripts' scratch text are given at level start: more than
+// play's messages and texts take, so showing one asks for no memory.
+constexpr size_t kMessageLineRoom = 256;
+constexpr size_t kScratchTextRoom = 1024;
+
 class PlayLevelHooks : public LevelStartHooks {
   public:
     void CannotPlay(const std::string& title, const std::string& text) override {
@@ -25,6 +33,7 @@ class PlayLevelHooks : public LevelStartHooks {
         ThePlayer.timeLeft = level.timeLimit;
         SetGameSpeed(kNormalGameSpeed);
         gTick.StartLevel();
+        ActionQueue.reserve(kActionQueueRoom);
         ActionProgress = -1;
     }
 };
@@ -95,10 +104,19 @@ bool EndLife() {
     return !(CurrentLevelIndex >= kLevelsPerAdventure || ThePlayer.lives < 0 ||
              gTick.timeLimitOverruns > kMaxTimeLimitOverruns);
 }
+
+GameEnd EndOfGame(bool started) {
+    if (!started) return GameEnd::NotStarted;
+    if (gTick.levelCompleted) return GameEnd::Completed;
+    if (gTick.timeLimitOverruns > kMaxTimeLimitOverruns) return GameEnd::TimeLimits;
+    return GameEnd::GameOver;
+}
 }  // namespace
 
 bool StartLevelForPlay() {
     ScriptErrorMessage.clear();
+    ScriptErrorMessage.reserve(kMessageLineRoom);
+    ScratchText::Reserve(kScratchTextRoom);
     PlayLevelHooks hooks;
     if (!StartLevel(CurrentLevelIndex, Point(kCellPixels, kCellPixels), hooks)) return false;
     LiveMap.ClearExplored();
@@ -132,7 +150,8 @@ void ReturnRobot() {
     ThePlayer.escaping = 0;
 }
 
-void RunGame() {
+GameResult RunGame() {
+    const int level = CurrentLevelIndex;
     gDisplayModes.inGame = true;
     gDisplayModes.drawingMapView = false;
     gTick.StartGame();
@@ -141,15 +160,20 @@ void RunGame() {
     PlayScreens& screens = CurrentPlayScreens();
     screens.Open();
     bool newLevel = true;
+    bool started = false;
     bool playing = true;
     while (playing) {
         if (newLevel) {
             if (!StartLevelForPlay()) break;
             newLevel = false;
+            started = true;
         } else {
             StartNextLife();
         }
         screens.StartView();
+        // Ticks still pending from the life or game before, or from the time this one took to
+        // prepare, are not played: each life starts at its first tick, and its first frame shows it.
+        TickCounter.store(0);
         PlayLoop loop(replay);
         RunLoop(loop);
         playing = EndLife();
@@ -159,4 +183,5 @@ void RunGame() {
         screens.Message(kTimeLimitsTitle, kTimeLimitsText);
     FlushInput();
     gDisplayModes.inGame = false;
+    return {EndOfGame(started), level, ThePlayer.score};
 }

@@ -16,7 +16,21 @@ inline constexpr const char* kTimeLimitsText =
     "developing a new level, please check your scripts in case they\n"
     "have any infinite loops.";
 
-void RunGame();
+// How a game ended, for the screens that follow it.
+enum class GameEnd {
+    Completed,   // the worker got away: the next level is open
+    GameOver,    // the lives ran out
+    TimeLimits,  // the logic broke its time limits too often
+    NotStarted,  // the level could not be played
+};
+
+struct GameResult {
+    GameEnd end;
+    int level;      // the level played, counted from 0
+    int32_t score;  // the player's score when it ended
+};
+
+GameResult RunGame();
 
 // A new level: StartLevel on CurrentLevelIndex, the monsters' Create scripts, the Life script.
 // False when the level can't be played.

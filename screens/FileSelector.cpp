@@ -19,7 +19,6 @@ namespace {
 constexpr int kSimpleNameLength = 64;
 // Long enough to type a path past the limit, so that it is refused with a message, not cut.
 constexpr int kSmartNameLength = 1024;
-constexpr int kScrollBarThickness = 32;
 const Point kCell(21, 25);
 const int kScrollNormal = gui::Rgb565(20, 40, 31);  // (160,160,255)
 const Rect kIconSource(0, 0, 24, 24);
@@ -141,7 +140,7 @@ FileSelector::FileSelector(std::string folder, std::vector<std::string> extensio
       name_(this, this, mode == SelectorMode::Smart ? kSmartNameLength : kSimpleNameLength) {
     const bool smart = mode == SelectorMode::Smart;
     buttons_ = PlaceButtons(*this, {kSelectorClose, kSelectorHelp});
-    Place(
+    PlaceList(
         files_, kSelectorList,
         smart ? "List of files, directories and volumes" : AreaOf(screen_, kSelectorList).tooltip);
     for (auto& b : PlaceButtons(*this, {kSelectorOk, kSelectorCancel}))
@@ -152,7 +151,6 @@ FileSelector::FileSelector(std::string folder, std::vector<std::string> extensio
     FONT* mono = gui::GraphicsFont(GraphicsEntry::FontMono);
     if (mono) files_.Items().SetFont(mono, kCell);
     files_.Items().textColour = -1;
-    files_.SetBarThickness(kScrollBarThickness, kScrollBarThickness);
     for (gui::ScrollBar* bar : {&files_.HorizontalBar(), &files_.VerticalBar()})
         bar->SetScrollColours(gui::kWhite, kScrollNormal);
     icon_ = gui::MakeScreenBitmap(gui::GraphicsBitmap(GraphicsEntry::AdventureBadge),

@@ -43,6 +43,16 @@ void LayoutDialog::Place(gui::Control& control, int id, const std::string& toolt
     AddEntry(gui::ControlEntry(&control, id, AreaOf(screen_, id).Area(), tooltip));
 }
 
+void LayoutDialog::PlaceList(gui::ListScroll& list, int id) {
+    PlaceList(list, id, AreaOf(screen_, id).tooltip);
+}
+
+void LayoutDialog::PlaceList(gui::ListScroll& list, int id, const std::string& tooltip) {
+    Place(list, id, tooltip);
+    const int bars = AreaOf(screen_, id).bars;
+    list.SetBarThickness(bars, bars);
+}
+
 std::vector<std::unique_ptr<gui::Button>> LayoutDialog::PlaceButtons(
     gui::ButtonListener& listener, std::initializer_list<int> ids) {
     std::vector<std::unique_ptr<gui::Button>> buttons;

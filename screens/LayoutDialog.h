@@ -12,6 +12,7 @@
 
 #include "gui/Button.h"
 #include "gui/Dialog.h"
+#include "gui/ListScroll.h"
 #include "screens/ScreenLayout.h"
 
 class LayoutDialog : public gui::Dialog {
@@ -30,6 +31,9 @@ class LayoutDialog : public gui::Dialog {
     // `tooltip`. Ids come in table order; ids the table leaves out stay empty placeholders.
     void Place(gui::Control& control, int id);
     void Place(gui::Control& control, int id, const std::string& tooltip);
+    // The same for a list, whose scroll bars take the table's thickness, as the picture draws them.
+    void PlaceList(gui::ListScroll& list, int id);
+    void PlaceList(gui::ListScroll& list, int id, const std::string& tooltip);
     // Buttons reporting to `listener` on the entries `ids`, in that order.
     std::vector<std::unique_ptr<gui::Button>> PlaceButtons(gui::ButtonListener& listener,
                                                            std::initializer_list<int> ids);

@@ -161,10 +161,30 @@ std::optional<std::string> ChooseAdventureFile() {
     return selector.Path() + selector.Result() + kAdventureExtension;
 }
 
+CompletionNotice LevelCompletedNotice(int level, int32_t score) {
+    std::string text = "*" + CurrentLevels[size_t(level)]->name +
+                       "\n\nYour score: " + std::to_string(score) + "\n\n";
+    const int next = level + 1;
+    const Level* nextLevel =
+        next < kLevelsPerAdventure ? CurrentLevels[size_t(next)].get() : nullptr;
+    if (nextLevel == nullptr) {
+        text += "That was the last level: you have finished\nthe adventure \"" + TheLevelSet.name +
+                "\".";
+    } else {
+        text += "Level " + std::to_string(next + 1) + ", \"" + nextLevel->name + "\", is now open.";
+        if (!nextLevel->password.empty()) text += "\nIts password is " + nextLevel->password + ".";
+    }
+    return {"Level " + std::to_string(level + 1) + " Complete", text};
+}
+
 bool ChooseLevelAndPlay() {
-    LevelSelectDialog select;
-    if (select.Run() != LevelSelectDialog::kPlay) return false;
-    RunGame();
-    SetGameSpeed(kNormalGameSpeed);
-    return true;
+    for (;;) {
+        LevelSelectDialog select;
+        if (select.Run() != LevelSelectDialog::kPlay) return false;
+        const GameResult result = RunGame();
+        SetGameSpeed(kNormalGameSpeed);
+        if (result.end != GameEnd::Completed) return true;
+        const CompletionNotice notice = LevelCompletedNotice(result.level, result.score);
+        gui::MessageDialog(notice.title, notice.text).RunPlain();
+    }
 }

@@ -74,6 +74,16 @@ extern std::string LoadedAdventurePath;
 // The file selector on the adventures in "levelset"; the path of the chosen one.
 std::optional<std::string> ChooseAdventureFile();
 
-// The level select screen, then the chosen level played; true when a level was played. The game
-// speed is back to normal afterwards.
+// What the player is told on finishing a level: its number and name, the score, and the next
+// level now open with its password, or, after the last one, that the adventure is finished.
+struct CompletionNotice {
+    std::string title;
+    std::string text;
+};
+CompletionNotice LevelCompletedNotice(int level, int32_t score);
+
+// The level select screen, then the chosen level played, with the game speed back to normal
+// afterwards. A completed level is told in a message and the level select screen comes again,
+// the next level open. True when play ended otherwise (the caller's menu follows); false when
+// the level select screen was closed.
 bool ChooseLevelAndPlay();

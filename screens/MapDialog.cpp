@@ -14,7 +14,6 @@
 namespace {
 // The thumbs' colour while not dragged: red 160, green 160, blue 255.
 constexpr int kThumbColour = gui::Rgb565(20, 40, 31);
-constexpr int kBarThickness = 32;
 // Held down, each of these closes the map.
 constexpr int kCloseKeys[] = {KEY_SPACE, KEY_M, KEY_ENTER};
 
@@ -52,7 +51,8 @@ MapDialog::MapDialog()
              gui::GraphicsPalette(GraphicsEntry::Pointer + 1), {}, gui::FullScreen(), "map") {
     font = gui::GraphicsFont(GraphicsEntry::FontNormal);
     scroller_.mode = ScrollerMode::Cell;
-    scroller_.horizontalBarHeight = scroller_.verticalBarWidth = kBarThickness;
+    scroller_.horizontalBarHeight = scroller_.verticalBarWidth =
+        AreaOf(ScreenId::Map, kMapScroller).bars;
     for (auto id : {LevelScroller::kHorizontalBar, LevelScroller::kVerticalBar})
         scroller_.Bar(id).SetScrollColours(gui::kWhite, kThumbColour);
     AddEntry(MapEntry(&scroller_, kMapScroller));

@@ -1,6 +1,7 @@
 #include "screens/OptionsDialog.h"
 
 #include "audio/Music.h"
+#include "gui/MessageDialogs.h"
 #include "gui/Picture.h"
 #include "settings/AudioConfig.h"
 #include "settings/Profile.h"
@@ -30,8 +31,16 @@ int RowOf(int id) {
 
 constexpr int kVolumeLast = 109;  // with a page of 10 the value runs from 0 to 100
 constexpr int kVolumePage = 10;
-constexpr int kDriverBarThickness = 16;
 }  // namespace
+
+std::string DriverFailedText(const std::string& chosen, const std::string& inUse) {
+    const std::string failed = "The sound driver \"" + chosen + "\" could not be started.\n";
+    if (inUse.empty())
+        return failed +
+               "No other driver started either: the game is silent.\nThe next start "
+               "tries Autodetect again.";
+    return failed + "Sound uses \"" + inUse + "\" instead.";
+}
 
 OptionsDialog::OptionsDialog(std::vector<SoundDriverChoice> drivers)
     : LayoutDialog(ScreenId::Options, "optionsdialog"), driverChoices_(std::move(drivers)) {
@@ -53,12 +62,14 @@ OptionsDialog::OptionsDialog(std::vector<SoundDriverChoice> drivers)
         slider->muted = false;
         Place(*slider, kRows[i].slider);
     }
-    Place(drivers_, kOptionsDrivers);
-    drivers_.SetBarThickness(kDriverBarThickness, kDriverBarThickness);
+    PlaceList(drivers_, kOptionsDrivers);
     drivers_.Items().textColour = gui::kWhite;
     for (gui::ScrollBar* bar : {&drivers_.HorizontalBar(), &drivers_.VerticalBar()})
         bar->SetScrollColours(gui::kWhite, kSliderThumbColour);
     ShowCurrentSettings();
+    tell = [this](const std::string& title, const std::string& text) {
+        RunInFront([&] { gui::MessageDialog(title, text).RunPlain(); });
+    };
 }
 
 OptionsDialog::~OptionsDialog() = default;
@@ -128,15 +139,13 @@ void OptionsDialog::Selected(gui::Dialog&, gui::ControlEntry& entry, int32_t row
     if (initialising_ || entry.id != kOptionsDrivers || row < 0 ||
         row >= static_cast<int32_t>(driverChoices_.size()))
         return;
-    switch (SwitchSoundDriver(TheAudioConfig, driverChoices_[row].id)) {
-        case DriverOutcome::Previous:
-            SelectDriver(TheAudioConfig.digitalDriver);
-            break;
-        case DriverOutcome::Autodetect:
-            SelectDriver(kAutodetectDriver);
-            break;
-        case DriverOutcome::Chosen:
-        case DriverOutcome::Silent:
-            break;
-    }
+    const DriverOutcome outcome = SwitchSoundDriver(TheAudioConfig, driverChoices_[row].id);
+    if (outcome == DriverOutcome::Chosen) return;
+    // The list shows what the settings now hold: the previous driver, or autodetection, which
+    // is also what the next start tries when none came up now.
+    SelectDriver(TheAudioConfig.digitalDriver);
+    const std::string inUse = outcome == DriverOutcome::Silent
+                                  ? ""
+                                  : driverChoices_[size_t(drivers_.Items().Selected())].name;
+    if (tell) tell(kDriverFailedTitle, DriverFailedText(driverChoices_[size_t(row)].name, inUse));
 }

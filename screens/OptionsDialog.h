@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "audio/SoundDrivers.h"
@@ -14,6 +16,12 @@
 #include "screens/LayoutDialog.h"
 
 inline constexpr int kSliderThumbColour = gui::Rgb565(31, 40, 20);
+
+// What the player is told when the chosen sound driver does not start: its name, and the
+// driver sound uses instead (empty: none started, the game is silent and the settings are back
+// on autodetection).
+inline constexpr const char* kDriverFailedTitle = "Sound Driver";
+std::string DriverFailedText(const std::string& chosen, const std::string& inUse);
 
 class OptionsDialog : public LayoutDialog,
                       private gui::ButtonListener,
@@ -29,6 +37,9 @@ class OptionsDialog : public LayoutDialog,
     gui::Slider& VolumeSlider(OptionsId id);
     gui::ListScroll& Drivers() { return drivers_; }
     const std::vector<SoundDriverChoice>& DriverChoices() const { return driverChoices_; }
+
+    // Shows a message in front of the options, which give up their graphics meanwhile.
+    std::function<void(const std::string& title, const std::string& text)> tell;
 
   private:
     using gui::SliderListener::Released;  // a slider let go: nothing to do beyond Changed

@@ -8,7 +8,6 @@
 
 namespace {
 constexpr int kHeadingTop = 36;
-constexpr int kSummaryBarThickness = 32;
 
 const char* const kLoadFailed = kProfileLoadFailed;
 
@@ -69,8 +68,7 @@ ProfileMenuDialog::ProfileMenuDialog(ProfileMenuMode mode, ProfileMenuScreens* s
     }
     buttons_ = PlaceButtons(*this, {kProfileCreate, kProfileLoad, kProfileLeave, kProfileHelp,
                                     kProfileEdit, kProfileOptions, kProfileBack});
-    Place(summary_, kProfileSummary);
-    summary_.SetBarThickness(kSummaryBarThickness, kSummaryBarThickness);
+    PlaceList(summary_, kProfileSummary);
     summary_.Items().textColour = gui::Rgb565(31, 63, 31);
     for (gui::ScrollBar* bar : {&summary_.HorizontalBar(), &summary_.VerticalBar()})
         bar->SetScrollColours(gui::kWhite, kSliderThumbColour);

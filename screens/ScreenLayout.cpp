@@ -33,7 +33,7 @@ constexpr HotArea kFileQuestion[] = {
 constexpr HotArea kFileSelector[] = {
     Close(kSelectorClose, "Close button"),
     HelpAt(kSelectorHelp),
-    {kSelectorList, K::ListScroll, 16, 80, 623, 351, "List of files", ""},
+    {kSelectorList, K::ListScroll, 16, 80, 623, 351, "List of files", "", 32},
     {kSelectorOk, K::Button, 384, 432, 495, 479, "OK", "OK"},
     {kSelectorCancel, K::Button, 512, 432, 623, 479, "Cancel", "Cancel"},
     {kSelectorName, K::Edit, 166, 374, 611, 406, "Selected filename", "Name"},
@@ -43,7 +43,7 @@ constexpr HotArea kHelp[] = {
     Close(help::kHelpClose, "Close button"),
     {help::kHelpBack, K::BackButton, 608, 32, 639, 63, "Go back to page you last viewed", ""},
     {help::kHelpPageList, K::ListScroll, 16, 32, 207, 463,
-     "List of help pages.\nClick on a page title to\nread the page.", ""},
+     "List of help pages.\nClick on a page title to\nread the page.", "", help::kPageListBars},
 };
 
 // The tooltips of the adventure, saved game and Try buttons are the game's own wording.
@@ -63,9 +63,9 @@ constexpr HotArea kLevelSelect[] = {
 
 constexpr HotArea kMainMenu[] = {
     {kMainPlay, K::Button, 80, 208, 255, 255, "Play game", "Play"},
-    {kMainAdventureEditor, K::Button, 80, 352, 255, 399, "Start the Adventure Editor",
+    {kMainAdventureEditor, K::Button, 80, 352, 255, 399, "Adventure Editor:\nnot part of this game",
      "Adventure Editor"},
-    {kMainTileSetEditor, K::Button, 384, 352, 559, 399, "Start the Tile Set Editor",
+    {kMainTileSetEditor, K::Button, 384, 352, 559, 399, "Tile Set Editor:\nnot part of this game",
      "Tile Set Editor"},
     {kMainPlayer, K::Button, 384, 208, 559, 255,
      "Change player name and options,\nor create/load a new player\nprofile", "Player"},
@@ -75,7 +75,8 @@ constexpr HotArea kMainMenu[] = {
 };
 
 constexpr HotArea kMap[] = {
-    {kMapScroller, K::LevelScroller, 32, 64, 607, 399, "Areas of the map you have uncovered", ""},
+    {kMapScroller, K::LevelScroller, 32, 64, 607, 399, "Areas of the map you have uncovered", "",
+     32},
     {kMapBack, K::Button, 224, 416, 415, 463, "Return to the game", "Back to Work"},
     Close(kMapClose, "Return to the game"),
     HelpAt(kMapHelp),
@@ -98,7 +99,7 @@ constexpr HotArea kOptions[] = {
      "inventory\npositions.",
      "Object names"},
     {kOptionsDrivers, K::ListScroll, 32, 336, 271, 447, "List of available\naudio drivers",
-     "Sound driver"},
+     "Sound driver", 16},
 };
 
 // There is no entry 1 on this screen; the table stays in the screen's entry order.
@@ -124,8 +125,8 @@ constexpr HotArea kProfileMenu[] = {
     {kProfileEdit, K::Button, 336, 176, 463, 239, "Edit the current player profile", "Edit"},
     {kProfileOptions, K::Button, 496, 176, 623, 239, "Change the game options", "Options"},
     {kProfileBack, K::Button, 496, 400, 623, 463, "Close and return to menu", "Menu"},
-    {kProfileSummary, K::ListScroll, 16, 304, 463, 463, "Details of the current player profile",
-     ""},
+    {kProfileSummary, K::ListScroll, 16, 304, 463, 463, "Details of the current player profile", "",
+     32},
 };
 
 constexpr HotArea kProfileMenuStartUp[] = {
@@ -171,10 +172,10 @@ const HotArea& AreaOf(ScreenId screen, int id) {
     std::abort();  // a caller asked for an entry its screen does not have
 }
 
-ListScrollParts SplitListScroll(const Rect& r) {
-    return {Rect(r.Left() + 4, r.Top() + 4, r.Right() - 29, r.Bottom() - 29),
-            Rect(r.Left(), r.Bottom() - 25, r.Right() - 25, r.Bottom()),
-            Rect(r.Right() - 25, r.Top(), r.Right(), r.Bottom() - 25)};
+ListScrollParts SplitListScroll(const Rect& r, int bar) {
+    return {Rect(r.Left() + 4, r.Top() + 4, r.Right() - bar - 4, r.Bottom() - bar - 4),
+            Rect(r.Left(), r.Bottom() - bar, r.Right() - bar, r.Bottom()),
+            Rect(r.Right() - bar, r.Top(), r.Right(), r.Bottom() - bar)};
 }
 
 LevelScrollerParts SplitLevelScroller(const Rect& r, int barHeight, int barWidth) {

@@ -32,6 +32,7 @@ struct HotArea {
     int left, top, right, bottom;
     const char* tooltip;  // the entry's tooltip; "" when it has none or the screen words it itself
     const char* face;     // the words on the face in the picture ("" for none)
+    int bars = 0;         // a list's or the map view's scroll bars: their thickness in pixels
 
     Rect Area() const { return Rect(left, top, right, bottom); }
 };
@@ -64,11 +65,12 @@ struct ScreenLayout {
 const ScreenLayout& LayoutOf(ScreenId screen);
 const HotArea& AreaOf(ScreenId screen, int id);  // the area with this entry id; it must exist
 
-// The three parts of a list with scroll bars, from its hit rectangle.
+// The three parts of a list with scroll bars, from its hit rectangle and the bars' thickness;
+// each bar's arrows are squares as thick as the bar at its two ends.
 struct ListScrollParts {
     Rect list, horizontalBar, verticalBar;
 };
-ListScrollParts SplitListScroll(const Rect& area);
+ListScrollParts SplitListScroll(const Rect& area, int barThickness);
 
 // The map view and the two scroll bars of a level scroller, from its hit rectangle.
 struct LevelScrollerParts {

@@ -1,9 +1,10 @@
 #include "settings/AudioConfig.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "base/ReplaceFile.h"
+#include "base/records/MemoryStream.h"
+#include "platform/RegularFile.h"
 
 AudioConfig TheAudioConfig;
 
@@ -20,9 +21,12 @@ bool AudioConfig::Save(std::ostream& out) const {
 }
 
 void LoadAudioConfig() {
-    std::ifstream in(kAudioConfigFile, std::ios::binary);
-    if (!in.is_open()) return;
-    if (!TheAudioConfig.Load(in)) TheAudioConfig.digitalDriver = kAutodetectDriver;
+    std::string bytes;
+    const FileRead read = ReadWholeFile(kAudioConfigFile, bytes, AudioConfig::kMostStoredBytes);
+    if (read.What() == FileRead::Outcome::Missing) return;
+    // A pipe, a device or a file too large for the record counts as a damaged file.
+    MemoryStream in(bytes);
+    if (!read || !TheAudioConfig.Load(in)) TheAudioConfig.digitalDriver = kAutodetectDriver;
 }
 
 void SaveAudioConfig() {

@@ -18,6 +18,9 @@ class AudioConfig : public Storable {
     bool windowed = false;       // the game ran in a window when it last ended
     std::string lastProfileName;
 
+    // The largest file the record can be: tag, version, driver, flag and the longest name.
+    static constexpr uint64_t kMostStoredBytes = 4 + 2 + 4 + 1 + record_limits::kMaxNameLength + 1;
+
     bool Load(std::istream& in) override;
     bool Save(std::ostream& out) const override;
     template <class F>
@@ -29,8 +32,9 @@ extern AudioConfig TheAudioConfig;
 inline constexpr const char* kAudioConfigFile = "kvaudio.cfg";
 inline constexpr int32_t kAutodetectDriver = -1;
 
-// Reads "kvaudio.cfg" into TheAudioConfig. A missing file changes nothing; a
-// damaged one sets the driver to autodetection (fields read before the damage stay).
+// Reads "kvaudio.cfg" into TheAudioConfig. A missing file changes nothing; a damaged one, or
+// anything there that is not a regular file of the record's size, sets the driver to
+// autodetection (fields read before the damage stay).
 void LoadAudioConfig();
 // Writes TheAudioConfig to "kvaudio.cfg"; a failure is not reported.
 void SaveAudioConfig();

@@ -9,6 +9,7 @@
 #include "base/records/FileContainer.h"
 #include "base/records/MemoryStream.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 #include "platform/TempFile.h"
 
 Profile CurrentProfile;
@@ -101,10 +102,16 @@ bool LoadProfile(Profile& target, const std::string& name, const std::string& fo
     return true;
 }
 
+bool MakeProfileFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directory(folder, error);
+    return std::filesystem::is_directory(folder, error);
+}
+
 bool SaveProfile(const Profile& profile, const std::string& folder) {
     const auto path = ProfilePath(profile.name, folder);
     const auto temp = TempFile::Create();
-    if (!path || !temp) return false;
+    if (!path || !temp || !MakeProfileFolder(folder)) return false;
     {
         std::ofstream out(temp->Path(), std::ios::binary | std::ios::trunc);
         if (!out || !profile.Save(out)) return false;
@@ -147,10 +154,8 @@ bool NoteUnsavedProfile(const std::string& name, const std::string& note) {
 }
 
 std::optional<std::string> TakeUnsavedProfileNote(const std::string& note) {
-    std::ifstream in(note, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string name((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
+    std::string name;
+    if (!ReadWholeFile(note, name, record_limits::kMaxNameLength)) return std::nullopt;
     std::remove(note.c_str());
     return name;
 }

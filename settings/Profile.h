@@ -111,7 +111,11 @@ std::optional<std::string> ProfilePath(const std::string& name,
 // On failure `target` keeps its contents.
 bool LoadProfile(Profile& target, const std::string& name,
                  const std::string& folder = kProfileFolder);
-// Writes the profile to the file of its name; an existing file is replaced only by a complete one.
+// Makes the profile folder when it is missing (its parent must be there); false when there is
+// no folder of that name afterwards.
+bool MakeProfileFolder(const std::string& folder = kProfileFolder);
+// Writes the profile to the file of its name, making the folder first when it is missing; an
+// existing file is replaced only by a complete one.
 bool SaveProfile(const Profile& profile, const std::string& folder = kProfileFolder);
 // Removes the file of the profile's name; a missing file is no error.
 void DeleteProfileFile(const Profile& profile, const std::string& folder = kProfileFolder);
@@ -132,5 +136,6 @@ bool SameProfileName(std::string_view a, std::string_view b);
 inline constexpr const char* kUnsavedProfileNote = "kvunsaved.txt";
 // Writes the note; false when even that fails.
 bool NoteUnsavedProfile(const std::string& name, const std::string& note = kUnsavedProfileNote);
-// The name in the note, which is removed; none without a note.
+// The name in the note, which is removed; none without a note (or with anything there that is
+// not a regular file of a name's length).
 std::optional<std::string> TakeUnsavedProfileNote(const std::string& note = kUnsavedProfileNote);

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config ccache git
-  liballegro4-dev libfreetype-dev fonts-dejavu-core
+  liballegro4-dev libx11-dev libasound2-dev libfreetype-dev fonts-dejavu-core x11-utils
   libgtest-dev libgmock-dev libbenchmark-dev liblua5.4-dev lua5.4
   xvfb xdotool x11-apps imagemagick clang
 )

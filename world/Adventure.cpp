@@ -3,9 +3,9 @@
 #include <fstream>
 
 #include "base/FileNames.h"
-#include "base/ReplaceFile.h"
 #include "base/records/FileContainer.h"
 #include "base/records/MemoryStream.h"
+#include "platform/RegularFile.h"
 #include "platform/TempFile.h"
 #include "world/LevelMap.h"
 
@@ -135,8 +135,13 @@ bool LoadAdventureRecords(std::istream& in) {
 
 bool LoadAdventure(const std::string& path, std::string* problem) {
     std::string file;
-    if (!ReadWholeFile(path, file)) file.clear();  // fails below as a damaged file would
-    return LoadAdventureBytes(file, problem);
+    const FileRead read = ReadWholeFile(path, file, container_format::kMaxContainerBytes);
+    // A missing file fails below as a damaged one would; anything else that can't be read
+    // says why.
+    if (read || read.What() == FileRead::Outcome::Missing) return LoadAdventureBytes(file, problem);
+    FreeAdventure();
+    if (problem) *problem = read.Problem();
+    return false;
 }
 
 bool LoadAdventureBytes(std::string_view file, std::string* problem) {
@@ -187,12 +192,37 @@ void ClearVariables(T& owner) {
     owner.stringVariables.fill("");
 }
 
+// The plans of every script the live level may run, made before its first tick.
+void PrepareLiveScripts() {
+    for (const Object& o : LiveObjects) {
+        for (const SharedScript* s : {&o.collectScript, &o.useScript, &o.dropScript, &o.clockScript,
+                                      &o.throwKeyScript, &o.throwHitScript})
+            s->Get().Prepare();
+    }
+    for (const MonsterScriptEntry& e : LiveMonsterScriptTable.entries) {
+        for (const SharedScript* s :
+             {&e.moveScript, &e.hitScript, &e.createScript, &e.destroyScript})
+            s->Get().Prepare();
+    }
+    for (const Script* s :
+         {&GlobalMoveScript, &GlobalTreasureScript, &GlobalRobotScript, &GlobalLifeScript})
+        s->Prepare();
+    const Point size = LiveMap.Size();
+    for (int32_t y = 0; y < size.y; ++y) {
+        for (int32_t x = 0; x < size.x; ++x) {
+            LiveMap.At(x, y).enterScript.Prepare();
+            LiveMap.At(x, y).exitScript.Prepare();
+        }
+    }
+}
+
 }  // namespace
 
 bool StartLevel(int slot, const Point& cellSize, LevelStartHooks& hooks) {
     if (slot < 0 || slot >= kLevelsPerAdventure || !CurrentLevels[size_t(slot)]) return false;
     const Level& level = *CurrentLevels[size_t(slot)];
-    // assign() keeps the reserved room of the live lists.
+    // assign() keeps the reserved room of the live lists; the objects and monsters share the
+    // level's scripts (SharedScript), so no line is copied.
     LiveObjects.assign(level.objects.begin(), level.objects.end());
     LiveMonsters.assign(level.monsters.begin(), level.monsters.end());
     LiveMonsterScriptTable = level.monsterScripts;
@@ -228,6 +258,7 @@ bool StartLevel(int slot, const Point& cellSize, LevelStartHooks& hooks) {
     LiveMap = level.map;
     LiveMap.ClearExplored();
     RebuildLiveTables();
+    PrepareLiveScripts();
     hooks.Prepare(level, startCell, cellSize);
     return true;
 }

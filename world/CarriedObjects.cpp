@@ -41,10 +41,5 @@ int32_t CarriedObjects::PocketOf(int32_t o) const {
 }
 
 void CarriedObjects::ForgetObject(int32_t o) {
-    for (auto& s : slots) {
-        if (s == o)
-            s = -1;
-        else if (s > o)
-            --s;
-    }
+    for (auto& s : slots) FollowRemoval(s, o);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "world/LevelMap.h"
+#include "world/LiveMonsters.h"
 #include "world/LiveTables.h"
 
 std::vector<Object> LiveObjects;
@@ -10,13 +11,13 @@ LiveTables gLiveTables;
 
 void LiveTables::Reset(const Point& mapSize) {
     objectCellIndex.Reset(mapSize);
-    objectNameBuckets.Clear();
-    monsterNameBuckets.Clear();
+    objectNameBuckets.Reset(kObjectCapacity);
+    monsterNameBuckets.Reset(kMonsterCapacity);
 }
 
 void CellIndex::Reset(const Point& mapSize) {
     size_ = Point(std::max(mapSize.x, 0), std::max(mapSize.y, 0));
-    rows_.assign(size_t(size_.y), std::vector<std::vector<int32_t>>(size_t(size_.x)));
+    cells_.Reset(size_t(size_.x) * size_t(size_.y), kObjectCapacity);
 }
 
 bool CellIndex::OnMap(const Point& cell) const {
@@ -24,18 +25,15 @@ bool CellIndex::OnMap(const Point& cell) const {
 }
 
 void CellIndex::Add(int32_t index, const Point& cell) {
-    if (OnMap(cell)) rows_[size_t(cell.y)][size_t(cell.x)].push_back(index);
+    if (OnMap(cell)) cells_.Add(index, CellNumber(cell));
 }
 
 void CellIndex::Remove(int32_t index, const Point& cell) {
-    if (!OnMap(cell)) return;
-    auto& list = rows_[size_t(cell.y)][size_t(cell.x)];
-    list.erase(std::remove(list.begin(), list.end(), index), list.end());
+    if (OnMap(cell)) cells_.Remove(index, CellNumber(cell));
 }
 
-const std::vector<int32_t>& CellIndex::At(const Point& cell) const {
-    static const std::vector<int32_t> kNone;
-    return OnMap(cell) ? rows_[size_t(cell.y)][size_t(cell.x)] : kNone;
+CellIndex::Objects CellIndex::At(const Point& cell) const {
+    return cells_.At(OnMap(cell) ? CellNumber(cell) : SIZE_MAX);
 }
 
 void AddObjectToCell(int32_t index, const std::vector<Object>& list) {

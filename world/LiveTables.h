@@ -8,23 +8,32 @@
 #include <vector>
 
 #include "base/Geometry.h"
+#include "world/LinkedBuckets.h"
 #include "world/Monster.h"
 #include "world/NamedList.h"
 #include "world/Object.h"
 
-// For every cell of a map, the indices of the objects on it. Cells off the map hold nothing:
-// adding or removing there does nothing.
+// For every cell of a map, the indices of the objects on it, in the order they came there.
+// Cells off the map hold nothing: adding or removing there does nothing. Each object is on one
+// cell at a time; the cells' lists are linked through one entry an object, so a move allocates
+// nothing once the entries reach the number of objects.
 class CellIndex {
   public:
+    // The objects on one cell, first come first.
+    using Objects = LinkedBuckets::Chain;
+
     void Reset(const Point& mapSize);
     void Add(int32_t index, const Point& cell);
     void Remove(int32_t index, const Point& cell);
-    const std::vector<int32_t>& At(const Point& cell) const;
+    Objects At(const Point& cell) const;
 
   private:
     bool OnMap(const Point& cell) const;
+    size_t CellNumber(const Point& cell) const {
+        return size_t(cell.y) * size_t(size_.x) + size_t(cell.x);
+    }
     Point size_;
-    std::vector<std::vector<std::vector<int32_t>>> rows_;
+    LinkedBuckets cells_;
 };
 
 // The tables of the live lists, kept together so that one call empties them.
@@ -33,7 +42,8 @@ struct LiveTables {
     NameBuckets objectNameBuckets;
     NameBuckets monsterNameBuckets;
 
-    // Empty buckets, and a cell index of `mapSize` with nothing on it.
+    // Empty buckets with an entry for every index the live lists can reach, and a cell index of
+    // `mapSize` with nothing on it.
     void Reset(const Point& mapSize);
 };
 

@@ -39,13 +39,25 @@ void LeaveMonster(int32_t index) {
     if (index < monstersHeldBackFrom) RemoveMonsterName(index, LiveMonsters);
 }
 
-// The list's share of a removal: how to take an entry out of the tables and put it back.
+// The hits the live entries remember, after an object or a monster left its list.
+void FollowObjectRemoval(int32_t removed) {
+    for (Monster& m : LiveMonsters) FollowRemoval(m.hitObject, removed);
+    for (Object& o : LiveObjects) FollowRemoval(o.hitObject, removed);
+}
+
+void FollowMonsterRemoval(int32_t removed) {
+    for (Object& o : LiveObjects) FollowRemoval(o.hitMonster, removed);
+}
+
+// The list's share of a removal: how to take an entry out of the tables and put it back, and
+// who else holds its indices.
 template <class T>
 struct ListTables {
     std::vector<T>& list;
     int32_t& heldBackFrom;
     void (*enter)(int32_t);
     void (*leave)(int32_t);
+    void (*follow)(int32_t);
 };
 
 template <class T>
@@ -58,8 +70,9 @@ void RemoveEntries(const ListTables<T>& tables, std::span<const int32_t> doomed,
     tables.heldBackFrom = first;
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
         if (before) before(*it);
-        if (*it >= 0 && size_t(*it) < tables.list.size())
-            tables.list.erase(tables.list.begin() + *it);
+        if (*it < 0 || size_t(*it) >= tables.list.size()) continue;
+        tables.list.erase(tables.list.begin() + *it);
+        tables.follow(*it);
     }
     tables.heldBackFrom = kNothingHeldBack;
     for (size_t i = size_t(std::max(first, 0)); i < tables.list.size(); ++i)
@@ -167,18 +180,27 @@ void RenameLiveMonster(int32_t index, const std::string& name) {
 }
 
 void RemoveLiveObjects(std::span<const int32_t> doomed, const BeforeRemoval& before) {
-    RemoveEntries(ListTables<Object>{LiveObjects, objectsHeldBackFrom, EnterObject, LeaveObject},
+    RemoveEntries(ListTables<Object>{LiveObjects, objectsHeldBackFrom, EnterObject, LeaveObject,
+                                     FollowObjectRemoval},
                   doomed, before);
 }
 
 void RemoveLiveMonsters(std::span<const int32_t> doomed, const BeforeRemoval& before) {
-    RemoveEntries(
-        ListTables<Monster>{LiveMonsters, monstersHeldBackFrom, EnterMonster, LeaveMonster}, doomed,
-        before);
+    RemoveEntries(ListTables<Monster>{LiveMonsters, monstersHeldBackFrom, EnterMonster,
+                                      LeaveMonster, FollowMonsterRemoval},
+                  doomed, before);
+}
+
+void FollowRemoval(int32_t& held, int32_t removed) {
+    if (held == removed)
+        held = -1;
+    else if (held > removed)
+        --held;
 }
 
 void CutLiveMonsters(size_t count) {
     if (LiveMonsters.size() <= count) return;
     for (size_t i = count; i < LiveMonsters.size(); ++i) LeaveMonster(int32_t(i));
+    for (size_t i = LiveMonsters.size(); i-- > count;) FollowMonsterRemoval(int32_t(i));
     LiveMonsters.resize(count);
 }

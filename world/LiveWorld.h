@@ -56,9 +56,16 @@ using BeforeRemoval = std::function<void(int32_t index)>;
 // Removes the entries at `doomed` (ascending, each once) from the highest to the lowest. Every
 // entry from the lowest doomed index to the end leaves the tables first and, at the end, every
 // entry then from that index to the end (newcomers that `before` created included) comes back
-// under its new index. An index that `before` already took out of reach is passed over.
+// under its new index. An index that `before` already took out of reach is passed over. What
+// the live entries remember having hit (a monster's or a thrown object's object, a thrown
+// object's monster) follows each removal.
 void RemoveLiveObjects(std::span<const int32_t> doomed, const BeforeRemoval& before);
 void RemoveLiveMonsters(std::span<const int32_t> doomed, const BeforeRemoval& before);
 
-// Cuts the monster list down to `count`, the names of those cut off leaving their buckets.
+// An index held elsewhere after entry `removed` left its list: -1 when it named that entry, one
+// less when it lay above it.
+void FollowRemoval(int32_t& held, int32_t removed);
+
+// Cuts the monster list down to `count`, the names of those cut off leaving their buckets and
+// the objects that hit them forgetting it.
 void CutLiveMonsters(size_t count);

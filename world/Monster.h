@@ -12,7 +12,7 @@
 #include "base/Random.h"
 #include "base/records/RecordFields.h"
 #include "base/records/Storable.h"
-#include "script/core/Script.h"
+#include "world/SharedScript.h"
 #include "world/TypeTables.h"
 
 class MonsterScriptEntry : public FieldRecord<MonsterScriptEntry> {
@@ -30,10 +30,10 @@ class MonsterScriptEntry : public FieldRecord<MonsterScriptEntry> {
     }
 
     std::string name = "Unnamed";
-    Script moveScript;
-    Script hitScript;
-    Script createScript;
-    Script destroyScript;
+    SharedScript moveScript;
+    SharedScript hitScript;
+    SharedScript createScript;
+    SharedScript destroyScript;
 };
 
 class MonsterScriptTable : public FieldRecord<MonsterScriptTable> {
@@ -93,14 +93,7 @@ class Monster : public FieldRecord<Monster> {
     uint8_t unblock = 0;
     std::array<int32_t, 8> numberVariables{};
     std::array<std::string, 2> stringVariables;
-    int32_t ownIndex = 0;
     uint8_t runningHitScript = 0;  // not stored: its Hit script is running
-
-    // True when the monster may not enter cell + direction: off the map, a floor or surface
-    // that blocks monsters, or an object that does (whose Hit script, when run, may Unblock the
-    // way).
-    enum class HitScript { Skip, Run };
-    bool IsBlocked(const Point& cell, const Point& direction, HitScript hitScript);
 
     template <class F>
     void Fields(F& f) {

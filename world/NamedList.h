@@ -3,33 +3,35 @@
 // What live objects and live monsters share: names unique within their list, found through 256
 // buckets keyed by a hash of the name.
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "world/CellQuery.h"
+#include "world/LinkedBuckets.h"
 
 // The sum of the name's bytes taken as signed 8-bit values, low 8 bits kept: 0-255.
 uint8_t NameHash(std::string_view name);
 
 // For every hash value, the indices of the list's elements with a name of that hash, in the
-// order they were added.
+// order they were added; each index in one bucket at a time.
 class NameBuckets {
   public:
-    void Clear();
-    void Add(int32_t index, std::string_view name);
-    // Removes every occurrence of the index from the bucket of `name`.
-    void Remove(int32_t index, std::string_view name);
-    // Removes every index from `first` on, whatever its name.
-    void RemoveFrom(int32_t first);
-    const std::vector<int32_t>& Bucket(std::string_view name) const {
-        return buckets_[NameHash(name)];
-    }
+    static constexpr size_t kBuckets = 256;
+
+    NameBuckets() { Reset(0); }
+    // Empty buckets with an entry for every index below `room`: adding, removing and renaming
+    // there asks for no memory.
+    void Reset(size_t room) { buckets_.Reset(kBuckets, room); }
+    void Clear() { buckets_.Clear(); }
+    void Add(int32_t index, std::string_view name) { buckets_.Add(index, NameHash(name)); }
+    // Takes the index out of the bucket of `name`.
+    void Remove(int32_t index, std::string_view name) { buckets_.Remove(index, NameHash(name)); }
+    LinkedBuckets::Chain Bucket(std::string_view name) const { return buckets_.At(NameHash(name)); }
 
   private:
-    std::array<std::vector<int32_t>, 256> buckets_;
+    LinkedBuckets buckets_;
 };
 
 // The first element named `name` exactly: through the buckets, or in list order.

@@ -11,7 +11,7 @@
 #include "base/Random.h"
 #include "base/records/RecordFields.h"
 #include "base/records/Storable.h"
-#include "script/core/Script.h"
+#include "world/SharedScript.h"
 #include "world/TypeTables.h"
 
 class Object : public FieldRecord<Object> {
@@ -25,12 +25,12 @@ class Object : public FieldRecord<Object> {
     Point PixelPosition(const Point& cellSize) const;
     const ObjectType& Type() const { return ObjectTypes[size_t(type)]; }
 
-    Script collectScript;
-    Script useScript;
-    Script dropScript;
-    Script clockScript;
-    Script throwKeyScript;
-    Script throwHitScript;
+    SharedScript collectScript;
+    SharedScript useScript;
+    SharedScript dropScript;
+    SharedScript clockScript;
+    SharedScript throwKeyScript;
+    SharedScript throwHitScript;
     uint8_t visible = 1;
     uint8_t carried = 0;
     Point cell;
@@ -65,8 +65,8 @@ class Object : public FieldRecord<Object> {
         f.U8(visible).I32(type).Require(IsObjectType(type)).Name(name);
         f.Member(collectScript).Member(dropScript).Member(clockScript).Member(useScript);
         if constexpr (F::kLoading) {
-            throwKeyScript = Script();
-            throwHitScript = Script();
+            throwKeyScript = SharedScript();
+            throwHitScript = SharedScript();
         }
         f.I32(slideTick).Pt(slideOffset).I32(slideTicks);
         f.Require(IsCoordinate(slideOffset) && record_limits::InRange(slideTicks, 0, 1 << 16) &&

@@ -1,27 +1,34 @@
 #include "base/records/DatafileManifest.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cinttypes>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <set>
 #include <sstream>
 
 #include "base/Checksum.h"
+#include "platform/RegularFile.h"
 
 namespace {
 
 // The manifest is tiny; a larger file is not ours.
-constexpr std::streamsize kMaxManifestBytes = 64 * 1024;
+constexpr uint64_t kMaxManifestBytes = 64 * 1024;
 
-bool ReadFile(const std::string& path, std::string& bytes, std::streamsize limit) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    const std::streamsize size = in.tellg();
-    if (size < 0 || size > limit) return false;
-    in.seekg(0);
-    bytes.assign(size_t(size), '\0');
-    return bool(in.read(bytes.data(), size));
+// "<name> <decimal size> <8 hex digits>", the name without spaces; the name on success.
+std::optional<std::string> ListedName(const std::string& line) {
+    std::istringstream fields(line);
+    std::string name, size, crc, extra;
+    if (!(fields >> name >> size >> crc) || (fields >> extra)) return std::nullopt;
+    const auto all = [](const std::string& text, int (*isKind)(int)) {
+        return std::all_of(text.begin(), text.end(), [isKind](char c) { return isKind(c) != 0; });
+    };
+    if (size.size() > 19 || !all(size, isdigit) || crc.size() != 8 || !all(crc, isxdigit))
+        return std::nullopt;
+    return name;
 }
 
 std::string Join(const std::string& folder, const std::string& name) {
@@ -42,7 +49,7 @@ bool DatafileMatchesManifest(const std::string& fileName, const std::string& fol
 
 ManifestCheck CheckAgainstManifest(const std::string& fileName, const std::string& folder) {
     std::string manifest;
-    if (!ReadFile(Join(folder, kManifestFile), manifest, kMaxManifestBytes))
+    if (!ReadWholeFile(Join(folder, kManifestFile), manifest, kMaxManifestBytes))
         return ManifestCheck::Unlisted;
     std::istringstream lines(manifest);
     std::string line;
@@ -54,10 +61,25 @@ ManifestCheck CheckAgainstManifest(const std::string& fileName, const std::strin
         if (std::sscanf(line.c_str() + prefix.size(), "%llu", &size) != 1)
             return ManifestCheck::Differs;
         std::string bytes;
-        const auto limit = std::streamsize(size);
-        const bool same = ReadFile(Join(folder, fileName), bytes, limit) &&
+        const bool same = ReadWholeFile(Join(folder, fileName), bytes, size) &&
                           ManifestLine(fileName, bytes) == line + "\n";
         return same ? ManifestCheck::Matches : ManifestCheck::Differs;
     }
     return ManifestCheck::Unlisted;
+}
+
+bool ManifestListsAll(const std::vector<std::string>& fileNames, const std::string& folder) {
+    std::string manifest;
+    if (!ReadWholeFile(Join(folder, kManifestFile), manifest, kMaxManifestBytes)) return false;
+    if (!manifest.empty() && manifest.back() != '\n') return false;  // cut in a line
+    std::istringstream lines(manifest);
+    std::string line;
+    std::set<std::string> listed;
+    while (std::getline(lines, line)) {
+        const auto name = ListedName(line);
+        if (!name) return false;
+        listed.insert(*name);
+    }
+    return std::all_of(fileNames.begin(), fileNames.end(),
+                       [&](const std::string& name) { return listed.count(name) != 0; });
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 inline constexpr const char* kManifestFile = "datafiles.sum";
 
@@ -23,3 +24,8 @@ ManifestCheck CheckAgainstManifest(const std::string& fileName, const std::strin
 
 // True only when the file matches: the game's own datafiles must be there and whole.
 bool DatafileMatchesManifest(const std::string& fileName, const std::string& folder = ".");
+
+// Whether the manifest in `folder` can be read, every line of it has the shape the data tool
+// writes, and it has a line for each of `fileNames`: a manifest cut short or changed by hand
+// is itself the damaged file, not the datafiles it no longer vouches for.
+bool ManifestListsAll(const std::vector<std::string>& fileNames, const std::string& folder = ".");

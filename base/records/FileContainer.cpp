@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <optional>
 
 #include "base/Checksum.h"
 #include "base/ReplaceFile.h"
 #include "base/records/SlidingWindow.h"
+#include "platform/RegularFile.h"
 #include "platform/TempFile.h"
 
 using namespace container_format;
@@ -97,10 +97,6 @@ uint32_t ReadLittle32(std::string_view file, size_t at) {
     return value;
 }
 
-size_t HeaderSize(const Variant& v) {
-    return 4 + (v.storesValue ? 4 : 0) + (v.checked ? 8 : 0);
-}
-
 // What a checked container promises of its content.
 struct ContentCheck {
     uint32_t length = kMaxContentBytes;
@@ -125,11 +121,12 @@ bool SaveContainerFileAs(const std::string& plainPath, const std::string& contai
     if (variant < 0 || variant >= int(kVariants.size())) return false;
     const Variant& v = kVariants[size_t(variant)];
     std::string plain;
-    if (!ReadWholeFile(plainPath, plain) || plain.size() > kMaxContentBytes) return false;
+    if (!ReadWholeFile(plainPath, plain, kMaxContentBytes)) return false;
     const auto temp = TempFile::Create();
     if (!temp) return false;
     std::string body;
-    if (!PackInto(plain, temp->Path()) || !ReadWholeFile(temp->Path(), body)) return false;
+    if (!PackInto(plain, temp->Path()) || !ReadWholeFile(temp->Path(), body, kMaxPackedBytes))
+        return false;
     ScrambleBody(body, v.period);
     std::string file(kSignature.begin(), kSignature.end());
     file.push_back(char(v.code));
@@ -149,7 +146,7 @@ bool UnpackContainer(std::string_view file, std::string& plain, uint32_t* value)
     const Variant* v = HasSignature(file) ? FindVariant(uint8_t(file[3])) : nullptr;
     ContentCheck check;
     if (v) {
-        const size_t header = HeaderSize(*v);
+        const size_t header = size_t(HeaderSize(*v));
         if (file.size() < header) return false;
         if (value) *value = v->storesValue ? UnmaskValue(file, 4) : 0;
         if (v->checked) {
@@ -170,7 +167,8 @@ bool UnpackContainer(std::string_view file, std::string& plain, uint32_t* value)
 
 bool ReadContainerFile(const std::string& containerPath, std::string& plain, uint32_t* value) {
     std::string file;
-    return ReadWholeFile(containerPath, file) && UnpackContainer(file, plain, value);
+    return ReadWholeFile(containerPath, file, kMaxContainerBytes) &&
+           UnpackContainer(file, plain, value);
 }
 
 bool LoadContainerFile(const std::string& containerPath, const std::string& plainPath,
@@ -180,9 +178,8 @@ bool LoadContainerFile(const std::string& containerPath, const std::string& plai
 }
 
 std::optional<uint32_t> ContainerHeaderValue(const std::string& containerPath) {
-    std::ifstream in(containerPath, std::ios::binary);
-    std::string header(8, '\0');
-    if (!in.read(header.data(), 8)) return std::nullopt;
+    std::string header;
+    if (!ReadFileStart(containerPath, header, 8) || header.size() < 8) return std::nullopt;
     const Variant* v = HasSignature(header) ? FindVariant(uint8_t(header[3])) : nullptr;
     if (v == nullptr || !v->storesValue) return std::nullopt;
     return UnmaskValue(header, 4);

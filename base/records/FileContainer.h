@@ -33,6 +33,23 @@ inline constexpr std::array<Variant, 4> kVariants = {{
 inline constexpr int kWriterVariant = 3;
 // Content larger than this is refused (a damaged packed stream can unpack into much more).
 inline constexpr uint32_t kMaxContentBytes = 16u << 20;
+
+// The header of a variant: signature and variant byte, then what the variant stores.
+constexpr uint64_t HeaderSize(const Variant& v) {
+    return 4 + (v.storesValue ? 4 : 0) + (v.checked ? 8 : 0);
+}
+constexpr uint64_t LongestHeader() {
+    uint64_t most = 0;
+    for (const Variant& v : kVariants) most = HeaderSize(v) > most ? HeaderSize(v) : most;
+    return most;
+}
+// The largest packed file of kMaxContentBytes: the library's magic, then at worst every byte as
+// it is with a flag byte before each eight (stored unpacked, behind the other magic, it is
+// smaller).
+inline constexpr uint64_t kMaxPackedBytes = 4 + kMaxContentBytes + (kMaxContentBytes + 7) / 8;
+// No container of content the reader accepts is larger than this: a larger file is refused
+// before any of it is read.
+inline constexpr uint64_t kMaxContainerBytes = LongestHeader() + kMaxPackedBytes;
 inline constexpr uint32_t kPhase1 = 5;
 inline constexpr uint32_t kPhase2 = 19;
 // Byte k of the stored value (k = 0 the lowest) is at offset kValueOrder[k] of the four bytes,
@@ -62,6 +79,7 @@ bool SaveContainerFileAs(const std::string& plainPath, const std::string& contai
 bool UnpackContainer(std::string_view file, std::string& plain, uint32_t* value = nullptr);
 
 // The plain bytes of the container file at `containerPath` (read once, unpacked in memory).
+// Only a regular file of at most kMaxContainerBytes is read.
 bool ReadContainerFile(const std::string& containerPath, std::string& plain,
                        uint32_t* value = nullptr);
 

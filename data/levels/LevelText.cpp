@@ -3,6 +3,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "script/core/ScriptKindFlags.h"
 #include "world/Level.h"
 #include "world/TypeTables.h"
+
+using namespace record_limits;
 
 namespace {
 
@@ -160,8 +163,9 @@ class LevelTextReader {
             if (line.empty() || line[0] == '#') continue;
             Statement(at, Words(line));
         }
-        if (error_.empty() && !mapRead_)
-            Fail(lines_.empty() ? 0 : lines_.size() - 1, "the level has no map");
+        const size_t last = lines_.empty() ? 0 : lines_.size() - 1;
+        if (error_.empty() && !mapRead_) Fail(last, "the level has no map");
+        if (error_.empty()) LoadsInTheGame(last);
         error = error_;
         return error_.empty();
     }
@@ -204,27 +208,62 @@ class LevelTextReader {
     void Name(size_t at, const std::vector<std::string>& words) {
         Point cell;
         if (words.size() == 3 && ToCell(words[1], cell)) return RenameAt(at, cell, words[2]);
-        level_.name = Rest(at, "name");
+        level_.name = Text(at, Rest(at, "name"), kMaxNameLength);
     }
     void Password(size_t at, const std::vector<std::string>&) {
-        level_.password = Rest(at, "password");
+        level_.password = Text(at, Rest(at, "password"), kMaxStringLength);
     }
     void TileSet(size_t at, const std::vector<std::string>&) {
-        level_.tileSetName = Rest(at, "tileset");
+        level_.tileSetName = Text(at, Rest(at, "tileset"), kMaxNameLength);
     }
-    void Number(size_t at, const std::vector<std::string>& words, int32_t& value) {
+    // `text`, or nothing and a failure when it is longer than the game loads.
+    std::string Text(size_t at, const std::string& text, size_t most) {
+        if (text.size() <= most) return text;
+        Fail(at, "longer than " + std::to_string(most) + " characters");
+        return "";
+    }
+    void Number(size_t at, const std::vector<std::string>& words, int32_t& value, int32_t low,
+                int32_t high) {
         if (words.size() != 2 || !ToNumber(words[1], value))
-            Fail(at, "\"" + words[0] + "\" wants one number");
+            return Fail(at, "\"" + words[0] + "\" wants one number");
+        if (!InRange(value, low, high))
+            Fail(at, "\"" + words[0] + "\" lies from " + std::to_string(low) + " to " +
+                         std::to_string(high));
     }
     void Sulphur(size_t at, const std::vector<std::string>& w) {
-        Number(at, w, level_.sulphurNeeded);
+        Number(at, w, level_.sulphurNeeded, 0, std::numeric_limits<int32_t>::max());
     }
     void Escape(size_t at, const std::vector<std::string>& w) {
-        Number(at, w, level_.escapeDistance);
+        Number(at, w, level_.escapeDistance, 0, kMaxCoordinate);
     }
-    void Time(size_t at, const std::vector<std::string>& w) { Number(at, w, level_.timeLimit); }
+    void Time(size_t at, const std::vector<std::string>& w) {
+        Number(at, w, level_.timeLimit, 0, Level::kMaxTimeLimit);
+    }
     void Colours(size_t at, const std::vector<std::string>& w) {
-        Number(at, w, level_.colourScheme);
+        Number(at, w, level_.colourScheme, std::numeric_limits<int32_t>::min(),
+               std::numeric_limits<int32_t>::max());
+    }
+
+    // The most objects and monsters a level holds, checked before one more is placed.
+    bool RoomForObject(size_t at) {
+        if (level_.objects.size() >= kObjectCapacity)
+            Fail(at, "more than " + std::to_string(kObjectCapacity) + " objects in the level");
+        return error_.empty();
+    }
+    bool RoomForMonster(size_t at) {
+        if (level_.monsters.size() >= kMonsterCapacity)
+            Fail(at, "more than " + std::to_string(kMonsterCapacity) + " monsters in the level");
+        return error_.empty();
+    }
+
+    // Whatever else the game's loader would refuse: the level is stored and loaded back.
+    void LoadsInTheGame(size_t at) {
+        std::stringstream stored(std::ios::in | std::ios::out | std::ios::binary);
+        if (!level_.Save(stored)) return Fail(at, "the level cannot be stored");
+        LoadReport report(stored);
+        Level back;
+        if (!back.Load(stored))
+            Fail(at, "the game would not load this level (" + report.Problem() + ")");
     }
 
     // The rows up to "end": untrimmed but for leading blanks common to all of them.
@@ -249,6 +288,10 @@ class LevelTextReader {
         const size_t width = rows[0].size();
         for (size_t y = 0; y < rows.size(); ++y)
             if (rows[y].size() != width) return Fail(at + 1 + y, "map rows differ in length");
+        if (uint64_t(width) * rows.size() > LevelMap::kMaxCells)
+            return Fail(at, "the map has " + std::to_string(width) + " x " +
+                                std::to_string(rows.size()) + " cells, more than the " +
+                                std::to_string(LevelMap::kMaxCells) + " of a level");
         level_.map.Resize(int32_t(width), int32_t(rows.size()));
         level_.objects.clear();
         level_.monsters.clear();
@@ -267,6 +310,7 @@ class LevelTextReader {
         mapCell.floor = uint8_t(g.floor);
         mapCell.surface = uint8_t(g.surface);
         if (g.object != kNone) {
+            if (!RoomForObject(at)) return;
             Object o;
             o.type = g.object;
             o.cell = cell;
@@ -275,6 +319,7 @@ class LevelTextReader {
             level_.objects.push_back(o);
         }
         if (g.monster != kNone) {
+            if (!RoomForMonster(at)) return;
             Monster m;
             m.type = 1 + g.monster % 4;
             m.cell = cell;
@@ -322,6 +367,8 @@ class LevelTextReader {
     }
 
     bool UniqueName(size_t at, const std::string& name) {
+        if (name.size() > kMaxNameLength)
+            Fail(at, "a name longer than " + std::to_string(kMaxNameLength) + " characters");
         for (const Object& o : level_.objects)
             if (o.name == name) Fail(at, "an object is already named \"" + name + "\"");
         for (const Monster& m : level_.monsters)
@@ -339,7 +386,7 @@ class LevelTextReader {
             for (size_t i = 0; i < ObjectTypes.size() && type < 0; ++i)
                 if (ObjectTypes[i].displayName == w[2]) type = int(i);
         if (type < 0) return Fail(at, "no object type \"" + w[2] + "\"");
-        if (!Placed(at, cell) || !UniqueName(at, w[1])) return;
+        if (!Placed(at, cell) || !UniqueName(at, w[1]) || !RoomForObject(at)) return;
         Object o;
         o.type = type;
         o.cell = cell;
@@ -367,7 +414,7 @@ class LevelTextReader {
         for (int32_t p = 0; p < kPatternCount; ++p)
             if (w[6] == PatternName(p)) m.pattern = p;
         if (m.pattern < 0) return Fail(at, "no movement pattern \"" + w[6] + "\"");
-        if (!Placed(at, cell) || !UniqueName(at, w[1])) return;
+        if (!Placed(at, cell) || !UniqueName(at, w[1]) || !RoomForMonster(at)) return;
         m.name = w[1];
         m.cell = cell;
         m.pixelPosition = cell.Scale(48);
@@ -407,13 +454,13 @@ class LevelTextReader {
             MonsterScriptEntry& e = level_.monsterScripts.entries[entry];
             switch (slot) {
                 case ScriptSlot::MonsterMove:
-                    return &e.moveScript;
+                    return &e.moveScript.Edit();
                 case ScriptSlot::MonsterHit:
-                    return &e.hitScript;
+                    return &e.hitScript.Edit();
                 case ScriptSlot::MonsterCreate:
-                    return &e.createScript;
+                    return &e.createScript.Edit();
                 case ScriptSlot::MonsterDestroy:
-                    return &e.destroyScript;
+                    return &e.destroyScript.Edit();
                 default:
                     return nullptr;
             }
@@ -472,17 +519,17 @@ class LevelTextReader {
     static Script* ObjectScript(Object& o, ScriptSlot slot) {
         switch (slot) {
             case ScriptSlot::ObjectUse:
-                return &o.useScript;
+                return &o.useScript.Edit();
             case ScriptSlot::ObjectCollect:
-                return &o.collectScript;
+                return &o.collectScript.Edit();
             case ScriptSlot::ObjectDrop:
-                return &o.dropScript;
+                return &o.dropScript.Edit();
             case ScriptSlot::ObjectClock:
-                return &o.clockScript;
+                return &o.clockScript.Edit();
             case ScriptSlot::ObjectThrowKey:
-                return &o.throwKeyScript;
+                return &o.throwKeyScript.Edit();
             default:
-                return &o.throwHitScript;
+                return &o.throwHitScript.Edit();
         }
     }
 

@@ -22,13 +22,13 @@ constexpr SettingWord kObjectWords[] = {{"use", 0},   {"collect", 1},  {"drop", 
                                         {"clock", 3}, {"throwkey", 4}, {"throwhit", 5}};
 constexpr std::array<std::string_view, 6> kObjectTexts = {" Use",   " Collect",  " Drop",
                                                           " Clock", " ThrowKey", " ThrowHit"};
-constexpr Script Object::*kObjectScripts[] = {&Object::useScript,      &Object::collectScript,
+constexpr SharedScript Object::*kObjectScripts[] = {&Object::useScript,      &Object::collectScript,
                                               &Object::dropScript,     &Object::clockScript,
                                               &Object::throwKeyScript, &Object::throwHitScript};
 
 constexpr SettingWord kMonsterWords[] = {{"move", 0}, {"hit", 1}, {"create", 2}, {"destroy", 3}};
 constexpr std::array<std::string_view, 4> kMonsterTexts = {" Move", " Hit", " Create", " Destroy"};
-constexpr Script MonsterScriptEntry::*kMonsterScripts[] = {
+constexpr SharedScript MonsterScriptEntry::*kMonsterScripts[] = {
     &MonsterScriptEntry::moveScript, &MonsterScriptEntry::hitScript,
     &MonsterScriptEntry::createScript, &MonsterScriptEntry::destroyScript};
 

@@ -84,5 +84,5 @@ const Script* MonsterCreateScript(int32_t index) {
     Monster* monster = LiveMonster(index);
     const int32_t entry = monster ? FindMonsterScript(*monster) : -1;
     if (entry < 0) return nullptr;
-    return &LiveMonsterScriptTable.entries[size_t(entry)].createScript;
+    return &LiveMonsterScriptTable.entries[size_t(entry)].createScript.Get();
 }

@@ -2,6 +2,7 @@
 
 #include "levelscript/instructions/PatternWords.h"
 #include "levelscript/operands/LiveLookups.h"
+#include "play/MonsterMovement.h"
 #include "world/LevelMap.h"
 #include "world/LiveWorld.h"
 #include "world/Player.h"
@@ -169,6 +170,6 @@ IntOutcome IsMonsterBlocked::Eval(ScriptRun& run) const {
     // itself over and over: one Hit script a monster at a time.
     if (hit && m->runningHitScript && ObjectWouldBeHit(cell + sign))
         return run.Fail("IsMonsterBlocked: Hit scripts nested too deeply");
-    return Truth(
-        m->IsBlocked(cell, sign, hit != 0 ? Monster::HitScript::Run : Monster::HitScript::Skip));
+    return Truth(MonsterIsBlocked(run.context.monsterIndex, cell, sign,
+                                  hit != 0 ? HitScript::Run : HitScript::Skip));
 }

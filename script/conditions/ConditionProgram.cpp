@@ -25,7 +25,7 @@ class ConditionProgram::Writer {
     // Lays out a condition; false when its Xors nest deeper than the stack.
     bool Lay(const BoolFunction& c) {
         const BoolValue* node = c.GetNode();
-        if (c.Fixed()) return Values(Op::Constant, *static_cast<const int32_t*>(c.Fixed()), 0);
+        if (const int32_t* constant = c.FixedInt()) return Values(Op::Constant, *constant, 0);
         if (const auto* n = dynamic_cast<const And*>(node))
             return Join(*n, Op::AndJump, Then::AndJump);
         if (const auto* n = dynamic_cast<const Or*>(node))
@@ -104,12 +104,11 @@ class ConditionProgram::Writer {
     // Two literals are carried by the step itself.
     template <class C>
     bool Compare(const C& c, Op op) {
-        const void* a = c.first.Fixed();
-        const void* b = c.second.Fixed();
+        const int32_t* a = c.first.FixedInt();
+        const int32_t* b = c.second.FixedInt();
         if (!a || !b) return Add(Node(op, &c));
         constexpr int kToValues = int(Op::EqualValues) - int(Op::Equal);
-        return Values(Op(int(op) + kToValues), *static_cast<const int32_t*>(a),
-                      *static_cast<const int32_t*>(b));
+        return Values(Op(int(op) + kToValues), *a, *b);
     }
 
     std::vector<Step>& steps_;

@@ -22,7 +22,7 @@ class ConditionConstant : public ScriptKind<Derived, BoolValue> {
     std::string ToText() const override { return Derived::kName; }
     IntOutcome Eval(ScriptRun&) const override { return Derived::kValue; }
     // A constant is read in place by its holder.
-    const void* Fixed() const override { return &Derived::kValue; }
+    const int32_t* FixedInt() const override { return &Derived::kValue; }
 };
 
 // Kind 1. Record "Tru%", no members.

@@ -16,12 +16,28 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
+
+#include "script/core/ScriptKindFlags.h"
+#include "script/core/ScriptResult.h"
 
 // The factory of a table row: `MakeKind<IntValue, Value>`.
 template <class Kind, class Node>
 std::unique_ptr<Node> MakeKind() {
     return std::make_unique<Kind>();
+}
+
+// The parse of a table row: `TryKind<IntValue, Value>` parses the text into a node of the kind
+// on the stack and moves it to the heap (into `made`) only when it matches, so a kind that
+// doesn't match allocates nothing.
+template <class Kind, class Node>
+ScriptResult TryKind(std::string_view text, ScriptKindFlags flags, std::unique_ptr<Node>& made) {
+    Kind trial;
+    ScriptResult result = trial.Parse(text, flags);
+    if (!result.status) made = std::make_unique<Kind>(std::move(trial));
+    return result;
 }
 
 // The four characters of a record tag as MakeTag was given them, ended by a zero byte.
@@ -32,17 +48,21 @@ inline constexpr char kTagText[5] = {char(Tag >> 24), char((Tag >> 16) & 0xFF),
 template <class Node>
 struct KindRow {
     using Factory = std::unique_ptr<Node> (*)();
+    using Trial = ScriptResult (*)(std::string_view text, ScriptKindFlags flags,
+                                   std::unique_ptr<Node>& made);
 
     int32_t code;
     const char* className;  // the kind's name, as its messages give it
     const char* recordTag;  // the four characters of the kind's record
     const char* helpKey;    // the key a successful parse reports ("" for none)
     Factory make;           // nullptr: not built
+    Trial parse = nullptr;  // nullptr: parsed in a node from `make`
 
     // The row of a built kind stored as `code`.
     template <class Kind>
     static constexpr KindRow Of(int32_t code) {
-        return {code, Kind::kName, kTagText<Kind::kTag>, Kind::kHelpKey, &MakeKind<Kind, Node>};
+        return {code,           Kind::kName,           kTagText<Kind::kTag>,
+                Kind::kHelpKey, &MakeKind<Kind, Node>, &TryKind<Kind, Node>};
     }
 };
 
@@ -72,6 +92,15 @@ class KindTable {
     bool Built(int32_t code) const {
         const Row* row = Find(code);
         return row && row->make;
+    }
+    // Parses `text` as the kind of `row`: the node goes to `made` only when it matches.
+    static ScriptResult Try(const Row& row, std::string_view text, ScriptKindFlags flags,
+                            std::unique_ptr<Node>& made) {
+        if (row.parse) return row.parse(text, flags, made);
+        made = row.make();
+        ScriptResult result = made->Parse(text, flags);
+        if (result.status) made.reset();
+        return result;
     }
     // A default node of the code, or nullptr when the code is unknown or not built.
     std::unique_ptr<Node> Make(int32_t code) const {

@@ -5,8 +5,11 @@
 
 ParseCursor::ParseCursor(std::string_view text, ScriptKindFlags flags, std::string_view name,
                          std::string_view helpKey)
-    : text_(text), flags_(flags), name_(name) {
-    result_.text = helpKey;
+    : text_(text),
+      flags_(flags & ~MissUnreadFlag),
+      name_(name),
+      helpKey_(helpKey),
+      missUnread_((flags & MissUnreadFlag) != 0) {
     SkipSpace();
 }
 
@@ -26,26 +29,30 @@ void ParseCursor::Advance(int64_t count) {
 }
 
 void ParseCursor::SetHelpKey(std::string_view helpKey) {
-    result_.text = helpKey;
+    helpKey_ = helpKey;
+    if (failed_ && !(missUnread_ && !committed_)) result_.text = helpKey;
 }
 
-bool ParseCursor::FailWith(std::string message, std::string_view helpKey) {
+bool ParseCursor::FailWith(std::string_view prefix, std::string_view message,
+                           std::string_view helpKey) {
     failed_ = true;
     result_.status = 1;
     if (!committed_) {
-        result_.message = "Not " + std::string(name_);
         result_.number = 0;
+        if (missUnread_) return false;
+        result_.message.assign("Not ").append(name_);
+        result_.text = helpKey_;
         return false;
     }
-    result_.message = std::move(message);
+    result_.message.assign(prefix).append(message);
     result_.number = Column();
-    if (!helpKey.empty()) result_.text = helpKey;
+    result_.text = helpKey.empty() ? helpKey_ : helpKey;
     return false;
 }
 
 bool ParseCursor::Fail(std::string_view message) {
     if (failed_) return false;
-    return FailWith(std::string(message), {});
+    return FailWith({}, message, {});
 }
 
 bool ParseCursor::Require(bool condition, std::string_view message) {
@@ -61,7 +68,8 @@ bool ParseCursor::Accept(std::string_view token) {
 }
 
 bool ParseCursor::Expect(std::string_view token) {
-    return Expect(token, "Missing " + std::string(token));
+    if (Accept(token)) return true;
+    return !failed_ && FailWith("Missing ", token, {});
 }
 
 bool ParseCursor::Expect(std::string_view token, std::string_view message) {
@@ -76,7 +84,7 @@ bool ParseCursor::Keywords(std::span<const std::string_view> words) {
         if (!Accept(word)) {
             pos_ = start;
             committed_ = committed;
-            return Fail("Missing " + std::string(word));
+            return !failed_ && FailWith("Missing ", word, {});
         }
     }
     return true;
@@ -97,7 +105,7 @@ int ParseCursor::MatchChoice(std::span<const Choice> choices, std::string_view m
 bool ParseCursor::TakeMember(const ScriptResult& member) {
     Advance(member.number);
     if (!member.status) return true;
-    return FailWith(member.message, member.text);
+    return FailWith({}, member.message, member.text);
 }
 
 ScriptResult ParseCursor::Finish(ScriptNode& node) {
@@ -106,6 +114,9 @@ ScriptResult ParseCursor::Finish(ScriptNode& node) {
 }
 
 ScriptResult ParseCursor::Finish() {
-    if (!failed_) result_.number = Column();
-    return result_;
+    if (!failed_) {
+        result_.number = Column();
+        result_.text = helpKey_;
+    }
+    return std::move(result_);
 }

@@ -19,6 +19,8 @@
 // a failure is an error at a column: the cursor's position (never 0), the construct's message
 // or the failed member's, and the member's help key when it has one, else the construct's.
 // Once failed, every further step is refused, so a chain of && stops at the first failure.
+// A holder trying its kinds passes MissUnreadFlag: a miss then has no message (the cursor
+// drops the flag, so its members' misses have theirs). Nothing is allocated until the outcome.
 
 #include <cstdint>
 #include <span>
@@ -102,14 +104,17 @@ class ParseCursor {
   private:
     int MatchChoice(std::span<const Choice> choices, std::string_view message);
     bool TakeMember(const ScriptResult& member);
-    bool FailWith(std::string message, std::string_view helpKey);
+    // The failure: `prefix` and `message` make its message (once committed).
+    bool FailWith(std::string_view prefix, std::string_view message, std::string_view helpKey);
     void SkipSpace();
 
     std::string_view text_;
     ScriptKindFlags flags_;
     std::string_view name_;
+    std::string_view helpKey_;
     size_t pos_ = 0;
     bool committed_ = false;
     bool failed_ = false;
+    bool missUnread_ = false;
     ScriptResult result_;
 };

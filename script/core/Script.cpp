@@ -73,8 +73,8 @@ bool Script::Perform(ScriptRun& run) const {
         const Command& line = lines_[i];
         const int32_t type = line.TypeCode();
         if (type == IfInstruction) {
-            // An If line's run is its condition's value.
-            const IntOutcome outcome = line.Exec(run);
+            const HolderCall<BoolValue>* condition = line.Test();
+            const IntOutcome outcome = condition ? condition->Eval(run) : line.Exec(run);
             if (!outcome) return LineFailure(run, run.Failure().message, " at line ", i);
             if (outcome.value != 0) {
                 ++i;

@@ -69,6 +69,12 @@ class Script final : public Storable, public ScriptExecutable {
     // in CallNestingDepth; refused while MaxCallNesting calls are in progress.
     bool PerformCalled(ScriptRun& run) const;
 
+    // Makes the interpreter's plan now rather than on the first run, which then allocates
+    // nothing (level start prepares every script of the level).
+    void Prepare() const {
+        if (steps_.size() != lines_.size()) Plan();
+    }
+
     // The same as whole results, for tools and tests.
     ScriptResult Run(const ScriptContext& context) const;
     ScriptResult Execute(const ScriptContext& context) const override { return Run(context); }

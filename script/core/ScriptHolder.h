@@ -59,20 +59,57 @@ class HolderPlan {
 // The message of a parse or load nested deeper than NestingGuard allows.
 inline constexpr const char* kNestedTooDeeply = "Script nested too deeply";
 
-template <class Self, class Node>
-class ScriptHolder {
+// The part of a holder that evaluating it reads first: a literal's value, or its node's fast
+// call. A condition's also keeps what that call is called with (HolderPlan above, or the node),
+// so that it evaluates from this part alone: this is how an If line hands its condition to the
+// script that runs it (ScriptInstruction::Test), which knows no family.
+template <class Node>
+class HolderCall {
   public:
-    ScriptHolder() = default;
-    ScriptHolder(const ScriptHolder& other) { CopyFrom(other); }
+    IntOutcome Eval(ScriptRun& run) const requires std::is_same_v<Node, BoolValue> {
+        if (hasLiteral_) return literal_;
+        return entry_(target_, run);
+    }
+
+  protected:
+    using Entry = IntOutcome (*)(const void* node, ScriptRun& run);
+    struct NoTarget {};
+
+    explicit HolderCall(Entry entry) : entry_(entry) {}
+
+    // The node's fast call (Eval or Exec), or the holder's answer while there is no node; for
+    // a condition also the first call that makes its plan, or the plan's.
+    mutable Entry entry_;
+    // A number or condition literal's value, read here without touching its node (which
+    // doesn't change while it is held, unless taken by the non-const GetNode).
+    int32_t literal_ = 0;
+    bool hasLiteral_ = false;
+    // A condition's entry_ is called with this: the holder while the plan is still to be made,
+    // the plan, or the node.
+    [[no_unique_address]] mutable std::conditional_t<std::is_same_v<Node, BoolValue>, const void*,
+                                                     NoTarget>
+        target_{};
+};
+
+template <class Self, class Node>
+class ScriptHolder : public HolderCall<Node> {
+    using Call = HolderCall<Node>;
+    using Call::entry_;
+    using Call::hasLiteral_;
+    using Call::literal_;
+    using Call::target_;
+
+  public:
+    ScriptHolder() : Call(&NoNode) {}
+    ScriptHolder(const ScriptHolder& other) : Call(&NoNode) { CopyFrom(other); }
     ScriptHolder(ScriptHolder&& other) noexcept
-        : node_(std::move(other.node_)),
+        : Call(other),
+          node_(std::move(other.node_)),
           fixed_(std::exchange(other.fixed_, nullptr)),
-          entry_(std::exchange(other.entry_, &NoNode)),
           kind_(std::exchange(other.kind_, 0)),
-          literal_(other.literal_),
-          hasLiteral_(std::exchange(other.hasLiteral_, false)),
           inert_(std::exchange(other.inert_, false)),
           plan_(std::exchange(other.plan_, {})) {
+        other.LeaveCall();
         Retarget();
     }
     ScriptHolder& operator=(const ScriptHolder& other) {
@@ -81,12 +118,11 @@ class ScriptHolder {
     }
     ScriptHolder& operator=(ScriptHolder&& other) noexcept {
         if (this != &other) {
+            Call::operator=(other);
+            other.LeaveCall();
             node_ = std::move(other.node_);
             fixed_ = std::exchange(other.fixed_, nullptr);
-            entry_ = std::exchange(other.entry_, &NoNode);
             kind_ = std::exchange(other.kind_, 0);
-            literal_ = other.literal_;
-            hasLiteral_ = std::exchange(other.hasLiteral_, false);
             inert_ = std::exchange(other.inert_, false);
             plan_ = std::exchange(other.plan_, {});
             Retarget();
@@ -96,8 +132,18 @@ class ScriptHolder {
     ~ScriptHolder() = default;
 
     int32_t Kind() const { return kind_; }
-    // See fixed_ below; nullptr for most nodes.
-    const void* Fixed() const { return fixed_; }
+    // Where a held literal keeps its value (fixed_ below); nullptr for any other node.
+    const int32_t* FixedInt() const requires(!std::is_base_of_v<StringValue, Node> &&
+                                             !std::is_same_v<Node, ScriptInstruction>) {
+        return fixed_;
+    }
+    const std::string* FixedText() const requires std::is_base_of_v<StringValue, Node> {
+        return fixed_;
+    }
+    // An If line's condition, evaluated where it lies; nullptr for any other line.
+    const HolderCall<BoolValue>* Test() const requires std::is_same_v<Node, ScriptInstruction> {
+        return fixed_;
+    }
     // True for a line whose instruction does nothing when run.
     bool Inert() const { return inert_; }
     bool Empty() const { return !node_; }
@@ -106,7 +152,7 @@ class ScriptHolder {
     Node* GetNode() {
         hasLiteral_ = false;
         if constexpr (kPlanned) {
-            plan_.plan.reset();
+            plan_.reset();
             WalkTree();
         }
         return node_.get();
@@ -170,10 +216,13 @@ class ScriptHolder {
         NestingGuard guard;
         if (!guard.Ok()) return ScriptResult(0, kNestedTooDeeply);
         const auto& kinds = Self::Kinds();
+        // What a kind that doesn't match says is not read: its miss makes no message.
+        const ScriptKindFlags tryFlags = flags | MissUnreadFlag;
         for (int32_t code : kinds.ParseOrder()) {
-            std::unique_ptr<Node> candidate = kinds.Make(code);
-            if (!candidate) continue;
-            ScriptResult result = candidate->Parse(text, flags);
+            const auto* row = kinds.Find(code);
+            if (!row || !row->make) continue;
+            std::unique_ptr<Node> candidate;
+            ScriptResult result = kinds.Try(*row, text, tryFlags, candidate);
             if (!result.status) {
                 node_ = std::move(candidate);
                 kind_ = code;
@@ -195,9 +244,12 @@ class ScriptHolder {
     // literal is read where it lies). A holder without a node fails with kNoNode; a string of
     // 1000 bytes or more fails with "String too long" (what it appended is taken back).
     IntOutcome Eval(ScriptRun& run) const {
-        if (hasLiteral_) return literal_;
-        if constexpr (kPlanned) return entry_(plan_.target, run);
-        return entry_(node_.get(), run);
+        if constexpr (kPlanned) {
+            return Call::Eval(run);
+        } else {
+            if (hasLiteral_) return literal_;
+            return entry_(node_.get(), run);
+        }
     }
     IntOutcome Exec(ScriptRun& run) const {
         if (inert_) return 0;
@@ -221,7 +273,7 @@ class ScriptHolder {
     // `scratch` (ScriptRun.h); false on failure.
     bool View(ScriptRun& run, ScratchText& scratch, std::string_view& value) const {
         if (fixed_) {
-            value = *static_cast<const std::string*>(fixed_);
+            value = *fixed_;
             if (value.size() <= kMaxScriptStringLength) [[likely]]
                 return true;
             return run.Fail("String too long");
@@ -252,25 +304,21 @@ class ScriptHolder {
     static constexpr bool kHasEntry = !std::is_base_of_v<StringValue, Node>;
     // Conditions build a plan of their tree (HolderPlan above) through Self::MakePlan.
     static constexpr bool kPlanned = std::is_same_v<Node, BoolValue>;
-    // What a condition's entry_ is called with: this holder while the plan is still to be
-    // made (PlanFirst), the plan, or the node.
-    struct PlanSlot {
-        std::unique_ptr<const HolderPlan> plan;
-        const void* target = nullptr;
-    };
+    // Script lines: an If hands out its condition.
+    static constexpr bool kLine = std::is_same_v<Node, ScriptInstruction>;
     struct NoPlan {};
 
     // The first evaluation of a condition: makes its plan, or settles on walking its tree.
     static IntOutcome PlanFirst(const void* holder, ScriptRun& run) {
         const auto& h = *static_cast<const ScriptHolder*>(holder);
-        h.plan_.plan = Self::MakePlan(static_cast<const Self&>(h));
-        if (h.plan_.plan) {
+        h.plan_ = Self::MakePlan(static_cast<const Self&>(h));
+        if (h.plan_) {
             h.entry_ = &RunPlan;
-            h.plan_.target = h.plan_.plan.get();
+            h.target_ = h.plan_.get();
         } else {
             h.WalkTree();
         }
-        return h.entry_(h.plan_.target, run);
+        return h.entry_(h.target_, run);
     }
     static IntOutcome RunPlan(const void* plan, ScriptRun& run) {
         return static_cast<const HolderPlan*>(plan)->Run(run);
@@ -278,25 +326,31 @@ class ScriptHolder {
     void WalkTree() const {
         if constexpr (kPlanned) {
             entry_ = node_ ? node_->FastEntry() : &NoNode;
-            plan_.target = node_.get();
+            target_ = node_.get();
         }
     }
     // A new node: its plan is made when it is first evaluated.
     void ForgetPlan() {
         if constexpr (kPlanned) {
-            plan_ = PlanSlot();
-            plan_.target = node_.get();
+            plan_.reset();
+            target_ = node_.get();
             if (node_) {
                 entry_ = &PlanFirst;
-                plan_.target = this;
+                target_ = this;
             }
         }
     }
     // After a move, a plan still to be made is made by this holder.
     void Retarget() {
         if constexpr (kPlanned) {
-            if (entry_ == &PlanFirst) plan_.target = this;
+            if (entry_ == &PlanFirst) target_ = this;
         }
+    }
+    // What a holder moved from is left with: no node to call.
+    void LeaveCall() {
+        entry_ = &NoNode;
+        hasLiteral_ = false;
+        target_ = {};
     }
     using Entry = IntOutcome (*)(const void* node, ScriptRun& run);
 
@@ -311,16 +365,20 @@ class ScriptHolder {
         ForgetPlan();
         if (!node_) return;
         if constexpr (kHasEntry && !kPlanned) entry_ = node_->FastEntry();
-        fixed_ = node_->Fixed();
-        if constexpr (kHasEntry && !kStatement) {
+        if constexpr (kLine) {
+            fixed_ = node_->Test();
+        } else if constexpr (!kHasEntry) {
+            fixed_ = node_->FixedText();
+        } else {
+            fixed_ = node_->FixedInt();
             hasLiteral_ = fixed_ != nullptr;
-            if (hasLiteral_) literal_ = *static_cast<const int32_t*>(fixed_);
+            if (hasLiteral_) literal_ = *fixed_;
         }
         if constexpr (kStatement) inert_ = node_->Inert();
     }
 
     bool AppendFixed(ScriptRun& run, std::string& out) const {
-        const std::string& text = *static_cast<const std::string*>(fixed_);
+        const std::string& text = *fixed_;
         if (text.size() > kMaxScriptStringLength) [[unlikely]]
             return run.Fail("String too long");
         out += text;
@@ -351,18 +409,15 @@ class ScriptHolder {
     }
 
     mutable std::unique_ptr<Node> node_;  // mutable: a statement's Save fills in its default
-    // What the holder reads without calling its node: a literal's value (int32_t or
-    // std::string), or the condition (BoolFunction) that an If line tests.
-    const void* fixed_ = nullptr;
-    // The node's fast call (Eval or Exec), or NoNode while there is no node; for a condition
-    // also PlanFirst or RunPlan (PlanSlot).
-    mutable Entry entry_ = &NoNode;  // mutable as node_
+    // What the holder reads without calling its node: where a literal keeps its value (a
+    // number's or a condition's int32_t, a string's text), or an If line's condition.
+    using Fixed = std::conditional_t<kLine, HolderCall<BoolValue>,
+                                     std::conditional_t<kHasEntry, int32_t, std::string>>;
+    const Fixed* fixed_ = nullptr;
     int32_t kind_ = 0;
-    // A number or condition literal's value, read here without touching its node (which
-    // doesn't change while it is held, unless taken by the non-const GetNode).
-    int32_t literal_ = 0;
-    bool hasLiteral_ = false;
     bool inert_ = false;  // a line whose instruction does nothing when run (End If, blank)
-    // A condition's plan; nothing in the other families.
-    [[no_unique_address]] mutable std::conditional_t<kPlanned, PlanSlot, NoPlan> plan_;
+    // A condition's plan (HolderPlan above); nothing in the other families.
+    [[no_unique_address]] mutable std::conditional_t<kPlanned, std::unique_ptr<const HolderPlan>,
+                                                     NoPlan>
+        plan_;
 };

@@ -15,6 +15,9 @@ inline constexpr ScriptKindFlags HitObjectFlag = 0x10;      // Hit object, HitOb
 inline constexpr ScriptKindFlags MoveHitCreateFlag = 0x20;  // direction forms, IsMonsterBlocked
 inline constexpr ScriptKindFlags HitMonsterFlag = 0x80;     // Hit monster, HitMonster
 inline constexpr ScriptKindFlags HitTileFlag = 0x100;       // HitTile, HitTileX, HitTileY
+// Not a script's: set by a holder trying its kinds in turn, which reads nothing of a kind's
+// miss but its number, so the miss's message is left unmade (ParseCursor.h).
+inline constexpr ScriptKindFlags MissUnreadFlag = 0x80000000;
 
 // Every script the game runs, by its owner and purpose.
 enum class ScriptSlot {

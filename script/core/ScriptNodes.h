@@ -37,6 +37,10 @@ class FamilyNode : public ScriptNode {
     virtual std::unique_ptr<FamilyBase> Clone() const = 0;
 };
 
+template <class Node>
+class HolderCall;
+class BoolValue;
+
 class ScriptInstruction : public FamilyNode<ScriptInstruction> {
   public:
     // Runs the instruction: If gives its condition (1 or 0), the others 0.
@@ -51,8 +55,8 @@ class ScriptInstruction : public FamilyNode<ScriptInstruction> {
     // True for an instruction that does nothing when run (a marker, the blank line): its line
     // skips the call.
     virtual bool Inert() const { return false; }
-    // An If: the condition it tests, which the interpreter then evaluates itself.
-    virtual const void* Fixed() const { return nullptr; }
+    // An If: the condition it tests (ScriptHolder.h), which the script then evaluates itself.
+    virtual const HolderCall<BoolValue>* Test() const { return nullptr; }
 };
 
 // Numbers and conditions: kinds override Eval; Evaluate and Execute give the whole result.
@@ -70,8 +74,8 @@ class ExpressionNode : public FamilyNode<FamilyBase> {
             return static_cast<const FamilyBase*>(node)->Eval(run);
         };
     }
-    // A literal: where it keeps its value (an int32_t), which the holder then reads itself.
-    virtual const void* Fixed() const { return nullptr; }
+    // A literal: where it keeps its value, which the holder then reads itself.
+    virtual const int32_t* FixedInt() const { return nullptr; }
     virtual ScriptResult Evaluate(const ScriptContext& context) const {
         return ScriptElement::Execute(context);
     }
@@ -85,8 +89,8 @@ class BoolValue : public ExpressionNode<BoolValue> {};
 // caller's and stay); on failure what `out` holds past its old end is of no use.
 class StringValue : public FamilyNode<StringValue> {
   public:
-    // A literal: where it keeps its value (a std::string), which the holder then reads itself.
-    virtual const void* Fixed() const { return nullptr; }
+    // A literal: where it keeps its value, which the holder then reads itself.
+    virtual const std::string* FixedText() const { return nullptr; }
     virtual bool Append(ScriptRun& run, std::string& out) const {
         ScriptResult whole = Evaluate(run.context);
         if (whole.status) return run.Adopt(std::move(whole));

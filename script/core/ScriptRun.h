@@ -106,6 +106,8 @@ class ScratchText {
         if (!buffer_) return std::string_view();
         return std::string_view(*buffer_).substr(start_).substr(from, count);
     }
+    // Room in the thread's buffer for `bytes` in all, so pieces up to that ask for no memory.
+    static void Reserve(size_t bytes) { Buffer().reserve(bytes); }
 
   private:
     static std::string& Buffer() {

@@ -89,5 +89,5 @@ class If final : public ScriptKind<If, ScriptInstruction> {
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Exec(ScriptRun& run) const override { return condition.Eval(run); }
-    const void* Fixed() const override { return &condition; }
+    const HolderCall<BoolValue>* Test() const override { return &condition; }
 };

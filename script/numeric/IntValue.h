@@ -26,5 +26,5 @@ class IntValue final : public ScriptKind<IntValue, Value> {
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override { return std::to_string(value); }
     IntOutcome Eval(ScriptRun&) const override { return value; }
-    const void* Fixed() const override { return &value; }
+    const int32_t* FixedInt() const override { return &value; }
 };

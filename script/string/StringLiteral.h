@@ -29,7 +29,7 @@ class StringLiteral final : public ScriptKind<StringLiteral, StringValue> {
     // keeps that white space at the start of its kept text.
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override { return '"' + value + '"'; }
-    const void* Fixed() const override { return &value; }
+    const std::string* FixedText() const override { return &value; }
     bool Append(ScriptRun&, std::string& out) const override {
         out += value;
         return true;

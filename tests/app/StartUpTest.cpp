@@ -4,20 +4,33 @@
 
 #include <allegro.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <random>
 #include <string_view>
+#include <thread>
+#include <vector>
 
+#include "base/ReplaceFile.h"
 #include "gui/MessageDialogs.h"
+#include "platform/scripted/RecordingFileSteps.h"
 #include "platform/scripted/ScriptedDevices.h"
+#include "settings/AudioConfig.h"
 #include "settings/Profile.h"
 #include "support/Bytes.h"
+#include "support/HostileFiles.h"
+#include "support/ScopedVariable.h"
 #include "support/ScratchFolder.h"
 
 using testing_support::Bytes;
@@ -121,9 +134,10 @@ TEST_F(StartUpTest, NoGraphicsModeEndsWithTheDriversReason) {
     EXPECT_TRUE(Exists("kvaudio.cfg"));  // the audio settings handler was already registered
 }
 
-TEST_F(StartUpTest, MissingLoadingScreenEndsWithCode1AndSavesTheSettings) {
+// An empty game folder: the manifest is the first file missed.
+TEST_F(StartUpTest, MissingDataEndsWithCode1AndSavesTheSettings) {
     EXPECT_EXIT(RunProgram(), ::testing::ExitedWithCode(1),
-                "Korvaste: Couldn't load \"kvloadscr.dat\" - the game cannot run without this "
+                "Korvaste: Couldn't load \"datafiles.sum\" - the game cannot run without this "
                 "file.");
     ASSERT_TRUE(Exists("kvaudio.cfg"));
     // A refused full screen fell back to a window, and the settings say so.
@@ -232,27 +246,72 @@ TEST_F(StartUpTest, AProfileThatFailsToSaveAtExitIsToldNowAndAtTheNextStart) {
     EXPECT_FALSE(Exists("kvunsaved.txt"));
 }
 
-// A datafile cut short or changed in one byte never reaches the library's loader: the game
-// ends with that file's message, as if it were missing.
-TEST_F(StartUpTest, ADamagedDatafileEndsWithItsMessage) {
+// Every datafile the run needs is checked at start: missing, cut short or changed in one byte,
+// it ends the start with its own message before the library's loader sees it, even those read
+// only later in a game (help, the standard tile set and character). The manifest that vouches
+// for them is named itself when it is missing or cut.
+TEST_F(StartUpTest, AMissingOrDamagedDatafileEndsTheStartWithItsMessage) {
     if (!CopyBuiltGame(SavedHome(), game.Path())) GTEST_SKIP() << "game data not built yet";
-    for (const char* name : {"kvloadscr.dat", "kvdemo.dat", "sound.dat"}) {
-        const std::string path = game.File(name);
-        std::string bytes;
-        {
-            std::ifstream in(path, std::ios::binary);
-            bytes.assign(std::istreambuf_iterator<char>(in), {});
-        }
+    const auto couldnt = [](const std::string& name) {
+        return "Couldn't load \"" + name + "\" - the game cannot run without this file.";
+    };
+    enum Damage { Missing = 1, Cut = 2, Flipped = 4 };
+    const struct {
+        const char* name;
+        std::string message;
+        int damages;
+    } files[] = {
+        {"kvloadscr.dat", couldnt("kvloadscr.dat"), Missing | Cut | Flipped},
+        {"kvdemo.dat", couldnt("kvdemo.dat"), Missing | Cut | Flipped},
+        {"sound.dat", couldnt("sound.dat"), Missing | Cut | Flipped},
+        {"help.dat", "Couldn't load \"help.dat\" - the help system cannot run without this file.",
+         Missing | Cut | Flipped},
+        {"tileset/MainTileSet.dat",
+         "Default tile set (MainTileSet) not found.\n\nThe game cannot run without this file.",
+         Missing | Cut | Flipped},
+        {"chr.dat", "Default character (chr) not found.\n\nThe game cannot run without this file.",
+         Missing | Cut | Flipped},
+        // A changed byte may still read as a manifest; it then blames the file it no longer fits.
+        {"datafiles.sum", couldnt("datafiles.sum"), Missing | Cut},
+    };
+    for (const auto& file : files) {
+        const std::string path = game.File(file.name);
+        const std::string bytes = ReadFile(file.name);
+        ASSERT_GT(bytes.size(), 12u) << file.name;
         std::string flipped = bytes;
         flipped[flipped.size() / 2] = char(flipped[flipped.size() / 2] ^ 0x04);
-        for (const std::string& damaged : {bytes.substr(0, 12), flipped}) {
-            std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
+        const std::pair<Damage, std::string> damages[] = {
+            {Missing, ""}, {Cut, bytes.substr(0, 12)}, {Flipped, flipped}};
+        for (const auto& [damage, damaged] : damages) {
+            if ((file.damages & damage) == 0) continue;
+            std::filesystem::remove(path);
+            if (damage != Missing) std::ofstream(path, std::ios::binary) << damaged;
             EXPECT_EXIT(RunProgram(), ::testing::ExitedWithCode(1),
-                        std::string("Korvaste: Couldn't load \"") + name +
-                            "\" - the game cannot run without this file.")
-                << name << " " << damaged.size();
+                        "^Korvaste: " + Literally(file.message) + "\n$")
+                << file.name << " damage " << damage;
         }
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+}
+
+// Music is the one datafile the game runs without: missing or damaged, one line says so and
+// the game goes on, silent.
+TEST_F(StartUpTest, WithoutItsMusicTheGameRunsSilentSayingSoOnce) {
+    if (!CopyBuiltGame(SavedHome(), game.Path())) GTEST_SKIP() << "game data not built yet";
+    std::filesystem::remove_all(game.File("profiles"));
+    std::filesystem::create_directories(game.File("profiles"));
+    const std::string tune = ReadFile("kvmidi.dat");
+    const std::string line = Literally(
+        "Korvaste: \"kvmidi.dat\" is missing or damaged: the game plays without "
+        "music.\n");
+    for (const std::string& damaged : {std::string(), tune.substr(0, tune.size() / 2)}) {
+        std::filesystem::remove(game.File("kvmidi.dat"));
+        if (!damaged.empty()) std::ofstream(game.File("kvmidi.dat"), std::ios::binary) << damaged;
+        ScriptedDevices d;
+        LeaveLoadingScreenAt(d, 6);
+        ClickEvery10From(d, 20, 620, 10);  // the start-up profile menu's close button
+        EXPECT_EXIT(std::exit(RunProgram()), ::testing::ExitedWithCode(20), "^" + line + "$")
+            << damaged.size();
     }
 }
 
@@ -316,4 +375,233 @@ TEST_F(StartUpTest, ADamagedProfileIsKeptAndThePlayerIsTold) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
     EXPECT_EQ(Hex(ReadFile("kvaudio.cfg")),
               Hex(Bytes().Tag("RAuC").I16(2).I32(-1).U8(1).Str("Tess").str()));
+}
+
+namespace {
+
+// What the start does when one of the files it reads is a pipe, a link to /dev/zero or a folder:
+// refused at once (a start that waited would end the run as stuck), with the file's message.
+struct HostileStartCase {
+    const char* file;
+    int exitCode;
+    const char* output;  // a pattern of the error output
+};
+
+const HostileStartCase kHostileStartCases[] = {
+    // Settings that can't be read are damaged ones: the start goes on to the profile menu.
+    {"kvaudio.cfg", 20, "^showing: dialog profilemenuonload\n"},
+    {"datafiles.sum", 1,
+     "Korvaste: Couldn't load \"datafiles.sum\" - the game cannot run without this file."},
+    {"kvloadscr.dat", 1,
+     "Korvaste: Couldn't load \"kvloadscr.dat\" - the game cannot run without this file."},
+    {"kvdemo.dat", 1,
+     "Korvaste: Couldn't load \"kvdemo.dat\" - the game cannot run without this file."},
+    {"levelset/Duzadazu.kvls", 1,
+     "Korvaste: Couldn't load default adventure \"Duzadazu\" - the game cannot run without this "
+     "file.\n\\(levelset/Duzadazu.kvls: it is a pipe, a device or a folder, not a file\\)"},
+    {"profiles/Tess.kvprf", 20,
+     "^showing: message \"Tess\": Profile failed to load.\\|The file might not be a player "
+     "profile,\\|or might have been damaged.\\|\\(profiles/Tess.kvprf\\)\n(.*\n)?showing: dialog "
+     "profilemenuonload\n"},
+    {"kvunsaved.txt", 20, "^showing: dialog profilemenuonload\n"},
+};
+
+void PrintTo(const HostileStartCase& c, std::ostream* out) {
+    *out << c.file;
+}
+
+class HostileStartFile : public StartUpTest,
+                         public ::testing::WithParamInterface<HostileStartCase> {};
+
+}  // namespace
+
+TEST_P(HostileStartFile, IsRefusedAtOnceWithItsMessage) {
+    if (!CopyBuiltGame(SavedHome(), game.Path())) GTEST_SKIP() << "game data not built yet";
+    const HostileStartCase& c = GetParam();
+    const bool lastPlayerNamed = std::string_view(c.file) == "profiles/Tess.kvprf";
+    for (const auto& hostile : testing_support::kHostileKinds) {
+        if (std::string_view(c.file) != "kvaudio.cfg") {
+            std::ofstream cfg(game.File("kvaudio.cfg"), std::ios::binary | std::ios::trunc);
+            cfg << Bytes()
+                       .Tag("RAuC")
+                       .I16(2)
+                       .I32(-1)
+                       .U8(1)
+                       .Str(lastPlayerNamed ? "Tess" : "")
+                       .str();
+        }
+        ASSERT_TRUE(testing_support::PlaceHostile(game.File(c.file), hostile.kind));
+        ScriptedDevices d;
+        LeaveLoadingScreenAt(d, 6);
+        ClickEvery10From(d, 30, 620, 10);
+        ReportScreensFrom(d, 7);
+        EXPECT_EXIT(
+            {
+                testing_support::EndIfStuckAfter(120);
+                std::exit(RunProgram());
+            },
+            ::testing::ExitedWithCode(c.exitCode), c.output)
+            << c.file << " as " << hostile.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFileTheStartReads, HostileStartFile,
+                         ::testing::ValuesIn(kHostileStartCases), [](const auto& info) {
+                             std::string name;
+                             for (const char* p = info.param.file; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
+
+// A game folder without a profile folder: the start makes it, and a player whose folder went
+// missing during play is still saved at the end.
+TEST_F(StartUpTest, AMissingProfileFolderIsMadeAndTheProfileSaved) {
+    if (!CopyBuiltGame(SavedHome(), game.Path())) GTEST_SKIP() << "game data not built yet";
+    CurrentProfile = Profile();
+    CurrentProfile.name = "Tess";
+    ASSERT_TRUE(SaveProfile(CurrentProfile, game.File("profiles")));
+    {
+        std::ofstream cfg(game.File("kvaudio.cfg"), std::ios::binary);
+        cfg << Bytes().Tag("RAuC").I16(2).I32(-1).U8(1).Str("Tess").str();
+    }
+    LeaveLoadingScreenAt(dev, 6);
+    dev.At(20, [&] { std::filesystem::remove_all(game.File("profiles")); });
+    ClickEvery10From(dev, 30, 620, 10);
+    EXPECT_EXIT(std::exit(RunProgram()), ::testing::ExitedWithCode(0), "^$");
+    EXPECT_TRUE(Exists("profiles/Tess.kvprf"));
+    EXPECT_FALSE(Exists("kvunsaved.txt"));
+
+    // With no profile folder at all, the start makes one before the profile menu asks.
+    std::filesystem::remove_all(game.File("profiles"));
+    ScriptedDevices next;
+    LeaveLoadingScreenAt(next, 6);
+    ClickEvery10From(next, 30, 620, 10);
+    EXPECT_EXIT(std::exit(RunProgram()), ::testing::ExitedWithCode(20), "");
+    EXPECT_TRUE(std::filesystem::is_directory(game.File("profiles")));
+}
+
+// The warning about a profile that failed to save says whether an earlier file of it was kept.
+TEST_F(StartUpTest, TheUnsavedProfileWarningSaysWhetherAFileWasKept) {
+    if (!CopyBuiltGame(SavedHome(), game.Path())) GTEST_SKIP() << "game data not built yet";
+    const struct {
+        bool fileThere;
+        const char* ending;
+    } cases[] = {
+        {true, "Its file was kept as it was before."},
+        {false, "It had no earlier file,|so its progress is lost."},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(game.File("profiles"));
+        Profile tess;
+        tess.name = "Tess";
+        if (c.fileThere) {
+            ASSERT_TRUE(SaveProfile(tess, game.File("profiles")));
+        }
+        std::ofstream(game.File("kvunsaved.txt")) << "Tess";
+        ScriptedDevices d;
+        LeaveLoadingScreenAt(d, 6);
+        ClickEvery10From(d, 30, 620, 10);
+        ReportScreensFrom(d, 7);
+        EXPECT_EXIT(std::exit(RunProgram()), ::testing::ExitedWithCode(20),
+                    Literally("showing: message \"Warning\": The player profile|(Tess)|failed to "
+                              "save when the game last ended.|" +
+                              std::string(c.ending) + "\n"))
+            << c.fileThere;
+    }
+}
+
+namespace {
+// Every temporary of ours under `folder`, its sub-folders included.
+std::vector<std::string> TemporariesUnder(const std::string& folder) {
+    std::vector<std::string> found;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+        if (e.path().filename().string().find(".kvtmp-") != std::string::npos)
+            found.push_back(e.path().string());
+    return found;
+}
+}  // namespace
+
+// The file steps of a save that stops for good before its rename, as a save killed there would.
+class StallingRename : public RecordingFileSteps {
+  public:
+    bool Rename(const std::string&, const std::string&) override {
+        for (;;) pause();
+    }
+};
+
+// The game's saves (the profile, a screenshot, the settings) killed at random moments in a child
+// process leave half-written temporaries in the profile folder, the screenshot folder and the
+// game folder (and maybe the temporary folder); the next start clears every one of them.
+TEST_F(StartUpTest, WhatAKilledSaveLeftIsGoneAfterTheNextStart) {
+    if (!CopyBuiltGame(SavedHome(), game.Path())) GTEST_SKIP() << "game data not built yet";
+    ScratchFolder temp;
+    testing_support::ScopedVariable tmpdir("TMPDIR", temp.Path().c_str());
+    Profile tess;
+    tess.name = "Tess";
+    tess.AccessFor("Duzadazu").levelPasswords[0] = std::string(20000, 'p');
+    ASSERT_TRUE(SaveProfile(tess, game.File("profiles")));
+    std::filesystem::create_directory(game.File("Screenshots"));
+    const std::string picture(900 * 1024, 'b');
+    std::mt19937 rng(17);
+    const auto leftIn = [&](const std::string& folder) {
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            if (e.path().filename().string().find(".kvtmp-") != std::string::npos) return true;
+        return false;
+    };
+    // The settings are saved as the game saves them: into the current folder, the game folder.
+    const std::string settings =
+        Bytes().Tag("RAuC").I16(2).I32(-1).U8(1).Str("Tess").str() + std::string(200000, 's');
+    const struct {
+        std::string folder;
+        std::function<void()> save;
+    } saves[] = {
+        {game.File("profiles"), [&] { SaveProfile(tess, game.File("profiles")); }},
+        {game.File("Screenshots"),
+         [&] { ReplaceFileContents(game.File("Screenshots/1.bmp"), picture); }},
+        {game.Path(), [&] { ReplaceFileContents(kAudioConfigFile, settings); }},
+    };
+    // Each save is killed, again and again, until it has left a temporary behind.
+    for (const auto& save : saves) {
+        for (int round = 0; round < 200 && !leftIn(save.folder); ++round) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                std::filesystem::current_path(game.Path());
+                for (;;) save.save();
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(500 + rng() % 20000));
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
+    }
+    // On a busy machine the random kills may all miss a save's short window: such a save is then
+    // killed where it waits to rename its finished temporary.
+    for (const auto& save : saves) {
+        if (leftIn(save.folder)) continue;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::filesystem::current_path(game.Path());
+            StallingRename stall;
+            ScopedFileSteps inUse(stall);
+            save.save();
+            _exit(0);
+        }
+        for (int wait = 0; wait < 3000 && !leftIn(save.folder); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    for (const auto& save : saves) ASSERT_TRUE(leftIn(save.folder)) << save.folder;
+    {
+        std::ofstream cfg(game.File("kvaudio.cfg"), std::ios::binary);
+        cfg << Bytes().Tag("RAuC").I16(2).I32(-1).U8(1).Str("Tess").str();
+    }
+    LeaveLoadingScreenAt(dev, 6);
+    ClickEvery10From(dev, 30, 620, 10);
+    EXPECT_EXIT(std::exit(RunProgram()), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(TemporariesUnder(game.Path()), std::vector<std::string>());
+    EXPECT_EQ(TemporariesUnder(temp.Path()), std::vector<std::string>());
+    Profile back;
+    EXPECT_TRUE(LoadProfile(back, "Tess", game.File("profiles")));
 }

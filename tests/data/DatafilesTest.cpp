@@ -12,6 +12,8 @@
 #include <string>
 
 #include "content/DataFiles.h"
+#include "graphics/GamePanelLayout.h"
+#include "graphics/StatusTexts.h"
 #include "help/HelpPages.h"
 #include "help/HelpPictures.h"
 #include "screens/ScreenLayout.h"
@@ -109,18 +111,22 @@ TEST(GameData, GraphicsSpritesAreMasked) {
     }
 }
 
+namespace {
+// The fonts of the screen-graphics datafile, and whether each keeps colours of its own.
+struct FontCase {
+    int entry;
+    bool colour;
+};
+constexpr FontCase kFontCases[] = {
+    {GraphicsEntry::FontSmall, false},     {GraphicsEntry::FontMessage, false},
+    {GraphicsEntry::FontObjective, false}, {GraphicsEntry::FontMono, true},
+    {GraphicsEntry::FontLarge, true},      {GraphicsEntry::FontNormal, false}};
+}  // namespace
+
 TEST(GameData, GraphicsFontsHaveTheirKinds) {
     Loaded d(GameDatafile::Graphics, 8);
     ASSERT_NE(d.get(), nullptr);
-    struct Case {
-        int entry;
-        bool colour;
-    };
-    const Case cases[] = {
-        {GraphicsEntry::FontSmall, false},     {GraphicsEntry::FontMessage, false},
-        {GraphicsEntry::FontObjective, false}, {GraphicsEntry::FontMono, true},
-        {GraphicsEntry::FontLarge, true},      {GraphicsEntry::FontNormal, false}};
-    for (const Case& c : cases) {
+    for (const FontCase& c : kFontCases) {
         SCOPED_TRACE("font " + std::to_string(c.entry));
         ASSERT_EQ(d.get()[c.entry].type, DAT_FONT);
         FONT* f = static_cast<FONT*>(d.get()[c.entry].dat);
@@ -137,6 +143,56 @@ TEST(GameData, GraphicsFontsHaveTheirKinds) {
         EXPECT_EQ(text_length(mono, s), 21 * int(strlen(s))) << s;
     // The objective's three lines are 10 pixels apart.
     EXPECT_LE(text_height(static_cast<FONT*>(d.get()[GraphicsEntry::FontObjective].dat)), 10);
+}
+
+namespace {
+// Pixels of `text` drawn at the top left of a cleared 8-bit bitmap (a mono font in colour 255,
+// a colour font in its own indices; 0 is blank either way).
+int InkOf(FONT* f, const std::string& text) {
+    BITMAP* b = create_bitmap_ex(8, text_length(f, text.c_str()) + 16, text_height(f) + 16);
+    clear_to_color(b, 0);
+    textout_ex(b, f, text.c_str(), 0, 0, is_color_font(f) ? -1 : 255, -1);
+    int ink = 0;
+    for (int y = 0; y < b->h; ++y)
+        for (int x = 0; x < b->w; ++x) ink += getpixel(b, x, y) != 0;
+    destroy_bitmap(b);
+    return ink;
+}
+}  // namespace
+
+TEST(GameData, GraphicsFontsDrawEveryPrintableCharacter) {
+    Loaded d(GameDatafile::Graphics, 8);
+    ASSERT_NE(d.get(), nullptr);
+    for (const FontCase& c : kFontCases) {
+        FONT* f = static_cast<FONT*>(d.get()[c.entry].dat);
+        for (char ch = ' '; ch <= '~'; ++ch) {
+            const std::string s(1, ch);
+            SCOPED_TRACE("font " + std::to_string(c.entry) + ", character '" + s + "'");
+            EXPECT_GT(text_length(f, s.c_str()), 0);
+            if (ch == ' ')
+                EXPECT_EQ(InkOf(f, s), 0);
+            else
+                EXPECT_GT(InkOf(f, s), 0);
+        }
+    }
+}
+
+TEST(GameData, EveryPocketItemsNameFitsUnderItsPocket) {
+    Loaded d(GameDatafile::Graphics, 8);
+    ASSERT_NE(d.get(), nullptr);
+    FONT* small = static_cast<FONT*>(d.get()[GraphicsEntry::FontSmall].dat);
+    const auto width = [small](const std::string& s) { return text_length(small, s.c_str()); };
+    InitTypeTables();
+    for (const ObjectType& type : ObjectTypes) {
+        if (!type.pickUp) continue;
+        SCOPED_TRACE(type.displayName);
+        const std::vector<std::string> lines =
+            PocketNameLines(type.displayName, width, GamePanelLayout::PocketNameWidth);
+        EXPECT_LE(lines.size(), 2u);
+        for (const std::string& line : lines)
+            EXPECT_LE(width(line), GamePanelLayout::PocketNameWidth);
+    }
+    ClearTypeTables();
 }
 
 TEST(GameData, GraphicsUnusedEntriesKeepTheNumbering) {

@@ -9,12 +9,16 @@
 #include "base/ReplaceFile.h"
 #include "base/records/FileContainer.h"
 #include "data/levels/DefaultAdventure.h"
+#include "platform/RegularFile.h"
 #include "support/Bytes.h"
 #include "support/ScratchFolder.h"
 #include "world/Adventure.h"
 #include "world/LiveMonsters.h"
 #include "world/LiveObjects.h"
 #include "world/TypeTables.h"
+#include "support/Shares.h"
+
+using container_format::kMaxContainerBytes;
 
 namespace fs = std::filesystem;
 using testing_support::SaveToBytes;
@@ -80,8 +84,8 @@ TEST_F(ShippedAdventure, SavingWhatWasLoadedGivesTheSameBytes) {
     std::string shipped, again;
     ASSERT_TRUE(LoadContainerFile(path, dir.File("shipped")));
     ASSERT_TRUE(LoadContainerFile(dir.File("again.kvls"), dir.File("again")));
-    ASSERT_TRUE(ReadWholeFile(dir.File("shipped"), shipped));
-    ASSERT_TRUE(ReadWholeFile(dir.File("again"), again));
+    ASSERT_TRUE(ReadWholeFile(dir.File("shipped"), shipped, kMaxContainerBytes));
+    ASSERT_TRUE(ReadWholeFile(dir.File("again"), again, kMaxContainerBytes));
     EXPECT_TRUE(shipped == again);
 }
 
@@ -92,26 +96,33 @@ TEST_F(ShippedAdventure, TheLevelTextsBuildTheSameFileEveryTime) {
         (fs::path(KORVASTE_TEST_SOURCE_DIR) / "data/levels/duzadazu").string();
     ScratchFolder dir;
     std::string shipped;
-    ASSERT_TRUE(ReadWholeFile(path, shipped));
+    ASSERT_TRUE(ReadWholeFile(path, shipped, kMaxContainerBytes));
     for (const char* name : {"first.kvls", "second.kvls"}) {
         std::string error, built;
         FreeAdventure();
         ASSERT_TRUE(BuildDefaultAdventure(texts, error)) << error;
         ASSERT_TRUE(SaveAdventure(dir.File(name)));
-        ASSERT_TRUE(ReadWholeFile(dir.File(name), built));
+        ASSERT_TRUE(ReadWholeFile(dir.File(name), built, kMaxContainerBytes));
         EXPECT_TRUE(built == shipped) << name;
         NextRandom();  // whatever else draws numbers meanwhile
     }
 }
 
-TEST_F(ShippedAdventure, EveryCutLevelFailsCleanly) {
+namespace {
+class ShippedLevelCuts : public ShippedAdventure, public Shared {};
+}  // namespace
+
+TEST_P(ShippedLevelCuts, EveryCutLevelFailsCleanly) {
+    size_t position = 0;
     for (int slot = 0; slot < kLevelsPerAdventure; ++slot) {
         const std::string bytes = SaveToBytes(*CurrentLevels[size_t(slot)]);
         const size_t step = slot == 0 ? 1 : 13;  // every length of one level, a stride of the rest
         for (size_t len = 0; len < bytes.size(); len += step) {
+            if (!Mine(position++)) continue;
             Level level;
             std::istringstream in(bytes.substr(0, len), std::ios::binary);
             EXPECT_FALSE(level.Load(in)) << slot << " " << len;
         }
     }
 }
+INSTANTIATE_TEST_SUITE_P(Shares, ShippedLevelCuts, AllShares());

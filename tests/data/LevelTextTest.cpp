@@ -89,6 +89,8 @@ TEST_F(LevelTextTest, AnObjectNamedAgainTakesTheScriptsThatFollow) {
                                          "cell 2,2\n"
                                          "on enter\n  Stop\nend\n"))
         << error;
+    // Naming them again made no new objects: start, drum and robot from the map, and the key.
+    ASSERT_EQ(level.objects.size(), 4u);
     for (const Object& o : level.objects) {
         EXPECT_EQ(o.clockScript.Lines().size(), o.name == "Drum" ? 1u : 0u) << o.name;
         EXPECT_EQ(o.useScript.Lines().size(), o.name == "Key" ? 1u : 0u) << o.name;
@@ -128,6 +130,43 @@ TEST_F(LevelTextTest, FaultsNameTheFileAndLine) {
         EXPECT_FALSE(ReadLevelText(cases[i].text, "t.kvl", fresh, why)) << i;
         EXPECT_EQ(why.substr(0, cases[i].want.size()), cases[i].want) << i << ": " << why;
     }
+}
+
+// What the game's loader would refuse is refused here, with the line that asks for it, before
+// the data tool builds anything that large.
+TEST_F(LevelTextTest, WhatTheGameWouldRefuseNamesItsLine) {
+    struct Case {
+        std::string text;
+        std::string want;  // the start of the message
+    };
+    const std::string m = kMap;  // lines 1-6
+    const size_t width = 4096;
+    const size_t rows = LevelMap::kMaxCells / width + 1;
+    std::string huge = "map\n";
+    for (size_t y = 0; y < rows; ++y) huge += std::string(width, '.') + "\n";
+    huge += "end\n";
+    const auto row = [](char c, size_t n) { return "map\n " + std::string(n, c) + "\nend\n"; };
+    const Case cases[] = {
+        {"name X\n" + huge, "t.kvl:2: the map has 4096 x " + std::to_string(rows) + " cells"},
+        {"sulphur -1\n" + m, "t.kvl:1: \"sulphur\" lies from 0 to"},
+        {"escape 1048577\n" + m, "t.kvl:1: \"escape\" lies from 0 to 1048576"},
+        {"time 86401\n" + m, "t.kvl:1: \"time\" lies from 0 to 86400"},
+        {"name " + std::string(1000, 'n') + "\n" + m, "t.kvl:1: longer than 999 characters"},
+        {row('d', kObjectCapacity + 1), "t.kvl:2: more than 1550 objects in the level"},
+        {row('0', kMonsterCapacity + 1), "t.kvl:2: more than 150 monsters in the level"},
+        {m + "object " + std::string(1000, 'o') + " \"Spanner\" at 2,2\n",
+         "t.kvl:7: a name longer than 999 characters"},
+        {m + "monster M \"Monster A\" at 2,2 pattern LeftHandRule heading 2000000,0\n",
+         "t.kvl:7: the game would not load this level"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        Level fresh;
+        std::string why;
+        EXPECT_FALSE(ReadLevelText(cases[i].text, "t.kvl", fresh, why)) << i;
+        EXPECT_EQ(why.substr(0, cases[i].want.size()), cases[i].want) << i << ": " << why;
+    }
+    // At the limits themselves the level builds.
+    EXPECT_TRUE(Read("time 86400\nescape 1048576\n" + row('d', kObjectCapacity))) << error;
 }
 
 TEST_F(LevelTextTest, AScriptThatFailsShowsTheParsersMessageAndTheLine) {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Help in the real game. On the main menu F1 opens the main menu's page, a click on its link to
-# the level selector shows that page, Back returns to the main menu's page, and the close button
-# gives the main menu back: F1 inside help opens nothing more, so one close is enough. In play
-# (Play, level 1) F1 opens the game's page; after its close the play view shows the same cells
-# with the same pictures as before, and play goes on: the worker walks right to the wall,
+# Help in the real game. In the player editor of a new player F1 opens the editor's page, and
+# its close gives the editor back. On the main menu F1 opens the main menu's page, a click on its
+# link to the level selector shows that page, Back returns to the main menu's page, and the close
+# button gives the main menu back: F1 inside help opens nothing more, so one close is enough. In
+# play (Play, level 1) F1 opens the game's page; after its close the play view shows the same
+# cells with the same pictures as before, and play goes on: the worker walks right to the wall,
 # taking the sulphur drum on the way. Shift+Esc then ends the game and the exit button the run.
 # Screens are compared with the hashes in help_window.hashes (written anew with
 # KV_RECORD_HASHES=1); in play only the view counts, since the clock moves.
@@ -14,7 +15,14 @@ load_hashes "$(dirname "$(readlink -f "$0")")/help_window.hashes"
 
 PLAY_VIEW=(32 32 384 384)  # the play view inside the hazard frame
 
-new_player_at_fresh_start shift+a n n a
+player_editor_at_fresh_start
+press_key F1
+screen_is help-playereditor
+click_at "$window" 620 10  # close
+screen_is editor-new
+type_player_name shift+a n n a
+screen_is new-player-info
+click_at "$window" 320 424  # Start
 screen_is main-menu-anna
 press_key F1
 screen_is help-mainmenu

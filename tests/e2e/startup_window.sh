@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game starts in a window, shows the loading screen, saves a screenshot of it with F9,
 # leaves the loading screen on Enter; with no player yet the profile menu follows, and leaving
-# it ends the game with exit code 20, having written its audio settings.
+# it ends the game with exit code 20, having written its audio settings. Without a sound card
+# (as under Xvfb here) the sound library's own error reports stay off stderr.
 source "$(dirname "$0")/lib/game.bash" "$@"
 require_game_data
 start_xvfb
@@ -27,6 +28,10 @@ click_until_game_ends "$window" 620 10 60
 code=$KV_GAME_CODE
 [[ "$code" == 20 ]] || { cat "$game.err" >&2; fail "exit code $code, wanted 20"; }
 [[ -s "$game/Screenshots/1.bmp" ]] || fail "F9 saved no Screenshots/1.bmp"
+if grep -q "^ALSA lib" "$game.err"; then
+    grep "^ALSA lib" "$game.err" | head -n3 >&2
+    fail "the sound library's errors reached stderr"
+fi
 [[ -s "$game/kvaudio.cfg" ]] || fail "no kvaudio.cfg left behind"
 # The settings keep the window: the windowed byte follows the tag, version and driver.
 windowed=$(od -An -tu1 -j10 -N1 "$game/kvaudio.cfg" | tr -d ' ')

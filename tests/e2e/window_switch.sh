@@ -13,9 +13,23 @@ start_game "$game"
 window=$(find_window Korvaste 60) || true
 [[ -n "$window" ]] || { cat "$game.err" >&2; fail "no game window appeared"; }
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-xdotool keydown F10
-sleep 0.3
-xdotool keyup F10
+# The game reads F10 once a tick: while it is still busy loading, a press may come and go
+# unseen, so F10 is pressed again until the full-screen window (the whole 800x600 server) is up.
+full_screen_up() {
+    local i
+    for i in $(seq 50); do
+        xwininfo -root -children | grep -q ' 800x600+0+0 ' && return 0
+        sleep 0.2
+    done
+    return 1
+}
+for _ in 1 2 3; do
+    xdotool keydown F10
+    sleep 0.3
+    xdotool keyup F10
+    full_screen_up && break
+done
+full_screen_up || fail "F10 did not switch to full screen"
 
 # Full screen on the 800x600 server shows the game's 640x480 in the middle: its close button
 # (608,0)-(639,31) is at (688,60) on the screen.

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "GraphicsFixtures.h"
+#include "graphics/GamePanelLayout.h"
 #include "graphics/GameScreen.h"
 #include "graphics/LevelGraphics.h"
+#include "graphics/StatusPanel.h"
+#include "settings/Profile.h"
 #include "system/DisplayModes.h"
 #include "world/LevelMap.h"
 #include "world/LiveMonsters.h"
@@ -278,6 +281,50 @@ TEST_F(LevelViewTest, AWholeFrameWithoutTileSetOrArtDrawsWithoutThem) {
     ThePlayer.deathTicks = 20;
     DrawGameFrame(page, GameScreenArt{});
     EXPECT_EQ(Fields(page, 470, 380), Fields(page, 639, 0));  // no pocket picture
+}
+
+// The panel's text steps at or below `top`, as "text@x,y".
+std::vector<std::string> TextsFrom(const std::vector<PanelStep>& steps, int top) {
+    std::vector<std::string> texts;
+    for (const PanelStep& s : steps) {
+        if (s.kind != PanelStep::Kind::Text || s.at.y < top) continue;
+        texts.push_back(s.text + "@" + std::to_string(s.at.x) + "," + std::to_string(s.at.y));
+        EXPECT_LE(text_length(const_cast<FONT*>(s.font), s.text.c_str()),
+                  GamePanelLayout::PocketNameWidth)
+            << s.text;
+    }
+    return texts;
+}
+
+TEST_F(LevelViewTest, APocketNameTooWideForItsColumnTakesTwoLines) {
+    // The library's font is 8 pixels a character: "Control Robot" is 104 wide, "Spanner" 56.
+    AddObject(FindObjectType("Control Robot"), Point(0, 0));
+    AddObject(FindObjectType("Spanner"), Point(1, 0));
+    ThePlayer.pockets.Take(0);
+    ThePlayer.pockets.Take(1);
+    const uint8_t shown = CurrentProfile.showObjectNames;
+    CurrentProfile.showObjectNames = 1;
+    GameScreenArt art;
+    art.smallFont = font;
+    std::vector<PanelStep> steps;
+    ListStatusPanel(art, 480, steps);
+    CurrentProfile.showObjectNames = shown;
+    EXPECT_EQ(TextsFrom(steps, GamePanelLayout::PocketNameY),
+              (std::vector<std::string>{"Control@444,418", "Robot@452,428", "Spanner@508,418"}));
+}
+
+TEST_F(LevelViewTest, GameOverIsOneLineAboveThePlayer) {
+    ThePlayer.lives = 0;
+    ThePlayer.deathTicks = 5;
+    GameScreenArt art;
+    art.largeFont = font;
+    std::vector<PanelStep> steps;
+    ListNotice(art, steps);
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].text, "Game Over");
+    // The view is centred on the player, whose 48-pixel square ends the play area's middle.
+    EXPECT_LT(steps[0].bounds.Bottom(), 200);
+    EXPECT_GT(steps[0].bounds.Top(), GamePanelLayout::PlayTop);
 }
 
 TEST_F(LevelViewTest, ReleasedAndRestoredBitmapsKeepTheScaledSizeAndHue) {

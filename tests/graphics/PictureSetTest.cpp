@@ -3,10 +3,15 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
 #include "GraphicsFixtures.h"
+#include "base/ReplaceFile.h"
+#include "base/records/DatafileCheck.h"
+#include "platform/RegularFile.h"
+#include "base/records/DatafileManifest.h"
 #include "graphics/PlayerCharacter.h"
 #include "graphics/TileSet.h"
 #include "support/ScratchFolder.h"
@@ -317,6 +322,41 @@ TEST_F(ShippedFiles, NamesResolveWhateverTheirCaseAndNeverLeaveTheFolder) {
                              "tileset/a\\b.dat", "tileset/"})
         EXPECT_FALSE(StaysInGameFolder(path)) << path;
     EXPECT_TRUE(StaysInGameFolder("tileset/Mine.dat"));
+}
+
+// A player's tile set or character cut short (a level naming it, or the player choosing it) is
+// refused by the game's check before the library reads it, and the standard one plays after
+// the message of a missing file. A shipped file cut with its manifest line rewritten to match
+// is refused the same way: without the standard file, the game cannot run.
+TEST_F(ShippedFiles, CutFilesAreRefusedAsMissing) {
+    testing_support::ScratchFolder scratch;
+    std::filesystem::create_directories(scratch.File("tileset"));
+    for (const char* file : {"tileset/MainTileSet.dat", "chr.dat"})
+        std::filesystem::copy_file(GameFolderPath() + "/" + file, scratch.File(file));
+    std::string tiles;
+    std::string figure;
+    ASSERT_TRUE(ReadWholeFile(scratch.File("tileset/MainTileSet.dat"), tiles, datafile_format::kMaxFileBytes));
+    ASSERT_TRUE(ReadWholeFile(scratch.File("chr.dat"), figure, datafile_format::kMaxFileBytes));
+    InGameFolder folder(scratch.Path());
+    for (const size_t cut : {size_t(16), size_t(1000), size_t(50000), size_t(100000)}) {
+        notices.missing.clear();
+        ASSERT_TRUE(WriteWholeFile(scratch.File("tileset/Mine.dat"), tiles.substr(0, cut)));
+        ASSERT_TRUE(WriteWholeFile(scratch.File("Mine.dat"),
+                                   figure.substr(0, std::min(cut, figure.size() - 1))));
+        TileSet tileSet(TileSetPath("Mine"), 0);
+        PlayerCharacter character(CharacterPath("Mine"));
+        ASSERT_EQ(notices.missing.size(), 2u) << cut;
+        EXPECT_EQ(notices.missing[0].rfind("Tile Set Missing|", 0), 0u) << cut;
+        EXPECT_NE(notices.missing[0].find("could not be found"), std::string::npos) << cut;
+        EXPECT_EQ(notices.missing[1].rfind("Character Missing|", 0), 0u) << cut;
+        EXPECT_TRUE(tileSet.Loaded() && character.Loaded()) << cut;
+    }
+    const std::string cut = figure.substr(0, 1000);
+    ASSERT_TRUE(WriteWholeFile(scratch.File("chr.dat"), cut));
+    ASSERT_TRUE(WriteWholeFile(scratch.File(kManifestFile), ManifestLine("chr.dat", cut)));
+    PlayerCharacter character(CharacterPath("chr"));
+    ASSERT_EQ(notices.fatal.size(), 1u);
+    EXPECT_NE(notices.fatal[0].find("Default character (chr) not found"), std::string::npos);
 }
 
 TEST(TileSetDeath, NoStandardTileSetEndsTheGameWithCode20) {

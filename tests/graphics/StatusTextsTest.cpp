@@ -65,6 +65,22 @@ int Width(const std::string& text) {
     return int(text.size()) * 10;
 }
 
+TEST(PocketName, StaysWholeWhenItFitsAndIsSplitAtSpacesOtherwise) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"RCD 1", {"RCD 1"}},                   // 50: fits
+        {"Blueprints", {"Blueprints"}},         // 100: just fits
+        {"Fire Blanket", {"Fire", "Blanket"}},  // 120
+        {"Extinguisher", {"Extinguisher"}},     // one word too wide keeps its line
+        {"A B C D E F G H", {"A B C D E", "F G H"}},
+        {"", {""}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PocketNameLines(c.name, Width, 100), c.lines) << c.name;
+}
+
 struct WrapCase {
     const char* text;
     int width;

@@ -1,7 +1,7 @@
 #include <allegro.h>
 
-#include "support/GuiFixture.h"
 #include "gui/Button.h"
+#include "support/GuiFixture.h"
 #include "system/DisplayPages.h"
 
 using gui::ControlEntry;
@@ -38,19 +38,36 @@ TEST_F(DialogDrawingTest, TheTooltipShowsAfterThirtyOneStillUpdatesAndAOnePixelM
     EXPECT_EQ(shown, (std::vector<bool>{false, true, false}));
 }
 
-TEST(TooltipBoxTest, SitsBelowRightOfThePointerAndShiftsBackOntoTheScreen) {
+TEST(TooltipBoxTest, SitsBelowRightOfThePointerAndComesBackOntoTheScreenClearOfIt) {
     struct Case {
         Point pointer;
         Rect box;
     };
     const Case cases[] = {
         {Point(100, 100), Rect(110, 110, 154, 130)},  // 40 wide, two lines of 8
-        {Point(600, 100), Rect(595, 110, 639, 130)},  // shifted left to end at 639
-        {Point(100, 460), Rect(110, 459, 154, 479)},  // shifted up to end at 479
-        {Point(625, 470), Rect(595, 459, 639, 479)},
+        {Point(585, 100), Rect(595, 110, 639, 130)},  // just fits
+        {Point(600, 100), Rect(595, 116, 639, 136)},  // ends at 639, below the pointer's picture
+        {Point(100, 449), Rect(110, 459, 154, 479)},  // just fits
+        {Point(100, 460), Rect(110, 439, 154, 459)},  // above the pointer
+        {Point(600, 460), Rect(595, 439, 639, 459)},  // pulled left, then no room below
+        {Point(625, 470), Rect(595, 449, 639, 469)},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(gui::TooltipBox(c.pointer, 40, 2, 8), c.box) << c.pointer.x;
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.Left() <= b.Right() && b.Left() <= a.Right() && a.Top() <= b.Bottom() &&
+               b.Top() <= a.Bottom();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pointer.x) + "," + std::to_string(c.pointer.y));
+        const Rect box = gui::TooltipBox(c.pointer, 40, 2, 8);
+        EXPECT_EQ(box, c.box);
+        const Rect pointer(c.pointer, Point(gui::kPointerSize, gui::kPointerSize));
+        const bool moved = box.topLeft != Point(c.pointer.x + 10, c.pointer.y + 10);
+        if (moved) {
+            EXPECT_FALSE(overlap(pointer, box));
+        }
+    }
+    // Too tall for the room above the pointer, a box ends at the foot of the screen.
+    EXPECT_EQ(gui::TooltipBox(Point(100, 300), 40, 40, 8), Rect(110, 155, 154, 479));
 }
 
 TEST(TooltipBoxTest, LinesAreCutAtEachNewLineWithoutAnEmptyLastOne) {

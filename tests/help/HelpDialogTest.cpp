@@ -6,19 +6,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app/ShutDown.h"
 #include "content/DataFiles.h"
+#include "content/GameDatafiles.h"
 #include "help/HelpDialog.h"
 #include "help/HelpPages.h"
 #include "help/HelpPictures.h"
 #include "help/HelpScreen.h"
 #include "help/HelpWorld.h"
+#include "help/PageTree.h"
+#include "platform/OwnedBitmap.h"
 #include "settings/Profile.h"
 #include "support/GuiFixture.h"
 #include "system/DisplayModes.h"
+#include "tests/help/ReferenceExamples.h"
 
 using namespace help;
 
@@ -253,6 +258,51 @@ TEST_F(HelpDialogTest, DrawsThePagesTitleAndText) {
     EXPECT_GT(inked, 0);
     const Rect box = d.Page().links.at(0).area;
     EXPECT_EQ(getpixel(page.get(), box.Left() + 1, box.Top() + 1), 0xFFFF);
+}
+
+// The page list with the game's own fonts and every branch open: each row, drawn alone as the
+// list draws it, keeps its ink inside the list's text, loses no character at the last column,
+// and looks like no other row.
+TEST_F(HelpDialogTest, EveryTitleReadsWholeAndApartInThePageList) {
+    GraphicsDatafile = help_examples::LoadGameDatafileAt8(GameDatafile::Graphics);
+    ASSERT_NE(GraphicsDatafile, nullptr);
+    {
+        PagesInMemory pages({});
+        HelpDialog d("main", pages.get());
+        gui::List& list = d.PageList().Items();
+        ASSERT_NE(list.Entry(), nullptr);
+        const Rect& hit = list.Entry()->hit;
+        const Rect text(hit.Left() + 4, hit.Top() + 4, hit.Right() - 4, hit.Bottom() - 4);
+        PageTree tree;
+        for (int page = 0; page < HelpPageCount; ++page) tree.Expand(page);
+        ASSERT_EQ(tree.Rows().size(), size_t(HelpPageCount));
+        OwnedBitmap canvas(create_bitmap_ex(16, 640, 480));
+        std::map<std::vector<int>, std::string> looks;
+        list.muted = true;
+        for (const PageRow& row : tree.Rows()) {
+            const std::string title = HelpPages()[row.page].title;
+            EXPECT_LE(gui::List::ShownLength(row.text), list.Columns()) << title << ": cut short";
+            list.SetItems({row.text});
+            clear_bitmap(canvas.get());
+            list.Draw(canvas.get());
+            std::vector<int> look;
+            for (int y = text.Top(); y < text.Top() + kPageListCellHeight; ++y) {
+                for (int x = 0; x < 640; ++x) {
+                    const int pixel = getpixel(canvas.get(), x, y);
+                    if (x > text.Right()) {
+                        EXPECT_EQ(pixel, 0) << title << ": runs past the list at x " << x;
+                        if (pixel != 0) break;
+                    } else {
+                        look.push_back(pixel);
+                    }
+                }
+            }
+            const auto [other, added] = looks.emplace(look, title);
+            EXPECT_TRUE(added) << "\"" << title << "\" looks like \"" << other->second << "\"";
+        }
+        list.muted = false;
+    }
+    UnloadGameDatafile(GraphicsDatafile);
 }
 
 }  // namespace

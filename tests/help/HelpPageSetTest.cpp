@@ -4,15 +4,21 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "content/DataFiles.h"
 #include "help/DatafileResources.h"
+#include "help/HelpElements.h"
 #include "help/HelpPages.h"
 #include "help/HelpWorld.h"
 #include "help/PageLayout.h"
+#include "screens/ScreenLayout.h"
 #include "tests/help/ReferenceExamples.h"
 #include "world/TypeTables.h"
 
@@ -168,6 +174,144 @@ TEST_F(HelpPageSetTest, EveryTutorialScriptLineReadsBackAsShown) {
         }
     }
     EXPECT_GT(lines, 0);
+}
+
+// The words of a laid-out page as a reader meets them: the texts and links in order, a space
+// where a line ends.
+std::string ReadText(const LaidOutPage& laid) {
+    std::string text;
+    int lastLeft = kPageLeft + kPageWidth;
+    for (const auto& e : laid.elements) {
+        if (e->Kind() != ElementKind::Text && e->Kind() != ElementKind::Link) continue;
+        if (e->Area().Left() <= lastLeft && !text.empty()) text += ' ';
+        text += static_cast<const HelpText&>(*e).Text();
+        lastLeft = e->Area().Left();
+    }
+    return text;
+}
+
+// What a page calls a control by its caption: a word in quotes, capitalised words before
+// "button", a capitalised word after "press".
+std::vector<std::string> NamedCaptions(const std::string& text) {
+    static const std::regex kNamed(
+        R"re("([^"]+)"|((?:[A-Z][\w']*\s)+)button\b|press ([A-Z]\w*))re");
+    std::vector<std::string> named;
+    for (std::sregex_iterator it(text.begin(), text.end(), kNamed), end; it != end; ++it) {
+        std::string word = (*it)[1].matched ? (*it)[1] : (*it)[2].matched ? (*it)[2] : (*it)[3];
+        if (!word.empty() && word.back() == ' ') word.pop_back();
+        named.push_back(word);
+    }
+    return named;
+}
+
+// The screens' pages, with what they quote that is not a caption of their screen (folders, files
+// and list entries).
+const struct ScreenPage {
+    const char* key;
+    ScreenId screen;
+    std::set<std::string> notCaptions;
+} kScreenPages[] = {
+    {"fileseldumb", ScreenId::FileSelector, {"profiles", "levelset"}},
+    {"fileselsmart", ScreenId::FileSelector, {"(Dir)", "(Vol)", "/", ".."}},
+    {"levelselect", ScreenId::LevelSelect, {}},
+    {"optionsdialog", ScreenId::Options, {"kvaudio.cfg", "Autodetect"}},
+    {"mainmenu", ScreenId::MainMenu, {}},
+    {"map", ScreenId::Map, {}},
+    {"playereditor", ScreenId::PlayerEditor, {"profiles"}},
+    {"profilemenuonload", ScreenId::ProfileMenuStartUp, {"profiles"}},
+    {"profilemenu", ScreenId::ProfileMenu, {}},
+};
+
+TEST_F(HelpPageSetTest, ScreenPagesNameOnlyCaptionsTheirScreensShow) {
+    DatafileResources resources(graphics_, helpData_, world_);
+    for (const ScreenPage& p : kScreenPages) {
+        SCOPED_TRACE(p.key);
+        std::set<std::string> faces;
+        for (const HotArea& a : LayoutOf(p.screen).areas) faces.insert(a.face);
+        const int page = FindPage(p.key);
+        ASSERT_GE(page, 0);
+        const std::string text = ReadText(LayoutPage(PageMarkup(helpData_, page), resources));
+        for (const std::string& named : NamedCaptions(text))
+            EXPECT_TRUE(faces.count(named) || p.notCaptions.count(named))
+                << "\"" << named << "\" is no caption of the " << LayoutOf(p.screen).name
+                << " screen";
+    }
+}
+
+// Every sound link says the name its sound goes by in a script, and every sound has a link.
+TEST_F(HelpPageSetTest, SoundLinksNameTheirSoundsAsScriptsDo) {
+    DatafileResources resources(graphics_, helpData_, world_);
+    std::set<int> linked;
+    for (int page = 0; page < HelpPageCount; ++page) {
+        SCOPED_TRACE(HelpPages()[page].key);
+        const LaidOutPage laid = LayoutPage(PageMarkup(helpData_, page), resources);
+        for (const auto& e : laid.elements) {
+            if (e->Kind() != ElementKind::Link) continue;
+            const auto& link = static_cast<const HelpLink&>(*e);
+            if (!(link.Target() & kSoundLinkBit)) continue;
+            const int sound = link.Target() & ~kSoundLinkBit;
+            linked.insert(sound);
+            if (page != FindPage("scrinsoundeffect")) continue;  // elsewhere: "this one"
+            const std::string line = "Sound Effect " + link.Text();
+            const Reading r = ReadBack(ReferenceFamily::Instruction, line);
+            EXPECT_TRUE(r.ok) << line << ": " << r.message;
+            EXPECT_EQ(r.printed.rfind(
+                          "Sound Effect " + std::string(SoundCatalogue()[size_t(sound)]) + " ", 0),
+                      0u)
+                << line << " reads as " << r.printed;
+        }
+    }
+    EXPECT_EQ(linked.size(), size_t(kSoundCount));
+}
+
+// The words a reference page offers as a choice ("On | Off | Toggle") each read in the page's
+// example in place of the one it uses.
+TEST_F(HelpPageSetTest, EveryChoiceOfASyntaxReadsInItsExample) {
+    int checked = 0;
+    for (int page = 0; page < HelpPageCount; ++page) {
+        const ReferenceFamily family = FamilyOf(page);
+        if (family == ReferenceFamily::None) continue;
+        SCOPED_TRACE(HelpPages()[page].key);
+        const std::string markup = PageMarkup(helpData_, page);
+        const size_t start = markup.find("Syntax~FN12.T");
+        ASSERT_NE(start, std::string::npos);
+        const size_t from = start + std::string("Syntax~FN12.T").size();
+        const std::string syntax = markup.substr(from, markup.find_first_of("\n~", from) - from);
+        // The choice of single words, "a | b | c"; a choice between phrases is left out.
+        std::vector<std::string> choice;
+        for (size_t bar = 0, pos = 0; (bar = syntax.find(" | ", pos)) != std::string::npos;) {
+            const std::string before = syntax.substr(pos, bar - pos);
+            if (choice.empty()) {
+                choice.push_back(before.substr(before.rfind(' ') + 1));
+            } else if (before.find(' ') != std::string::npos) {
+                choice.clear();
+                break;
+            } else {
+                choice.push_back(before);
+            }
+            pos = bar + 3;
+            if (syntax.find(" | ", pos) == std::string::npos)
+                choice.push_back(syntax.substr(pos, syntax.find(' ', pos) - pos));
+        }
+        if (choice.empty()) continue;
+        for (const std::string& example : Examples(markup)) {
+            std::vector<std::string> said;
+            std::istringstream words(example);
+            for (std::string w; words >> w;) said.push_back(w);
+            const auto at =
+                std::find_first_of(said.begin(), said.end(), choice.begin(), choice.end());
+            if (at == said.end()) continue;
+            for (const std::string& other : choice) {
+                std::string text;
+                for (auto w = said.begin(); w != said.end(); ++w)
+                    text += (text.empty() ? "" : " ") + (w == at ? other : *w);
+                const Reading r = ReadBack(family, text);
+                EXPECT_TRUE(r.ok) << text << ": " << r.message;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 30);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include "base/Random.h"
 #include "base/Timing.h"
 #include "play/ActionQueue.h"
 #include "play/GameTick.h"
@@ -544,4 +545,15 @@ TEST(GameTickStateTest, TheOneResetAlsoEndsTheBudgetAndClearsTheMessage) {
     EXPECT_EQ(gScriptBudget.logicTimeLimitOn, 0);
     EXPECT_EQ(gScriptBudget.stepBudgetOn, false);
     EXPECT_EQ(ScriptErrorMessage, "");
+}
+
+// Asking for the played level outside any level answers an empty level, made without taking
+// numbers from the random sequence: what a level draws never depends on what ran before it.
+TEST(PlayedLevelTest, OutsideALevelItIsEmptyAndLeavesTheRandomSequenceAlone) {
+    const int32_t index = CurrentLevelIndex;
+    CurrentLevelIndex = -1;
+    SeedRandom(5);
+    EXPECT_TRUE(PlayedLevel().monsters.empty());
+    EXPECT_EQ(RandomState(), 5u);
+    CurrentLevelIndex = index;
 }

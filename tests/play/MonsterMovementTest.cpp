@@ -308,10 +308,10 @@ TEST_F(MonsterMovement, HitScriptDoesNotRunWithinItself) {
     AddMonster({1, 1}, kRight, 0);
     Monster& m = LiveMonsters[0];
     m.runningHitScript = 1;
-    EXPECT_TRUE(m.IsBlocked({1, 1}, kRight, Monster::HitScript::Run));
+    EXPECT_TRUE(MonsterIsBlocked(0, {1, 1}, kRight, HitScript::Run));
     EXPECT_EQ(ScriptErrorMessage, "");
     m.runningHitScript = 0;
-    EXPECT_TRUE(m.IsBlocked({1, 1}, kRight, Monster::HitScript::Run));
+    EXPECT_TRUE(MonsterIsBlocked(0, {1, 1}, kRight, HitScript::Run));
     EXPECT_NE(ScriptErrorMessage, "");
     EXPECT_EQ(m.runningHitScript, 0);
     EXPECT_EQ(m.nextDirection, kStill);  // restored after the test
@@ -320,18 +320,19 @@ TEST_F(MonsterMovement, HitScriptDoesNotRunWithinItself) {
 TEST_F(MonsterMovement, BlockingTests) {
     Map({"#.C", "~.n"});
     AddMonster({1, 0}, kRight, 0);
-    Monster& m = LiveMonsters[0];
     const struct {
         Point cell;
         bool blocked;
     } cases[] = {{{0, 0}, true},  {{1, 0}, false}, {{2, 0}, true},  {{0, 1}, true}, {{1, 1}, false},
                  {{2, 1}, false}, {{3, 0}, true},  {{1, -1}, true}, {{-1, 0}, true}};
     for (const auto& c : cases)
-        EXPECT_EQ(m.IsBlocked(c.cell, kStill, Monster::HitScript::Skip), c.blocked)
+        EXPECT_EQ(MonsterIsBlocked(0, c.cell, kStill, HitScript::Skip), c.blocked)
             << c.cell.x << "," << c.cell.y;
     // Hidden objects do not block.
     LiveObjects[0].visible = 0;
-    EXPECT_FALSE(m.IsBlocked({1, 0}, kRight, Monster::HitScript::Skip));
+    EXPECT_FALSE(MonsterIsBlocked(0, {1, 0}, kRight, HitScript::Skip));
+    // An index that names no monster never goes anywhere.
+    EXPECT_TRUE(MonsterIsBlocked(1, {1, 0}, kStill, HitScript::Skip));
 }
 
 TEST_F(MonsterMovement, ScriptedMonsterRunsItsMoveScript) {
@@ -358,7 +359,6 @@ TEST_F(MonsterMovement, DyingCountsUpAndStepsCount) {
     Steps(3);
     EXPECT_EQ(LiveMonsters[0].dyingTicks, 4);
     EXPECT_EQ(LiveMonsters[0].moveTicks, 3);
-    EXPECT_EQ(LiveMonsters[0].ownIndex, 0);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST(ReplayFile, AWrongLineIsNamed) {
     std::vector<ReplayStep> steps;
     std::string error;
     EXPECT_FALSE(ReadReplay("/no/such/folder/r.kvr", steps, error));
-    EXPECT_EQ(error, "/no/such/folder/r.kvr: cannot be read");
+    EXPECT_EQ(error, "/no/such/folder/r.kvr: cannot be read (the file is missing)");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include "base/Timing.h"
 #include "play/GameTick.h"
 #include "play/RunGame.h"
 #include "settings/Profile.h"
@@ -33,7 +34,10 @@ TEST_F(RunGameTest, QuotaThenRobotThenEscapeWinsTheLevel) {
     dev.Hold(KEY_LEFT, 50, 100);    // back to the start: three cells away is not enough...
     dev.Hold(KEY_RIGHT, 110, 200);  // ...so on past the robot to the far end
     Watchdog(3000);
-    RunGame();
+    const GameResult result = RunGame();
+    EXPECT_EQ(result.end, GameEnd::Completed);
+    EXPECT_EQ(result.level, 0);
+    EXPECT_EQ(result.score, 101);
     EXPECT_EQ(CurrentLevelIndex, kLevelsPerAdventure);
     EXPECT_EQ(ThePlayer.sulphur, 1);
     EXPECT_EQ(ThePlayer.score, 101);
@@ -48,7 +52,7 @@ TEST_F(RunGameTest, QuotaThenRobotThenEscapeWinsTheLevel) {
 TEST_F(RunGameTest, TheClockTakesEveryLifeAndEndsTheGame) {
     Build({"S.R"}).timeLimit = 1;
     Watchdog(3000);
-    RunGame();
+    EXPECT_EQ(RunGame().end, GameEnd::GameOver);
     EXPECT_EQ(ThePlayer.lives, -1);
     EXPECT_EQ(CurrentLevelIndex, 0);
     EXPECT_EQ(sounds.Count(kSoundBoom), 4);
@@ -72,6 +76,16 @@ TEST_F(RunGameTest, ALostLifeStartsAgainOnTheStartCell) {
     EXPECT_EQ(screens.titles, (std::vector<std::string>{kTimeLimitsTitle}));
 }
 
+TEST_F(RunGameTest, TicksPendingBeforeTheGameAreNotPlayed) {
+    Build({"S..R"});
+    TickCounter = 20;  // as an earlier game or a slow level start can leave them
+    int32_t ticksBeforeTheFirstFrame = -1;
+    dev.At(1, [&] { ticksBeforeTheFirstFrame = gTick.levelTickCount; });
+    Watchdog(10);
+    RunGame();
+    EXPECT_EQ(ticksBeforeTheFirstFrame, 0);
+}
+
 TEST_F(RunGameTest, SixOverrunsEndTheLevelAndFiveDoNot) {
     Build({"S.R"});
     dev.At(10, [] { gTick.timeLimitOverruns = 5; });
@@ -79,14 +93,14 @@ TEST_F(RunGameTest, SixOverrunsEndTheLevelAndFiveDoNot) {
         EXPECT_EQ(gTick.timeLimitOverruns, 5);
         gTick.timeLimitOverruns = 6;
     });
-    RunGame();
+    EXPECT_EQ(RunGame().end, GameEnd::TimeLimits);
     EXPECT_EQ(dev.retrace.waits, 101);  // the frame after the last tick
     EXPECT_EQ(screens.titles, (std::vector<std::string>{kTimeLimitsTitle}));
 }
 
 TEST_F(RunGameTest, ALevelWithoutARobotIsNotPlayed) {
     Build({"S.."});
-    RunGame();
+    EXPECT_EQ(RunGame().end, GameEnd::NotStarted);
     EXPECT_EQ(screens.titles, (std::vector<std::string>{"Cannot Play Level"}));
     EXPECT_EQ(dev.retrace.waits, 0);
 }

@@ -65,19 +65,21 @@ struct ClickCase {
     const char* name;
     int entry;
     int32_t result;
-    int32_t index;  // CurrentLevelIndex afterwards; it starts at 3
+    int32_t index;  // CurrentLevelIndex afterwards; it starts at 1, a level no case opens
 };
 
 TEST_F(LevelSelectTest, EachButtonGivesItsResult) {
     CurrentAccess().levelPasswords[2] = "BUBBLE";
+    CurrentAccess().levelPasswords[3] = "ROBOT";
     const ClickCase cases[] = {
         {"level 1", kLevelButton1, LevelSelectDialog::kPlay, 0},
         {"level 3, opened", 2, LevelSelectDialog::kPlay, 2},
-        {"close", kLevelClose, LevelSelectDialog::kBackToMenu, 3},
+        {"level 4, opened", kLevelButton4, LevelSelectDialog::kPlay, 3},
+        {"close", kLevelClose, LevelSelectDialog::kBackToMenu, 1},
     };
     for (const ClickCase& c : cases) {
         SCOPED_TRACE(c.name);
-        CurrentLevelIndex = 3;
+        CurrentLevelIndex = 1;
         LevelSelectDialog d;
         ClickOn(d, c.entry, dev.retrace.waits + 3);
         EXPECT_EQ(Run(d), c.result);
@@ -102,6 +104,33 @@ TEST_F(LevelSelectTest, AChosenLevelIsPlayedAndTheSpeedComesBack) {
     EXPECT_EQ(ThePlayer.lives, -1);
     EXPECT_EQ(TicksPerSecond, kNormalGameSpeed);
     EXPECT_LE(gTick.timeLimitOverruns, kMaxTimeLimitOverruns);
+}
+
+TEST_F(LevelSelectTest, AFinishedLevelIsToldWithTheNextOnesPassword) {
+    struct Case {
+        const char* what;
+        int level;
+        int32_t score;
+        const char* title;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"first", 0, 140, "Level 1 Complete",
+         "*Refinery Gate\n\nYour score: 140\n\nLevel 2, \"Pipeworks\", is now open.\n"
+         "Its password is VALVE."},
+        {"next has no password", 1, 0, "Level 2 Complete",
+         "*Pipeworks\n\nYour score: 0\n\nLevel 3, \"Sulphur Lake\", is now open."},
+        {"last", 3, 517, "Level 4 Complete",
+         "*Control Deck\n\nYour score: 517\n\nThat was the last level: you have finished\n"
+         "the adventure \"Duzadazu\"."},
+    };
+    CurrentLevels[2]->password = "";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CompletionNotice notice = LevelCompletedNotice(c.level, c.score);
+        EXPECT_EQ(notice.title, c.title);
+        EXPECT_EQ(notice.text, c.text);
+    }
 }
 
 TEST_F(LevelSelectTest, ALockedLevelCannotBeChosen) {

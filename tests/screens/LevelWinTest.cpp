@@ -1,13 +1,16 @@
 // The first level of the shipped adventure played to its end from the level select screen: the
 // worker is steered cell by cell over the four sulphur drums (two of them down a pipe), opens
-// the gate with the remote control, picks up the control robot and walks far enough away; the
-// level select screen then shows the second level open.
+// the gate with the remote control, picks up the control robot and walks far enough away; a
+// message tells the win and the level select screen comes again with the second level open,
+// which one click plays.
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "ScreensFixture.h"
+#include "gui/MessageDialogs.h"
 #include "play/GameTick.h"
 #include "play/GameTickState.h"
 #include "screens/LevelSelectDialog.h"
@@ -61,6 +64,57 @@ class RouteDriver {
     int held_ = 0;
 };
 
+// Answers the screens that follow the win, one update at a time: notes the message and clicks
+// its OK, notes whether the level select screen that comes next has level 2 open and clicks it,
+// and gives up every life once level 2 is played.
+class AfterTheWin {
+  public:
+    explicit AfterTheWin(ScriptedDevices& dev) : dev_(dev) {}
+    void Step() {
+        if (clickSteps_ > 0) return ContinueClick();
+        if (giveUpSteps_ > 0 && --giveUpSteps_ == 0) dev_.keyboard.ReleaseAll();
+        gui::Screen* showing = gui::Screen::Showing();
+        if (auto* message = dynamic_cast<gui::MessageDialog*>(showing); message && title.empty()) {
+            title = message->Title();
+            text = message->Text();
+            score = ThePlayer.score;  // the first level's, before the second starts
+            sulphur = ThePlayer.sulphur;
+            Click(AreaOf(ScreenId::Message, gui::kMessageOk).Area().Centre());
+        } else if (auto* select = dynamic_cast<LevelSelectDialog*>(showing);
+                   select && !title.empty() && !selectSeen) {
+            selectSeen = true;
+            secondOpen = select->EntryAt(1).enabled;
+            Click(select->EntryAt(1).hit.Centre());
+        } else if (showing == nullptr && selectSeen && CurrentLevelIndex == 1 && !playedSecond) {
+            playedSecond = true;
+            dev_.keyboard.Press(KEY_LSHIFT);
+            dev_.keyboard.Press(KEY_ESC);
+            giveUpSteps_ = 3;  // held for three updates
+        }
+    }
+
+    std::string title;
+    std::string text;
+    int32_t score = 0;
+    int32_t sulphur = 0;
+    bool selectSeen = false;
+    bool secondOpen = false;
+    bool playedSecond = false;
+
+  private:
+    // The mouse moved to `at`, pressed in the next update and released in the one after.
+    void Click(Point at) {
+        dev_.mouse.x = at.x;
+        dev_.mouse.y = at.y;
+        clickSteps_ = 2;
+    }
+    void ContinueClick() { dev_.mouse.buttons = --clickSteps_ == 1 ? 1 : 0; }
+
+    ScriptedDevices& dev_;
+    int clickSteps_ = 0;
+    int giveUpSteps_ = 0;
+};
+
 class LevelWin : public ScreensTest {};
 
 TEST_F(LevelWin, WinningTheFirstLevelOpensTheSecond) {
@@ -81,14 +135,32 @@ TEST_F(LevelWin, WinningTheFirstLevelOpensTheSecond) {
                                 {Point(13, 3), KEY_P},                         // the robot below
                                 {Point(15, 3), 0},        {Point(15, 11), 0},  // far enough away
                             });
+    AfterTheWin after(dev);
     const Point at = AreaOf(ScreenId::LevelSelect, kLevelButton1).Area().Centre();
     ClickAt(3, at);
-    for (int n = 20; n < 4000; ++n) BeforeUpdate(n, [&driver] { driver.Step(); });
-    BeforeUpdate(4000, [] { gTick.timeLimitOverruns = kMaxTimeLimitOverruns + 1; });  // a watchdog
-    ASSERT_TRUE(ChooseLevelAndPlay());
+    for (int n = 20; n < 6000; ++n)
+        BeforeUpdate(n, [&] {
+            driver.Step();
+            after.Step();
+        });
+    // A watchdog: whatever runs then is ended.
+    for (int n = 6000; n < 6100; n += 10)
+        BeforeUpdate(n, [] {
+            gTick.timeLimitOverruns = kMaxTimeLimitOverruns + 1;
+            if (auto* dialog = dynamic_cast<gui::Dialog*>(gui::Screen::Showing()))
+                dialog->RequestClose();
+        });
+    // Level 2 given up: play ended without a win, and the main menu would follow.
+    EXPECT_TRUE(ChooseLevelAndPlay());
     EXPECT_TRUE(driver.Done());
-    EXPECT_EQ(ThePlayer.sulphur, 4);
-    EXPECT_EQ(CurrentLevelIndex, 4);  // the level was completed
+    EXPECT_EQ(after.sulphur, 4);
+    EXPECT_GE(after.score, 104);  // the drums and the escape
+    EXPECT_EQ(after.title, "Level 1 Complete");
+    EXPECT_EQ(after.text, LevelCompletedNotice(0, after.score).text);
+    EXPECT_TRUE(after.secondOpen);
+    EXPECT_TRUE(after.playedSecond);
+    EXPECT_EQ(ThePlayer.lives, -1);
+    EXPECT_LE(gTick.timeLimitOverruns, kMaxTimeLimitOverruns);
     LevelSelectDialog next;
     EXPECT_TRUE(next.EntryAt(1).enabled);
     EXPECT_FALSE(next.EntryAt(2).enabled);

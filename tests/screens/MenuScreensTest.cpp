@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 
+#include "gui/ListScroll.h"
 #include "gui/MessageDialogs.h"
+#include "screens/FileSelector.h"
 #include "screens/MainMenu.h"
 #include "screens/OptionsDialog.h"
 #include "screens/PlayerEditor.h"
@@ -18,6 +21,17 @@ namespace {
 Point Centre(ScreenId screen, int id) {
     const Rect r = AreaOf(screen, id).Area();
     return Point((r.Left() + r.Right()) / 2, (r.Top() + r.Bottom()) / 2);
+}
+
+// A list's scroll bars lie where the screen's picture draws their tracks and arrows.
+void ExpectBarsOfThePicture(const HotArea& area, const gui::ControlEntry& entry) {
+    auto* list = dynamic_cast<gui::ListScroll*>(entry.control);
+    ASSERT_NE(list, nullptr);
+    EXPECT_GT(area.bars, 0);
+    list->Layout();
+    const ListScrollParts parts = SplitListScroll(area.Area(), area.bars);
+    EXPECT_EQ(list->Part(gui::ListScroll::kHorizontal).hit, parts.horizontalBar);
+    EXPECT_EQ(list->Part(gui::ListScroll::kVertical).hit, parts.verticalBar);
 }
 
 class MenuTest : public GuiTest {
@@ -50,6 +64,11 @@ TEST_F(MenuTest, EveryMenuPlacesItsControlsOnTheLayoutTable) {
          [] { return std::make_unique<ProfileMenuDialog>(ProfileMenuMode::MainMenu); }},
         {ScreenId::ProfileMenuStartUp,
          [] { return std::make_unique<ProfileMenuDialog>(ProfileMenuMode::StartUp); }},
+        {ScreenId::FileSelector,
+         [] {
+             return std::make_unique<FileSelector>("", std::vector<std::string>{".kvprf"}, "",
+                                                   "Title", SelectorMode::Simple, SaveMode::Off);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(LayoutOf(c.screen).name);
@@ -61,6 +80,7 @@ TEST_F(MenuTest, EveryMenuPlacesItsControlsOnTheLayoutTable) {
             EXPECT_NE(e.control, nullptr) << a.id;
             EXPECT_EQ(e.hit, a.Area()) << a.id;
             EXPECT_EQ(e.tooltip, a.tooltip) << a.id;
+            if (a.kind == HotAreaKind::ListScroll) ExpectBarsOfThePicture(a, e);
             ++placed;
         }
         int controls = 0;
@@ -333,7 +353,8 @@ TEST_F(MenuTest, ProfileMenuFromTheMainMenuSavesBeforeAnotherPlayerComes) {
 }
 
 TEST_F(MenuTest, AProfileThatFailsToSaveIsToldAndTheActionGoesOn) {
-    CurrentProfile.name = "Anna";  // no "profiles" folder: the save fails
+    CurrentProfile.name = "Anna";
+    std::ofstream("profiles") << "a file where the folder should be: the save fails";
     FakeScreens screens;
     ProfileMenuDialog menu(ProfileMenuMode::MainMenu, &screens);
     menu.OnButton(kProfileCreate);

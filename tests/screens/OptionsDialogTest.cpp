@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "gui/MessageDialogs.h"
 #include "settings/AudioConfig.h"
 #include "settings/Profile.h"
 #include "support/GuiFixture.h"
@@ -92,26 +93,67 @@ TEST_F(OptionsTest, DriverListSelectsTheStoredDriverOrAutodetect) {
     EXPECT_EQ(known.Drivers().Items().Selected(), 2);
 }
 
-TEST_F(OptionsTest, ADriverThatFailsLeavesThePreviousOneSelected) {
+// The player is told which driver failed and which one sound uses instead.
+TEST_F(OptionsTest, ADriverThatFailsIsToldAndThePreviousOneSelected) {
     const int32_t previous = 3, chosen = 5;
     struct Case {
         const char* what;
         std::set<int32_t> working;
         int32_t wantStored;
         int32_t wantSelectedId;
+        std::string wantTold;  // empty: nothing
     };
+    const std::string failed = "The sound driver \"Fake OSS\" could not be started.\n";
     const Case cases[] = {
-        {"chosen works", {chosen}, chosen, chosen},
-        {"previous again", {previous}, previous, previous},
-        {"autodetection", {-1}, -1, -1},
+        {"chosen works", {chosen}, chosen, chosen, ""},
+        {"previous again",
+         {previous},
+         previous,
+         previous,
+         failed + "Sound uses \"Fake ALSA\" instead."},
+        {"autodetection", {-1}, -1, -1, failed + "Sound uses \"Autodetect\" instead."},
+        {"none",
+         {},
+         -1,
+         -1,
+         failed + "No other driver started either: the game is silent.\nThe next start tries "
+                  "Autodetect again."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TheAudioConfig.digitalDriver = previous;
         dev.sound.working = c.working;
         OptionsDialog d(kDrivers);
+        std::vector<std::string> told;
+        d.tell = [&told](const std::string& title, const std::string& text) {
+            told.push_back(title + ": " + text);
+        };
         d.Drivers().Items().Select(RowOfDriver(d, chosen));  // as a click on the row reports
         EXPECT_EQ(TheAudioConfig.digitalDriver, c.wantStored);
         EXPECT_EQ(d.Drivers().Items().Selected(), RowOfDriver(d, c.wantSelectedId));
+        const std::vector<std::string> want =
+            c.wantTold.empty() ? std::vector<std::string>{}
+                               : std::vector<std::string>{kDriverFailedTitle + (": " + c.wantTold)};
+        EXPECT_EQ(told, want);
     }
+}
+
+// In the running dialog the message comes in front, and its OK brings the options back.
+TEST_F(OptionsTest, TheDriverMessageShowsInFrontOfTheOptions) {
+    TheAudioConfig.digitalDriver = 3;
+    dev.sound.working = {3};
+    OptionsDialog d(kDrivers);
+    std::string shown;
+    const Rect list = AreaOf(ScreenId::Options, kOptionsDrivers).Area();
+    // The third row, "Fake OSS": rows of 8 pixels from 8 below the list's top.
+    ClickAt(1, list.Left() + 20, list.Top() + 8 + 2 * 8 + 4);
+    BeforeUpdate(8, [&shown] {
+        if (auto* m = dynamic_cast<gui::MessageDialog*>(gui::Screen::Showing())) shown = m->Title();
+    });
+    const Rect ok = AreaOf(ScreenId::Message, gui::kMessageOk).Area();
+    ClickAt(10, ok.Left() + 5, ok.Top() + 5);
+    CloseAt(20, d);
+    d.RunPlain();
+    EXPECT_EQ(shown, kDriverFailedTitle);
+    EXPECT_EQ(TheAudioConfig.digitalDriver, 3);
 }

@@ -114,9 +114,9 @@ class ShippedLevelFrames : public ::testing::Test {
     }
 
     static inline const std::map<std::string, std::string> kStoredHashes = {
-        {"start", "5cd64d65b741fdc9"},     {"walked", "2ea97395117cd1ed"},
-        {"explosion", "b135f0bdde139c1c"}, {"lightning", "5be4b637e9f6766c"},
-        {"game-over", "7a66f526f24453dd"},
+        {"start", "94159e38ab8d55f9"},     {"walked", "7c3ce023e3ddfae5"},
+        {"explosion", "eaeeb3b86809df67"}, {"lightning", "f8b2971386d8b23b"},
+        {"game-over", "c5943c5c00dc756f"},
     };
 
     ScriptedDevices dev;

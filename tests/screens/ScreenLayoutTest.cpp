@@ -54,8 +54,12 @@ TEST(ScreenLayout, MapScrollerSplitsIntoViewAndBars) {
 }
 
 TEST(ScreenLayout, ListScrollSplitsIntoListAndBars) {
-    ListScrollParts p = SplitListScroll(Rect(16, 80, 623, 351));
+    ListScrollParts p = SplitListScroll(Rect(16, 80, 623, 351), 25);
     EXPECT_EQ(p.list, Rect(20, 84, 594, 322));
     EXPECT_EQ(p.horizontalBar, Rect(16, 326, 598, 351));
     EXPECT_EQ(p.verticalBar, Rect(598, 80, 623, 326));
+    p = SplitListScroll(Rect(32, 336, 271, 447), 16);
+    EXPECT_EQ(p.list, Rect(36, 340, 251, 427));
+    EXPECT_EQ(p.horizontalBar, Rect(32, 431, 255, 447));
+    EXPECT_EQ(p.verticalBar, Rect(255, 336, 271, 431));
 }

@@ -6,10 +6,13 @@
 
 #include "base/ReplaceFile.h"
 #include "base/records/FileContainer.h"
+#include "platform/RegularFile.h"
+#include "platform/scripted/RecordingFileSteps.h"
 #include "settings/Profile.h"
 #include "support/Bytes.h"
 #include "support/ScratchFolder.h"
 
+using container_format::kMaxContainerBytes;
 using testing_support::Bytes;
 using testing_support::Hex;
 using testing_support::LoadFromBytes;
@@ -221,7 +224,7 @@ TEST_F(ProfileFileTest, SaveAndLoadThroughTheContainer) {
     ASSERT_TRUE(std::filesystem::exists(file));
     std::string plain;
     ASSERT_TRUE(LoadContainerFile(file, dir.File("plain")));
-    ASSERT_TRUE(ReadWholeFile(dir.File("plain"), plain));
+    ASSERT_TRUE(ReadWholeFile(dir.File("plain"), plain, kMaxContainerBytes));
     EXPECT_EQ(plain, SaveToBytes(p) + "end");
     Profile back;
     ASSERT_TRUE(LoadProfile(back, "Bob", folder));
@@ -258,7 +261,7 @@ TEST_F(ProfileFileTest, DamagedFilesFailAndLeaveTheTarget) {
     const std::string file = folder + "/Bob.kvprf";
     ASSERT_TRUE(SaveProfile(TwoAdventures(), folder));
     std::string container;
-    ASSERT_TRUE(ReadWholeFile(file, container));
+    ASSERT_TRUE(ReadWholeFile(file, container, kMaxContainerBytes));
     for (size_t len = 0; len < container.size(); ++len) {
         ASSERT_TRUE(WriteWholeFile(file, container.substr(0, len)));
         // The end mark may go without harm; any cut into the record fails and changes nothing.
@@ -276,18 +279,48 @@ TEST_F(ProfileFileTest, AFailedSaveKeepsTheOldFile) {
     const Profile p = TwoAdventures();
     ASSERT_TRUE(SaveProfile(p, folder));
     std::string before;
-    ASSERT_TRUE(ReadWholeFile(folder + "/Bob.kvprf", before));
-    EXPECT_FALSE(SaveProfile(p, dir.File("missing folder")));
+    ASSERT_TRUE(ReadWholeFile(folder + "/Bob.kvprf", before, kMaxContainerBytes));
+    EXPECT_FALSE(SaveProfile(p, dir.File("missing/folder")));  // only the last folder is made
     Profile evil;
     evil.name = "../evil";
     EXPECT_FALSE(SaveProfile(evil, folder));
     EXPECT_FALSE(std::filesystem::exists(dir.File("evil.kvprf")));
+    {
+        // A new file that can't be flushed to disk never takes the old one's name.
+        Profile changed = p;
+        changed.musicVolume = 50;
+        RecordingFileSteps steps;
+        steps.failing = "sync file";
+        ScopedFileSteps inUse(steps);
+        EXPECT_FALSE(SaveProfile(changed, folder));
+    }
     std::string after;
-    ASSERT_TRUE(ReadWholeFile(folder + "/Bob.kvprf", after));
+    ASSERT_TRUE(ReadWholeFile(folder + "/Bob.kvprf", after, kMaxContainerBytes));
     EXPECT_EQ(after, before);
     size_t files = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder)) ++files;
     EXPECT_EQ(files, 1u) << "no half-written file left beside it";
+}
+
+// A game folder without its profile folder gets one at the first save, so a new player's
+// progress is kept; where no folder can be made, the save fails.
+TEST_F(ProfileFileTest, AMissingProfileFolderIsMadeBeforeTheSave) {
+    std::ofstream(dir.File("a file")) << "in the way";
+    const struct {
+        std::string folder;
+        bool saves;
+    } cases[] = {
+        {dir.File("new profiles"), true},
+        {folder, true},
+        {dir.File("a file"), false},
+        {dir.File("no parent/profiles"), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SaveProfile(TwoAdventures(), c.folder), c.saves) << c.folder;
+        Profile back;
+        EXPECT_EQ(LoadProfile(back, "Bob", c.folder), c.saves) << c.folder;
+        EXPECT_EQ(std::filesystem::is_directory(c.folder), c.saves) << c.folder;
+    }
 }
 
 TEST_F(ProfileFileTest, DeleteRemovesTheFileAndIgnoresAMissingOne) {

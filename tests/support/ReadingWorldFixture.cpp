@@ -26,9 +26,7 @@ int32_t ReadingWorldTest::AddMonster(const char* name, int32_t type, const Point
     m.name = name;
     m.pixelPosition = pixel;
     m.cell = pixel.Divide(Point(kCellPixels, kCellPixels));
-    const int32_t index = AppendLiveMonster(m);
-    LiveMonster(index)->ownIndex = index;
-    return index;
+    return AppendLiveMonster(m);
 }
 
 void ReadingWorldTest::SetUp() {

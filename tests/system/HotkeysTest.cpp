@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "support/LoopFixture.h"
 #include "system/DisplayModes.h"
@@ -36,6 +37,56 @@ TEST_F(HotkeysTest, F9HeldSavesAScreenshotEveryUpdateNumberedFromOne) {
     EXPECT_EQ(saved->w, 640);
     EXPECT_EQ(getpixel(saved, 5, 5), makecol_depth(bitmap_color_depth(saved), 255, 0, 0));
     destroy_bitmap(saved);
+}
+
+// Pictures of earlier runs stay: F9 numbers on from the highest "<n>.bmp" in the folder, gaps
+// and other names notwithstanding, and holding it still saves one picture per update.
+TEST_F(HotkeysTest, F9NumbersOnFromThePicturesAlreadyThere) {
+    const struct {
+        std::vector<const char*> present;
+        int32_t next;
+    } cases[] = {
+        {{}, 1},
+        {{"1.bmp", "2.bmp", "3.bmp"}, 4},
+        {{"2.bmp", "9.bmp", "4.bmp"}, 10},  // gaps are not filled
+        {{"notes.txt", "x7.bmp", "7x.bmp", "-8.bmp", "+9.bmp", ".bmp", "12.png", "3.BMP"}, 1},
+        {{"0041.bmp", "5.bmp"}, 42},
+        {{"99999999999.bmp", "6.bmp"}, 7},  // beyond any number the game writes
+    };
+    OpenDisplay();
+    const auto shots = folder / "Screenshots";
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(shots);
+        std::filesystem::create_directory(shots);
+        for (const char* name : c.present) std::ofstream(shots / name) << "an earlier picture";
+        ScreenshotNumber = 0;
+        dev.keyboard.Press(KEY_F9);
+        EXPECT_FALSE(HandleHotkeys());
+        EXPECT_FALSE(HandleHotkeys());
+        dev.keyboard.Release(KEY_F9);
+        const std::string first = std::to_string(c.next) + ".bmp";
+        const std::string second = std::to_string(c.next + 1) + ".bmp";
+        EXPECT_GT(std::filesystem::file_size(shots / first), 300000u) << first;
+        EXPECT_GT(std::filesystem::file_size(shots / second), 300000u) << second;
+        EXPECT_EQ(ScreenshotNumber, c.next + 1);
+        EXPECT_EQ(ScriptErrorMessage, "Screenshot saved to \"Screenshots/" + second + "\"");
+        for (const char* name : c.present) {
+            std::ifstream in(shots / name);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "an earlier picture")
+                << name;
+        }
+    }
+}
+
+// A folder whose highest number is the largest there is has no room above it: nothing is saved.
+TEST_F(HotkeysTest, NoScreenshotAboveTheLargestNumber) {
+    OpenDisplay();
+    std::filesystem::create_directory(folder / "Screenshots");
+    std::ofstream(folder / "Screenshots" / "2147483647.bmp") << "the last";
+    dev.keyboard.Press(KEY_F9);
+    EXPECT_FALSE(HandleHotkeys());
+    EXPECT_EQ(ScreenshotNumber, 0);
+    EXPECT_EQ(ScriptErrorMessage, "");
 }
 
 TEST_F(HotkeysTest, ScreenshotIsSkippedWhenTheFolderCantBeMade) {

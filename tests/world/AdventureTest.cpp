@@ -6,12 +6,14 @@
 
 #include "base/ReplaceFile.h"
 #include "base/records/FileContainer.h"
+#include "platform/RegularFile.h"
 #include "support/Bytes.h"
 #include "support/ScratchFolder.h"
 #include "support/WorldTestData.h"
 #include "world/Adventure.h"
 #include "world/LiveWorld.h"
 
+using container_format::kMaxContainerBytes;
 using testing_support::Bytes;
 using testing_support::LoadFromBytes;
 using testing_support::SaveToBytes;
@@ -160,8 +162,8 @@ TEST_F(AdventureTest, SaveAndLoadThroughTheContainer) {
     ASSERT_TRUE(LoadContainerFile(path, dir.File("one")));
     ASSERT_TRUE(SaveAdventure(dir.File("again.kvls")));
     ASSERT_TRUE(LoadContainerFile(dir.File("again.kvls"), dir.File("two")));
-    ASSERT_TRUE(ReadWholeFile(dir.File("one"), first));
-    ASSERT_TRUE(ReadWholeFile(dir.File("two"), second));
+    ASSERT_TRUE(ReadWholeFile(dir.File("one"), first, kMaxContainerBytes));
+    ASSERT_TRUE(ReadWholeFile(dir.File("two"), second, kMaxContainerBytes));
     EXPECT_EQ(first, second);
 }
 
@@ -292,6 +294,37 @@ TEST_F(StartLevelTest, LiveStateIsAFreshCopy) {
     EXPECT_EQ(level.objects[1].name, "Robot") << "play never changes the stored level";
     EXPECT_EQ(level.map.At(2, 2).surface, 3);
     EXPECT_EQ(level.objects[1].numberVariables[3], 9);
+}
+
+// The live objects and monster scripts use the level's scripts without copying a line; a
+// change to a live script is the live owner's own and never reaches the stored level.
+TEST_F(StartLevelTest, LiveScriptsAreTheLevelsOwnUntilChanged) {
+    Level& level = First();
+    Object robot = MakeObject(2, Point(5, 5), "Robot");
+    ASSERT_EQ(robot.clockScript.Edit()
+                  .ParseText("OV(1)=1", FlagsForScript(ScriptSlot::ObjectClock))
+                  .status,
+              0);
+    level.objects = {MakeObject(1, Point(1, 1), "Start"), robot};
+    MonsterScriptEntry& entry = level.monsterScripts.entries.emplace_back("Walker");
+    ASSERT_EQ(entry.moveScript.Edit()
+                  .ParseText("MV(1)=2", FlagsForScript(ScriptSlot::MonsterMove))
+                  .status,
+              0);
+    ASSERT_TRUE(StartLevel(0, Point(48, 48), hooks));
+    EXPECT_TRUE(LiveObjects[1].clockScript.SharedWith(level.objects[1].clockScript));
+    EXPECT_TRUE(LiveMonsterScriptTable.entries.back().moveScript.SharedWith(entry.moveScript));
+
+    ASSERT_EQ(LiveObjects[1]
+                  .clockScript.Edit()
+                  .ParseText("OV(2)=3", FlagsForScript(ScriptSlot::ObjectClock))
+                  .status,
+              0);
+    EXPECT_FALSE(LiveObjects[1].clockScript.SharedWith(level.objects[1].clockScript));
+    EXPECT_EQ(LiveObjects[1].clockScript.ToText(), "OV(2)=3\n");
+    EXPECT_EQ(level.objects[1].clockScript.ToText(), "OV(1)=1\n");
+    ASSERT_TRUE(StartLevel(0, Point(48, 48), hooks));
+    EXPECT_EQ(LiveObjects[1].clockScript.ToText(), "OV(1)=1\n") << "a new start shares again";
 }
 
 TEST(AdventureShutDown, AHeldTitlePictureOutlivesTheLibrary) {

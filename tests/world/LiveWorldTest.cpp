@@ -151,6 +151,36 @@ TEST_F(LiveWorldTest, CuttingMonstersTakesTheirNamesAlong) {
     EXPECT_EQ(LiveMonsters.size(), 3u);
 }
 
+// What monsters and thrown objects remember having hit follows every removal: a hit on what
+// went is forgotten, a hit on what lay above it moves down with it.
+TEST_F(LiveWorldTest, WhatWasHitFollowsRemovals) {
+    for (int x = 0; x < 4; ++x) AppendLiveObject(MakeObject(kCrate, Point(x, 0), Numbered("O", x)));
+    for (int i = 0; i < 4; ++i) AppendLiveMonster(MakeMonster(Point(), Numbered("M", i)));
+    LiveObjects[0].hitObject = 3;
+    LiveObjects[0].hitMonster = 3;
+    LiveObjects[3].hitObject = 1;
+    LiveObjects[3].hitMonster = 1;
+    LiveMonsters[0].hitObject = 2;
+    LiveMonsters[3].hitObject = 0;
+
+    const std::vector<int32_t> second = {1};
+    RemoveLiveObjects(second, nullptr);
+    EXPECT_EQ(LiveObjects[0].hitObject, 2);
+    EXPECT_EQ(LiveObjects[2].hitObject, -1);
+    EXPECT_EQ(LiveMonsters[0].hitObject, 1);
+    EXPECT_EQ(LiveMonsters[3].hitObject, 0);
+
+    RemoveLiveMonsters(second, nullptr);
+    EXPECT_EQ(LiveObjects[0].hitMonster, 2);
+    EXPECT_EQ(LiveObjects[2].hitMonster, -1);
+    EXPECT_EQ(LiveMonsters[2].hitObject, 0);  // M3, one lower, still remembers O0
+
+    LiveObjects[2].hitMonster = 0;
+    CutLiveMonsters(2);
+    EXPECT_EQ(LiveObjects[0].hitMonster, -1);
+    EXPECT_EQ(LiveObjects[2].hitMonster, 0);
+}
+
 // Objects, monsters and cells take their animation offsets from the game's one generator, so
 // a seed gives a known sequence.
 TEST(AnimationOffsets, ComeFromTheGamesGenerator) {

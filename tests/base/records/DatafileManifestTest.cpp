@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/ReplaceFile.h"
 #include "support/ScratchFolder.h"
@@ -46,4 +47,36 @@ TEST(DatafileManifest, UnlistedFilesAreToldApartFromDamagedOnes) {
     EXPECT_EQ(CheckAgainstManifest("chr.dat", dir.Path()), ManifestCheck::Differs) << "missing";
     ASSERT_TRUE(WriteWholeFile(dir.File("chr.dat"), "frames"));
     EXPECT_EQ(CheckAgainstManifest("chr.dat", dir.Path()), ManifestCheck::Matches);
+}
+
+// The manifest itself is whole only when every line has the data tool's shape and every file
+// asked for has its line: one cut short or changed by hand is named as the damaged file.
+TEST(DatafileManifest, AManifestIsWholeOnlyWithEveryLineInShape) {
+    ScratchFolder dir;
+    const std::vector<std::string> wanted{"kvdemo.dat", "tileset/MainTileSet.dat"};
+    const std::string whole = ManifestLine("kvdemo.dat", "x") +
+                              ManifestLine("tileset/MainTileSet.dat", "tiles") +
+                              ManifestLine("kvmidi.dat", "tune");
+    EXPECT_FALSE(ManifestListsAll(wanted, dir.Path())) << "no manifest";
+    ASSERT_TRUE(WriteWholeFile(dir.File(kManifestFile), whole));
+    EXPECT_TRUE(ManifestListsAll(wanted, dir.Path()));
+    EXPECT_TRUE(ManifestListsAll({}, dir.Path()));
+
+    const struct {
+        const char* what;
+        std::string bytes;
+    } damaged[] = {
+        {"empty", ""},
+        {"cut in a line", whole.substr(0, whole.size() - 4)},
+        {"a line missing", ManifestLine("kvdemo.dat", "x")},
+        {"size not a number", "kvdemo.dat 1x 0000000a\ntileset/MainTileSet.dat 5 0000000b\n"},
+        {"short check value", "kvdemo.dat 1 0a\ntileset/MainTileSet.dat 5 0000000b\n"},
+        {"a field too many", "kvdemo.dat 1 0000000a z\ntileset/MainTileSet.dat 5 0000000b\n"},
+        {"a blank line", whole + "\n"},
+        {"not text", std::string("\x00\x01\x02\n", 4)},
+    };
+    for (const auto& c : damaged) {
+        ASSERT_TRUE(WriteWholeFile(dir.File(kManifestFile), c.bytes));
+        EXPECT_FALSE(ManifestListsAll(wanted, dir.Path())) << c.what;
+    }
 }

@@ -1,13 +1,17 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <random>
 #include <string>
 
 #include "base/ReplaceFile.h"
 #include "base/records/FileContainer.h"
+#include "platform/RegularFile.h"
 #include "support/Bytes.h"
 #include "support/ScratchFolder.h"
 
+using container_format::kMaxContainerBytes;
 using testing_support::Hex;
 using testing_support::ScratchFolder;
 
@@ -36,7 +40,7 @@ class FileContainerTest : public ::testing::Test {
         EXPECT_TRUE(SaveContainerFileAs(plain, box, variant, stored));
         EXPECT_TRUE(LoadContainerFile(box, back, value));
         std::string result;
-        EXPECT_TRUE(ReadWholeFile(back, result));
+        EXPECT_TRUE(ReadWholeFile(back, result, kMaxContainerBytes));
         return result;
     }
 };
@@ -57,7 +61,7 @@ TEST_F(FileContainerTest, TheWriterUsesTheCheckedVariantWithNoValue) {
     ASSERT_TRUE(WriteWholeFile(plain, "KVPr"));
     ASSERT_TRUE(SaveContainerFile(plain, box));
     std::string file;
-    ASSERT_TRUE(ReadWholeFile(box, file));
+    ASSERT_TRUE(ReadWholeFile(box, file, kMaxContainerBytes));
     const auto& sig = container_format::kSignature;
     ASSERT_GE(file.size(), 4u);
     EXPECT_EQ(file.substr(0, 3), std::string(sig.begin(), sig.end()));
@@ -76,7 +80,7 @@ TEST_F(FileContainerTest, AnEmptyPlainFileLoadsBackEmpty) {
     uint32_t value = 1;
     EXPECT_EQ(RoundTrip("", 0, 0, &value), "");
     std::string file;
-    ASSERT_TRUE(ReadWholeFile(box, file));
+    ASSERT_TRUE(ReadWholeFile(box, file, kMaxContainerBytes));
     EXPECT_GT(file.size(), 4u) << "the header and the packed file's own magic";
 }
 
@@ -106,7 +110,7 @@ TEST_F(FileContainerTest, ABarePackedFileLoadsToo) {
     uint32_t value = 9;
     ASSERT_TRUE(LoadContainerFile(box, back, &value));
     std::string result;
-    ASSERT_TRUE(ReadWholeFile(back, result));
+    ASSERT_TRUE(ReadWholeFile(back, result, kMaxContainerBytes));
     EXPECT_EQ(result, content);
 }
 
@@ -135,12 +139,12 @@ TEST_F(FileContainerTest, ATruncatedContainerNeverCrashes) {
     const std::string content = SomeRecords(600);
     ASSERT_EQ(RoundTrip(content, 2, 3, nullptr), content);
     std::string file;
-    ASSERT_TRUE(ReadWholeFile(box, file));
+    ASSERT_TRUE(ReadWholeFile(box, file, kMaxContainerBytes));
     for (size_t len = 0; len < file.size(); ++len) {
         ASSERT_TRUE(WriteWholeFile(box, file.substr(0, len)));
         std::string result;
         // A cut packed stream may still unpack, but never into the whole content.
-        if (LoadContainerFile(box, back) && ReadWholeFile(back, result)) {
+        if (LoadContainerFile(box, back) && ReadWholeFile(back, result, kMaxContainerBytes)) {
             EXPECT_NE(result, content) << len;
         }
     }
@@ -151,7 +155,7 @@ TEST_F(FileContainerTest, AFailedSaveLeavesTheOldFile) {
     EXPECT_FALSE(SaveContainerFile(dir.File("no such plain file"), box));
     EXPECT_FALSE(SaveContainerFileAs(plain, box, 4, 0)) << "no fifth variant";
     std::string still;
-    ASSERT_TRUE(ReadWholeFile(box, still));
+    ASSERT_TRUE(ReadWholeFile(box, still, kMaxContainerBytes));
     EXPECT_EQ(still, "old contents");
     ASSERT_TRUE(WriteWholeFile(plain, "x"));
     EXPECT_FALSE(SaveContainerFile(plain, dir.File("no folder/box.kvc")));
@@ -163,7 +167,7 @@ TEST_F(FileContainerTest, UnpacksFromBytesInMemory) {
     const std::string content = SomeRecords(30000);
     ASSERT_EQ(RoundTrip(content, 1, 0, nullptr), content);
     std::string file, result;
-    ASSERT_TRUE(ReadWholeFile(box, file));
+    ASSERT_TRUE(ReadWholeFile(box, file, kMaxContainerBytes));
     ASSERT_TRUE(UnpackContainer(file, result));
     EXPECT_EQ(result, content);
     EXPECT_FALSE(UnpackContainer(file.substr(0, 6), result));
@@ -176,7 +180,7 @@ TEST_F(FileContainerTest, AFlippedBitInACheckedContainerIsRefused) {
     const std::string content = SomeRecords(300);
     ASSERT_EQ(RoundTrip(content, container_format::kWriterVariant, 0, nullptr), content);
     std::string file;
-    ASSERT_TRUE(ReadWholeFile(box, file));
+    ASSERT_TRUE(ReadWholeFile(box, file, kMaxContainerBytes));
     for (size_t bit = 0; bit < file.size() * 8; bit += 3) {
         std::string damaged = file;
         damaged[bit / 8] = char(damaged[bit / 8] ^ (1 << (bit % 8)));
@@ -195,7 +199,7 @@ TEST_F(FileContainerTest, TheTightestPackingLoadsAndEveryCutIsRefused) {
             ASSERT_EQ(RoundTrip(content, container_format::kWriterVariant, 0, nullptr), content)
                 << size;
             std::string file;
-            ASSERT_TRUE(ReadWholeFile(box, file));
+            ASSERT_TRUE(ReadWholeFile(box, file, kMaxContainerBytes));
             for (size_t len = 0; len < file.size(); len += 1 + len / 64) {
                 std::string result;
                 EXPECT_FALSE(UnpackContainer(std::string_view(file).substr(0, len), result))
@@ -209,8 +213,35 @@ TEST_F(FileContainerTest, ACheckedContainerPromisingTooMuchIsRefused) {
     ASSERT_TRUE(WriteWholeFile(plain, "abc"));
     ASSERT_TRUE(SaveContainerFile(plain, box));
     std::string file;
-    ASSERT_TRUE(ReadWholeFile(box, file));
+    ASSERT_TRUE(ReadWholeFile(box, file, kMaxContainerBytes));
     file[7] = char(0x7F);  // a length of about two gigabytes
     ASSERT_TRUE(WriteWholeFile(box, file));
     EXPECT_FALSE(LoadContainerFile(box, back));
+}
+
+// The reader's bound on a container file is the largest one that content of the largest size it
+// accepts can make: the header and the packer's worst case, every byte as it is with a flag byte
+// before each eight. Content that doesn't compress meets that worst case and stays within it.
+TEST_F(FileContainerTest, TheWorstPackingStaysWithinTheReadersBound) {
+    std::mt19937 rng(11);
+    std::string noise(64 * 1024, '\0');
+    for (auto& c : noise) c = char(rng());
+    ASSERT_TRUE(WriteWholeFile(plain, noise));
+    ASSERT_TRUE(SaveContainerFile(plain, box));
+    const uint64_t size = std::filesystem::file_size(box);
+    const uint64_t header =
+        container_format::HeaderSize(container_format::kVariants[container_format::kWriterVariant]);
+    EXPECT_LE(size, header + 4 + noise.size() + (noise.size() + 7) / 8);
+    EXPECT_GT(size, header + 4 + noise.size());  // it really did not compress
+}
+
+// A container file larger than the bound is refused before it is read.
+TEST_F(FileContainerTest, AFileLargerThanAnyContainerIsRefusedUnread) {
+    ASSERT_TRUE(WriteWholeFile(plain, "KVPr"));
+    ASSERT_TRUE(SaveContainerFile(plain, box));
+    std::string content;
+    ASSERT_TRUE(ReadContainerFile(box, content));
+    std::filesystem::resize_file(box, kMaxContainerBytes + 1);
+    EXPECT_FALSE(ReadContainerFile(box, content));
+    EXPECT_EQ(ReadWholeFile(box, content, kMaxContainerBytes).What(), FileRead::Outcome::TooLarge);
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "base/ReplaceFile.h"
+#include "platform/RegularFile.h"
 #include "support/ScratchFolder.h"
 
 using testing_support::ScratchFolder;
@@ -32,7 +33,7 @@ Packed PackWithTheLibrary(const std::string& content, const std::string& path) {
     if (!out) return p;
     if (!content.empty()) pack_fwrite(content.data(), long(content.size()), out);
     pack_fclose(out);
-    ReadWholeFile(path, p.file);
+    ReadWholeFile(path, p.file, 64u << 20);  // far more than any case here packs to
     PACKFILE* in = pack_fopen(path.c_str(), F_READ_PACKED);
     if (!in) return p;
     char buffer[4096];

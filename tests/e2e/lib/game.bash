@@ -97,20 +97,37 @@ wait_game() {
 }
 
 # Starts the game in folder $1, closes the message box it must show (Enter) and waits for the
-# game to end; its exit code goes to KV_GAME_CODE. $2 names the case in a failure.
+# game to end; its exit code goes to KV_GAME_CODE. $2 names the case in a failure. The box is
+# the desktop's (xmessage), titled "Korvaste".
 run_to_message_box() {
     local game=$1 what=$2 box
     start_game "$game"
-    box=$(find_window xmessage 60) || true
+    box=$(wait_for_window 60 --class '^Xmessage$') || true
     [[ -n "$box" ]] || { cat "$game.err" >&2; fail "$what: no message box appeared"; }
+    [[ "$(xdotool getwindowname "$box")" == Korvaste ]] ||
+        fail "$what: the message box is titled \"$(xdotool getwindowname "$box")\""
     xdotool windowfocus "$box" 2>/dev/null
     xdotool key Return
     wait_game 60
 }
 
+# The id of the first visible window that `xdotool search` finds with the options after $1
+# within $1 seconds. A search is asked again while it finds nothing: one that meets a window
+# going away as it looks (the splash) ends with an error.
+wait_for_window() {
+    local end=$((SECONDS + $1)) id
+    shift
+    while ((SECONDS < end)); do
+        id=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n1)
+        [[ -n "$id" ]] && { echo "$id"; return 0; }
+        sleep 0.2
+    done
+    return 1
+}
+
 # The id of the first window called $1 to appear within $2 seconds.
 find_window() {
-    timeout "$2" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
+    wait_for_window "$2" --name "^$1\$"
 }
 
 # A click of the left button at ($2, $3) in window $1 (of the screen when $1 is ""), held a
@@ -183,12 +200,13 @@ frame_hash() {
 
 # F9 until the screenshot of screen $1 shows what it should (at most 60 s): the screen may not
 # be up yet. With a rectangle after the name (x y width height) only the pixels in it count, for
-# screens where other parts move. The pointer waits in a corner where no screen has a hot area.
-# A game that ends on the way fails the test at once, with its stderr.
+# screens where other parts move. The pointer waits in a corner where no screen has a hot area
+# (or stays where it is with KV_KEEP_POINTER=1, to catch a tooltip). A game that ends on the way
+# fails the test at once, with its stderr.
 screen_is() {
     local name=$1 want=${expected[$1]:-} i got file
     shift
-    xdotool mousemove --window "$window" 4 470
+    [[ -z "${KV_KEEP_POINTER:-}" ]] && xdotool mousemove --window "$window" 4 470
     [[ -n "${KV_RECORD_HASHES:-}" ]] && sleep 4
     for i in $(seq 60); do
         kill -0 "$KV_GAME_PID" 2>/dev/null || { cat "$game.err" >&2; fail "the game ended before $name"; }
@@ -225,24 +243,37 @@ open_game() {
     press_key Return  # past the loading screen
 }
 
+# A key ($1) typed: pressed and let go at once, so that on a busy machine it is never held long
+# enough for the key to repeat (a name would get a letter twice).
+type_key() {
+    xdotool key "$1"
+    sleep 0.1
+}
+
 # In the player editor: the name field emptied, the keys $@ typed into it, Accept.
 type_player_name() {
     click_at "$window" 300 215  # the name field
-    press_key End
-    for _ in $(seq 10); do press_key BackSpace; done
-    for key in "$@"; do press_key "$key"; done
+    type_key End
+    for _ in $(seq 10); do type_key BackSpace; done
+    for key in "$@"; do type_key "$key"; done
     click_at "$window" 220 440  # Accept
 }
 
-# A fresh game folder in $game, started; the start-up profile menu makes a new player whose name
-# is typed with the keys $@, and the new-player screen is passed: the main menu is next.
-new_player_at_fresh_start() {
+# A fresh game folder in $game, started; "New Player" on the start-up profile menu opens the
+# player editor.
+player_editor_at_fresh_start() {
     game="$KV_TMP/game"
     fresh_game "$game"
     open_game
     screen_is profile-startup
     click_at "$window" 160 311  # New Player
     screen_is editor-new
+}
+
+# The same, then the new player's name typed with the keys $@, and the new-player screen passed:
+# the main menu is next.
+new_player_at_fresh_start() {
+    player_editor_at_fresh_start
     type_player_name "$@"
     screen_is new-player-info
     click_at "$window" 320 424  # Start

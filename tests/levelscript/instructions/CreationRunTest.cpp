@@ -102,7 +102,7 @@ TEST_F(ScriptWorldTest, CreateMonsterFillsInANewMonster) {
 }
 
 TEST_F(ScriptWorldTest, CreateObjectFillsInANewObjectWithCopiesOfScripts) {
-    LiveObject(ObjectNamed("C2_1"))->useScript.ParseText("GV(1)=5", ObjectScriptFlag);
+    LiveObject(ObjectNamed("C2_1"))->useScript.Edit().ParseText("GV(1)=5", ObjectScriptFlag);
     ASSERT_EQ(Run("Create Object \"Box\" Invisible Type \"Crate\" At 10,6 Scripts C2_1").status, 0);
     const int32_t box = ObjectNamed("Box");
     ASSERT_EQ(box, int32_t(LiveObjects.size()) - 1);
@@ -155,7 +155,7 @@ TEST_F(ScriptWorldTest, TheLimitsOfTheLiveListsRefuseCreations) {
 TEST_F(ScriptWorldTest, TheCreateScriptRunsForTheNewMonster) {
     MonsterScriptEntry maker("Maker");
     ASSERT_EQ(
-        maker.createScript
+        maker.createScript.Edit()
             .ParseText("If Called\nMV(1)=7\nEnd If", FlagsForScript(ScriptSlot::MonsterCreate))
             .status,
         0);

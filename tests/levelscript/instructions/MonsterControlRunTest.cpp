@@ -7,6 +7,7 @@
 #include "levelscript/instructions/MonsterSettings.h"
 #include "levelscript/instructions/MoveMonster.h"
 #include "play/GameTick.h"
+#include "play/MonsterMovement.h"
 #include "support/ScriptWorldFixture.h"
 #include "world/LiveWorld.h"
 #include "world/Player.h"
@@ -77,14 +78,13 @@ TEST_F(MonsterControl, AMonsterHiddenWhileDyingFinishesDying) {
 TEST_F(MonsterControl, UnblockLetsTheMonsterPassTheObjectThatStoppedIt) {
     MoveLiveObject(ObjectNamed("C5_4"), Point(7, 3));  // right in front of M1
     MonsterScriptEntry hitter("Hitter");
-    ASSERT_EQ(hitter.hitScript.ParseText("Unblock", FlagsForScript(ScriptSlot::MonsterHit)).status,
+    ASSERT_EQ(hitter.hitScript.Edit().ParseText("Unblock", FlagsForScript(ScriptSlot::MonsterHit)).status,
               0);
     LiveMonsterScriptTable.entries.push_back(hitter);
-    M1().ownIndex = m1;
-    EXPECT_TRUE(M1().IsBlocked(Point(6, 3), Point(1, 0), Monster::HitScript::Run));
+    EXPECT_TRUE(MonsterIsBlocked(m1, Point(6, 3), Point(1, 0), HitScript::Run));
     M1().scriptName = "Hitter";
     M1().scriptIndex = -1;
-    EXPECT_FALSE(M1().IsBlocked(Point(6, 3), Point(1, 0), Monster::HitScript::Run));
+    EXPECT_FALSE(MonsterIsBlocked(m1, Point(6, 3), Point(1, 0), HitScript::Run));
     Unblock unblock;
     EXPECT_EQ(unblock.Execute(ScriptContext()).message, "Unblock: Not a Monster Hit script");
 }

@@ -40,14 +40,15 @@ TEST_F(ScriptedLevelTest, ScriptsClearTheWayAndTheLevelIsWon) {
     level.sulphurNeeded = 1;
     level.escapeDistance = 4;
     MonsterScriptEntry boss("Boss");
-    ASSERT_EQ(
-        boss.createScript.ParseText(kBossCreate, FlagsForScript(ScriptSlot::MonsterCreate)).status,
-        0);
+    ASSERT_EQ(boss.createScript.Edit()
+                  .ParseText(kBossCreate, FlagsForScript(ScriptSlot::MonsterCreate))
+                  .status,
+              0);
     level.monsterScripts.entries.push_back(boss);
     level.monsters.front().scriptName = "Boss";
     for (Object& o : level.objects) {
         if (o.name != "k0_2") continue;
-        ASSERT_EQ(o.throwHitScript
+        ASSERT_EQ(o.throwHitScript.Edit()
                       .ParseText("Destroy Monster Hit", FlagsForScript(ScriptSlot::ObjectThrowHit))
                       .status,
                   0);

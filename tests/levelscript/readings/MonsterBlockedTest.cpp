@@ -28,7 +28,7 @@ class MonsterBlocked : public ReadingWorldTest {
     }
     // Guard's Hit script, parsed from lines.
     static void SetHitScript(const char* text) {
-        Script& hit = LiveMonsterScriptTable.entries[0].hitScript;
+        Script& hit = LiveMonsterScriptTable.entries[0].hitScript.Edit();
         ASSERT_EQ(hit.ParseText(text, 0x38).status, 0) << text;
     }
 };
@@ -92,6 +92,20 @@ TEST_F(MonsterBlocked, HitRunsTheHitScript) {
     EXPECT_EQ(ScriptErrorMessage.rfind("Monster \"Nobody\" not found", 0), 0u)
         << ScriptErrorMessage;
     EXPECT_NE(ScriptErrorMessage.find("in monster \"Guard\" Hit script"), std::string::npos);
+}
+
+// The second monster's Hit script runs as that monster: its Unblock opens its own way, and the
+// first monster is left alone.
+TEST_F(MonsterBlocked, TheHitScriptRunsAsTheMonsterThatAsks) {
+    const int32_t lid = AddObject("Lid", kObjectCrate, {1, 0});  // north of Shade, in cell (1,1)
+    LiveMonsters[kShade].scriptName = "Patrol";
+    SetHitScript("If MonsterX = 2\nUnblock\nEnd If");
+    EXPECT_EQ(Evaluated<BoolFunction>("IsMonsterBlocked(North,Hit)", MonsterScript(kShade)).number,
+              0);
+    EXPECT_EQ(ScriptErrorMessage, "");
+    EXPECT_EQ(LiveMonsters[kShade].hitObject, lid);
+    EXPECT_EQ(LiveMonsters[kGuard].hitObject, kCrate1);
+    EXPECT_EQ(LiveMonsters[kGuard].unblock, 0);
 }
 
 // Without Hit nothing runs and nothing changes.

@@ -13,6 +13,7 @@
 #include "script/conditions/LogicalConditions.h"
 #include "script/conditions/NumericComparisons.h"
 #include "script/numeric/IntValue.h"
+#include "support/Shares.h"
 
 using condition_test::kNoOwner;
 using condition_test::Parsed;
@@ -28,13 +29,19 @@ void WalkOnly(BoolFunction& c) {
     if (auto* n = dynamic_cast<Not*>(node)) WalkOnly(n->condition);
 }
 
-// Leaves of every sort the steps treat apart: constants, comparisons of literals, of computed
-// numbers (Rnd draws, so the order of evaluation shows), of strings, and failures.
+// Leaves of every sort the steps treat apart: constants, comparisons of literals (equal ones
+// too, where > and < must both say no), of computed numbers (Rnd draws, so the order of
+// evaluation shows), of strings, and failures.
 constexpr const char* kLeaves[] = {
-    "True",         "False",        "1=1",           "2>3",
-    "-4<5",         "Rnd(3)=1",     "Rnd(2)>0",      "Add(Rnd(5),1)<3",
-    "Div(1,0)=0",   "1=Rnd(0)",     "\"a\"<\"b\"",   "\"ab\"=Left$(\"abc\",2)",
-    "\"b\">\"ab\"", "Len(\"x\")=1", "Rnd(4)>Rnd(4)", "Mod(Rnd(3),0)>0",
+    "True",          "False",
+    "1=1",           "2>3",
+    "-4<5",          "3>3",
+    "-3<-3",         "Rnd(3)=1",
+    "Rnd(2)>0",      "Add(Rnd(5),1)<3",
+    "Div(1,0)=0",    "1=Rnd(0)",
+    "\"a\"<\"b\"",   "\"ab\"=Left$(\"abc\",2)",
+    "\"b\">\"ab\"",  "Len(\"x\")=1",
+    "Rnd(4)>Rnd(4)", "Mod(Rnd(3),0)>0",
 };
 
 class ConditionWriter {
@@ -67,13 +74,17 @@ Outcome Evaluate(const BoolFunction& c) {
 
 }  // namespace
 
+class RandomConditions : public ::testing::Test, public Shared {};
+
 // Thousands of random conditions, run both ways from the same random state: the same value or
-// the same failure (message and column), and the same numbers drawn.
-TEST(ConditionProgram, GivesWhatWalkingTheTreeGives) {
+// the same failure (message and column), and the same numbers drawn. Every share writes the
+// whole sequence and runs its own part of it.
+TEST_P(RandomConditions, GiveWhatWalkingTheTreeGives) {
     ConditionWriter writer(4242);
     int failures = 0;
     for (int round = 0; round < 3000; ++round) {
         const std::string text = writer.Write(1 + round % 12);
+        if (!Mine(size_t(round))) continue;
         BoolFunction planned = Parsed(text);
         BoolFunction walked = planned;
         WalkOnly(walked);
@@ -86,8 +97,9 @@ TEST(ConditionProgram, GivesWhatWalkingTheTreeGives) {
             if (a.result.status && twice == 0) ++failures;
         }
     }
-    EXPECT_GT(failures, 300) << "failures are part of what is compared";
+    EXPECT_GT(failures, 300 / int(kShares)) << "failures are part of what is compared";
 }
+INSTANTIATE_TEST_SUITE_P(Shares, RandomConditions, AllShares());
 
 // A failure deep inside is the result, unchanged: the first failing leaf in text order.
 TEST(ConditionProgram, TheFirstFailureInTextOrderIsTheResult) {

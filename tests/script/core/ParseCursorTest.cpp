@@ -3,6 +3,7 @@
 #include <string>
 
 #include "TestFamily.h"
+#include "script/core/ParseCursor.h"
 #include "script/corpus/ParseCase.h"
 #include "support/CaseName.h"
 
@@ -63,5 +64,27 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"  \t", 0, 1, 0, "Expected test value", "", "", ""},
         ParseCase{"later", 0, 1, 0, "Expected test value", "", "", ""}),
     testing_support::CaseName());
+
+// A holder trying its kinds reads only a miss's number: with MissUnreadFlag a miss makes no
+// message, while a failure after the construct matched keeps its own, and members parse
+// without the flag.
+TEST(UnreadMiss, LeavesOnlyTheMissUnmade) {
+    struct Case {
+        const char* text;
+        uint8_t status;
+        int32_t number;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{"halt", 1, 0, ""}, Case{"stop", 0, 4, ""}, Case{"stop (", 1, 6, "Missing )"}}) {
+        ParseCursor cursor(c.text, ObjectScriptFlag | MissUnreadFlag, "Stop", "scrinstop");
+        EXPECT_EQ(cursor.Flags(), ObjectScriptFlag) << c.text;
+        cursor.Keyword("stop") && (!cursor.Accept("(") || cursor.Expect(")"));
+        const ScriptResult r = cursor.Finish();
+        EXPECT_EQ(r.status, c.status) << c.text;
+        EXPECT_EQ(r.number, c.number) << c.text;
+        EXPECT_EQ(r.message, c.message) << c.text;
+    }
+}
 
 }  // namespace
