@@ -18,6 +18,13 @@ class HeadlessAllegro : public ::testing::Environment {
 };
 }  // namespace
 
+// A test process skips the leak check at its end by default: one check costs more than most
+// tests, and ctest starts a process for each. The whole-program runs ask for it
+// (ASAN_OPTIONS=detect_leaks=1), so every leak any test makes is still found.
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new HeadlessAllegro);
