@@ -86,7 +86,10 @@ void EnterGameFolder() {
 
 void InstallLibrary() {
     const DeviceSet& d = Devices();
-    d.display->InstallSystem();
+    // Without it (no display to open) the library has no timer: installing one would crash.
+    if (!d.display->InstallSystem())
+        FatalExit("Couldn't start the game library (no display?). Game cannot run.",
+                  kExitFatalStartUp);
     // Registered after the library's own shut-down, so it runs before it.
     atexit(ReleaseLibraryResources);
     if (!d.ticks->Install())

@@ -86,8 +86,8 @@ bool AllegroJoystick::Pointing(int stick, StickDirection direction) const {
     return (negative ? axis.d1 : axis.d2) != 0;
 }
 
-void AllegroDisplayDriver::InstallSystem() {
-    install_allegro(SYSTEM_AUTODETECT, &errno, atexit);
+bool AllegroDisplayDriver::InstallSystem() {
+    return install_allegro(SYSTEM_AUTODETECT, &errno, atexit) == 0;
 }
 void AllegroDisplayDriver::SetWindowTitle(const std::string& title) {
     set_window_title(title.c_str());

@@ -52,7 +52,7 @@ class AllegroJoystick : public Joystick {
 
 class AllegroDisplayDriver : public DisplayDriver {
   public:
-    void InstallSystem() override;
+    bool InstallSystem() override;
     void SetWindowTitle(const std::string& title) override;
     bool SetTextMode() override;
     bool SetMode(bool windowed, int width, int height) override;

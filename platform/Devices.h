@@ -80,8 +80,9 @@ class Joystick {
 class DisplayDriver {
   public:
     virtual ~DisplayDriver() = default;
-    // Brings up the library on the system's drivers (its shut-down runs at exit).
-    virtual void InstallSystem() = 0;
+    // Brings up the library on the system's drivers (its shut-down runs at exit); false when it
+    // can't start, as with no display to open.
+    virtual bool InstallSystem() = 0;
     virtual void SetWindowTitle(const std::string& title) = 0;
     virtual bool SetTextMode() = 0;
     // A width x height mode in a window or full screen; false when refused.

@@ -109,7 +109,7 @@ class ScriptedDisplayDriver : public DisplayDriver {
   public:
     ~ScriptedDisplayDriver() override;
     // Tests run with the library already installed without drivers.
-    void InstallSystem() override {}
+    bool InstallSystem() override { return systemWorks; }
     void SetWindowTitle(const std::string& t) override { title = t; }
     bool SetTextMode() override;
     bool SetMode(bool windowed, int width, int height) override;
@@ -128,6 +128,7 @@ class ScriptedDisplayDriver : public DisplayDriver {
     // The player comes back to the game's window.
     void SwitchIn();
 
+    bool systemWorks = true;
     bool windowWorks = true;
     bool fullScreenWorks = true;
     bool textModeWorks = true;

@@ -118,11 +118,24 @@ TEST_F(StartUpTest, NoGameFolderEndsWithCode20) {
                 "^Korvaste: Unable to access game datafiles.\n$");
 }
 
-TEST_F(StartUpTest, NoTimerEndsBeforeAnySettingsAreSaved) {
-    dev.ticks.installWorks = false;
-    EXPECT_EXIT(RunProgram(), ::testing::ExitedWithCode(1),
-                "Korvaste: Couldn't install timers. Game cannot run.");
-    EXPECT_FALSE(Exists("kvaudio.cfg"));
+// Without the library's system (no display to open) or its timer the start ends at once with
+// its message (a timer installed without the system would crash), before any settings are saved.
+TEST_F(StartUpTest, NoSystemOrTimerEndsBeforeAnySettingsAreSaved) {
+    const struct {
+        bool systemWorks;
+        bool timerWorks;
+        const char* message;
+    } cases[] = {
+        {false, true,
+         "Korvaste: Couldn't start the game library \\(no display\\?\\)\\. Game cannot run\\."},
+        {true, false, "Korvaste: Couldn't install timers\\. Game cannot run\\."},
+    };
+    for (const auto& c : cases) {
+        dev.display.systemWorks = c.systemWorks;
+        dev.ticks.installWorks = c.timerWorks;
+        EXPECT_EXIT(RunProgram(), ::testing::ExitedWithCode(1), c.message) << c.message;
+        EXPECT_FALSE(Exists("kvaudio.cfg"));
+    }
 }
 
 TEST_F(StartUpTest, NoGraphicsModeEndsWithTheDriversReason) {

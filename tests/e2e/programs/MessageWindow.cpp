@@ -31,8 +31,7 @@ bool StartUp() {
     const auto folder = GameFolder();
     if (!folder || !EnterFolder(*folder)) return false;
     const DeviceSet& d = Devices();
-    d.display->InstallSystem();
-    if (!d.ticks->Install()) return false;
+    if (!d.display->InstallSystem() || !d.ticks->Install()) return false;
     d.keyboard->Install();
     d.mouse->Install();
     d.joystick->Install();
