@@ -1,16 +1,18 @@
-// Whole scripts as long as a level's largest, beside Lua 5.4 doing the same work, at 1, 4 and
+// Whole scripts as long as a level's longest, beside Lua 5.4 doing the same work, at 1, 4 and
 // 16 times about 450 lines (16 times: about 7,200), to see whether the time grows with the
-// work and not faster once the script no longer sits in the cache. One family a benchmark:
-// - arithmetic: one line a unit, GV(o)=Add(Mul(GV(a),k),Sub(Div(GV(b),d),Neg(Mod(GV(c),m))))
-// - conditions: three lines a unit, If Or(And(..>k,Not(..=k)),GV$(c)<"bk") / GV(o)=k / End If
-// - if_else: sixteen nested If (false) / GV(o)=k / Else, the innermost assignment, 16 End If
-// - strings: one line a unit, GV$(o)=Append$(Left$(..),Str$(Add(GV(a),k)),Right$(GV$(c),r))
-// Every unit has numbers of its own (the constant k differs from unit to unit), so no two lines
-// are alike. Units write GV(1-100) and GV$(1-25) and read only GV(101-200) and GV$(26-50), so
-// every run does the same work; the Lua twin works on tables g and s the same way. Before
-// timing, one run of each side from the same start must leave the same variables.
+// work and not faster once the script no longer sits in the cache. One family a benchmark,
+// each the construct of its benchmark beside Lua, a few to a line:
+// - arithmetic: one line a unit, GV(o)=Add(Mul(L,k),Sub(Div(L,d),Neg(Mod(L,m))))
+// - conditions: three lines a unit, If Or(And(L>k,Not(L=k)),"T"<"bk") / GV(o)=k / End If
+// - if_else: sixteen nested If And(True,L>k) (false) / GV(o)=k / Else, an assignment, 16 End If
+// - strings: one line a unit, GV$(o)=Append$(Left$("abck",2),Str$(Add(L,k)),Right$("T",r))
+// L and "T" are a few values written as literals in the script and held in locals in Lua (as
+// the other benchmarks beside Lua pass them in arguments), so that Lua can't fold them. Every
+// unit has a constant k of its own, so no two lines are alike. Units write GV(1-100) and
+// GV$(1-25), the Lua twin its tables g and s; before timing, one run of each side from the same
+// start must leave the same variables.
 //
-// BM_ScriptAtScale/<family>/times:<n> runs, in every iteration, the 1x pair and the n-times
+// BM_ScriptAtScale/<family>/times:<n> times, in every iteration, the 1x pair and the n-times
 // pair, alternating script and Lua, and prints for the n-times size: lines, script_us, lua_us
 // and ratio (wall time), cpu_script_us, cpu_lua_us and cpu_ratio (CPU time; goal: at most 0.8
 // at 16x), growth (script CPU time per line at this size / at 1x; 1 is linear) and lua_growth,
@@ -34,13 +36,12 @@ namespace {
 
 using bench::Join;
 
-constexpr int kOutputs = 100;       // GV(1-100) written
-constexpr int kStringOutputs = 25;  // GV$(1-25) written
+constexpr int kOutputs = 100;       // GV(1-100) are written
+constexpr int kStringOutputs = 25;  // GV$(1-25) are written
 constexpr int kRange = 8000;        // the units' own constants lie in 0..7999
 constexpr int kLinks = 16;          // nested Ifs in one If/Else unit
 
-// The values the script writes as literals and the Lua twin holds in locals (as the other
-// benchmarks beside Lua pass them in arguments), so that Lua can't fold them away.
+// The leaves: literals in the script, locals a0..a7 and t0..t3 in Lua.
 constexpr std::array<int, 8> kLeaves = {17, 3, 2, 9, 6, 12345, 7, 20};
 constexpr std::array<const char*, 4> kTexts = {"apple", "apples", "Apple", "banana"};
 
@@ -85,8 +86,7 @@ std::string Format(const char* format, Parts... parts) {
     return buffer;
 }
 
-// A unit's text on both sides, appended to the whole. A leaf is a literal in the script and a
-// local in Lua: a0..a7 for the numbers, t0..t3 for the texts.
+// A unit's text on both sides, appended to the whole.
 struct Texts {
     std::string script;
     std::string lua;
