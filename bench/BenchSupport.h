@@ -1,9 +1,11 @@
 #pragma once
 
 // What the benchmarks of play share: a sound output that plays nothing, and the making of a
-// level full of objects and monsters, each named by a letter and a number.
+// level full of objects and monsters, each named by a letter and a number; whether this is the
+// suite's quick pass.
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,13 @@
 #include "audio/SoundEffects.h"
 #include "world/Adventure.h"
 #include "world/Level.h"
+
+// True in the test suite's quick pass over every benchmark (KORVASTE_BENCH_SMOKE set and not
+// "0"): the benchmarks leave out their largest sizes there.
+inline bool SmokeRun() {
+    const char* value = std::getenv("KORVASTE_BENCH_SMOKE");
+    return value && *value && std::string(value) != "0";
+}
 
 class Silence : public SoundOutput {
   public:

@@ -1,11 +1,16 @@
 // Headless play, measured tick by tick with the player walking back and forth:
-// - BM_GameTickMaxContent: a level at the most the game allows, every object and monster
-//   running scripts: 1500 objects of kinds whose scripts run, each with a 13-line Clock script,
-//   and 100 monsters with the Scripted pattern and a 5-line Move script. Reports p50 and p99 of
-//   one tick in CPU time (cpu_p50_ms, cpu_p99_ms; goal: p99 at most 0.2 ms) beside the same in
-//   wall time (p50_ms, p99_ms: on a loaded machine these count the time other programs took),
-//   allocs_per_tick in the steady ticks after the first seconds (goal: 0) and realtime_x, how
-//   many times faster than the game's own speed the ticks ran (goal: at least 100).
+// - BM_GameTickMaxContent/clock_lines:<n>: a level at the most the game allows, every object
+//   and monster running scripts: 1500 objects of kinds whose scripts run, each with a Clock
+//   script of its own of 13, 52 or 208 lines (the 13-line script, then four and sixteen copies
+//   of it with variables and constants of their own), and 100 monsters with the Scripted
+//   pattern and a 5-line Move script. Reports p50 and p99 of one tick in CPU time (cpu_p50_ms,
+//   cpu_p99_ms; goal up to 52 lines: p99 at most 0.2 ms) beside the same in wall time (p50_ms,
+//   p99_ms: on a loaded machine these count the time other programs took), allocs_per_tick in
+//   the steady ticks after the first seconds (goal: 0), realtime_x, how many times faster than
+//   the game's own speed the ticks ran (goal: at least 100), and level_mb, the MiB the stored
+//   and the started level hold on the heap (goal at 208 lines: under 60). Past 52 lines it also
+//   plays the 52-line level first, in the same run, and prints cpu_p99_vs_52, the CPU p99 over
+//   that level's (goal at 208 lines: at most 4.5). The suite's quick pass plays 13 lines only.
 // - BM_LevelStartMaxContent: the start of that level (its lists, scripts and map made live),
 //   start_ms in CPU time and the allocations of one start.
 // - BM_HeadlessShippedLevels: the four levels of the shipped adventure in turn, realtime_x
@@ -27,6 +32,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "AllocationCount.h"
@@ -61,14 +67,15 @@ constexpr const char* kMoveScript =
     "End If\n"
     "MV$(1)=Left$(\"monster\",Mod(MV(1),7))";
 
-Script Parsed(const char* text, ScriptSlot slot) {
+Script Parsed(std::string_view text, ScriptSlot slot) {
     Script script;
     if (script.ParseText(text, FlagsForScript(slot)).status) std::abort();
     return script;
 }
 
-// Row 0 is the player's corridor; objects fill the rows below, monsters the bottom rows.
-void BuildMaxLevel() {
+// Row 0 is the player's corridor; objects fill the rows below, monsters the bottom rows. Every
+// object gets a copy of the Clock script of `clockLines` lines, as when each has its own text.
+void BuildMaxLevel(int clockLines = kClockScriptLines) {
     auto level = std::make_unique<Level>();
     level->map.Resize(kWidth, kHeight);
     level->timeLimit = 1000000;
@@ -76,7 +83,8 @@ void BuildMaxLevel() {
     level->monsterScripts.entries.emplace_back("Empty");
     MonsterScriptEntry& walker = level->monsterScripts.entries.emplace_back("Walker");
     walker.moveScript = Parsed(kMoveScript, ScriptSlot::MonsterMove);
-    const Script clock = Parsed(kClockScript, ScriptSlot::ObjectClock);
+    const Script clock =
+        Parsed(ClockScript(clockLines / kClockScriptLines), ScriptSlot::ObjectClock);
     auto add = [&](int32_t type, Point cell) {
         Object& o = level->objects.emplace_back();
         o.type = type;
@@ -199,6 +207,7 @@ class TickTimes {
         wallTotal_ += t.wall;
     }
     size_t Count() const { return wall_.size(); }
+    double CpuPercentile(int percent) const { return Percentile(cpu_, percent); }
     double WallTotal() const { return wallTotal_; }
     void Report(benchmark::State& state) const {
         state.counters["p50_ms"] = Percentile(wall_, 50);
@@ -218,14 +227,48 @@ double RealTimeMultiple(size_t ticks, double ms) {
     return ms > 0 ? double(ticks) * 1000.0 / double(TicksPerSecond) / ms : 0;
 }
 
+// The level at the most content with Clock scripts of `clockLines` lines, started and played
+// through its first seconds; what the level holds on the heap from before it was built.
+class MaxContentPlay {
+  public:
+    explicit MaxContentPlay(int clockLines) {
+        const int64_t before = bench::LiveBytes();
+        BuildMaxLevel(clockLines);
+        started_ = play_.Start();
+        levelBytes_ = bench::LiveBytes() - before;
+        for (int i = 0; started_ && i < kWarmTicks; ++i) play_.Tick();
+    }
+    bool Started() const { return started_; }
+    double LevelMegabytes() const { return double(levelBytes_) / (1024.0 * 1024.0); }
+    HeadlessPlay& Play() { return play_; }
+
+  private:
+    HeadlessPlay play_;
+    bool started_ = false;
+    int64_t levelBytes_ = 0;
+};
+
+constexpr int kReferenceClockLines = 52;
+
+// The CPU p99 of `ticks` ticks of the level with 52-line Clock scripts.
+double ReferenceCpuP99(size_t ticks) {
+    MaxContentPlay reference(kReferenceClockLines);
+    TickTimes times;
+    times.Reserve(ticks);
+    while (reference.Started() && times.Count() < ticks) times.Add(reference.Play().Tick());
+    return times.CpuPercentile(99);
+}
+
 void BM_GameTickMaxContent(benchmark::State& state) {
-    HeadlessPlay play;
-    BuildMaxLevel();
-    if (!play.Start()) {
+    const int clockLines = int(state.range(0));
+    const double referenceP99 =
+        clockLines > kReferenceClockLines ? ReferenceCpuP99(size_t(state.max_iterations)) : 0;
+    MaxContentPlay level(clockLines);
+    if (!level.Started()) {
         state.SkipWithError("the level can't be started");
         return;
     }
-    for (int i = 0; i < kWarmTicks; ++i) play.Tick();
+    HeadlessPlay& play = level.Play();
     TickTimes ticks;
     ticks.Reserve(size_t(state.max_iterations));
     const uint64_t allocationsBefore = play.Allocations();
@@ -234,7 +277,15 @@ void BM_GameTickMaxContent(benchmark::State& state) {
     size_t scripted = 0;
     for (const Object& o : LiveObjects) scripted += o.Type().usesScripts && o.clockScript.HasCode();
     ticks.Report(state);
-    state.counters["p99_goal_ms"] = 0.2;
+    if (referenceP99 > 0) {
+        state.counters["cpu_p99_52_ms"] = referenceP99;
+        state.counters["cpu_p99_vs_52"] = ticks.CpuPercentile(99) / referenceP99;
+        state.counters["cpu_p99_vs_52_goal"] = 4.5;
+    } else {
+        state.counters["p99_goal_ms"] = 0.2;
+    }
+    state.counters["level_mb"] = level.LevelMegabytes();
+    state.counters["level_mb_goal"] = 60;
     state.counters["allocs_per_tick"] =
         ticks.Count() == 0 ? 0 : double(allocations) / double(ticks.Count());
     state.counters["allocs_goal"] = 0;
@@ -247,7 +298,15 @@ void BM_GameTickMaxContent(benchmark::State& state) {
     state.counters["move_scripts_run"] = moves;
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_GameTickMaxContent)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+// 13, 52 and 208 lines (only 13 in the suite's quick pass).
+void ClockLengths(benchmark::internal::Benchmark* b) {
+    b->ArgName("clock_lines")->Arg(kClockScriptLines);
+    if (!SmokeRun()) b->Arg(kReferenceClockLines)->Arg(16 * kClockScriptLines);
+}
+BENCHMARK(BM_GameTickMaxContent)
+    ->Apply(ClockLengths)
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_LevelStartMaxContent(benchmark::State& state) {
     HeadlessPlay play;
