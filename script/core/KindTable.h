@@ -82,12 +82,8 @@ struct KindRow {
     // The row of a built kind stored as `code`.
     template <class Kind>
     static constexpr KindRow Of(int32_t code) {
-        return {code,
-                Kind::kName,
-                kTagText<Kind::kTag>,
-                Kind::kHelpKey,
-                &MakeKind<Kind, Node>,
-                &TryKind<Kind, Node>,
+        return {code,           Kind::kName,           kTagText<Kind::kTag>,
+                Kind::kHelpKey, &MakeKind<Kind, Node>, &TryKind<Kind, Node>,
                 LeadsOf<Kind>()};
     }
 };

@@ -28,6 +28,12 @@ class LeadBytes {
         for (uint64_t& word : all.bits_) word = ~uint64_t(0);
         return all;
     }
+    // The end of the text alone: a kind of white space and nothing else.
+    static constexpr LeadBytes EndOfText() {
+        LeadBytes end;
+        end.bits_[kEnd / 64] |= uint64_t(1) << (kEnd % 64);
+        return end;
+    }
     // The first letter of a keyword (lower case).
     static constexpr LeadBytes Word(std::string_view word) { return LeadBytes().With(word); }
     // The first letters of several keywords: words, or choices that each have a `word`.

@@ -54,7 +54,9 @@ struct TrialsOf {
     struct type {};
 };
 template <class Self>
-    requires requires { typename Self::Trials; }
+requires requires {
+    typename Self::Trials;
+}
 struct TrialsOf<Self> {
     using type = typename Self::Trials;
 };
@@ -245,10 +247,14 @@ class ScriptHolder : public HolderCall<Node> {
             decided = !result.status || result.number != 0;
             return !decided;
         });
-        if (decided) return result;
-        // The caller that passed MissUnreadFlag reads no message of a miss either.
-        if (flags & MissUnreadFlag) return ScriptResult(0, std::string());
-        return ScriptResult(0, Self::kNoMatch);
+        if (!decided) {
+            result.status = 1;
+            result.number = 0;
+            // The caller that passed MissUnreadFlag reads no message of a miss either.
+            result.message = (flags & MissUnreadFlag) ? "" : Self::kNoMatch;
+            result.text.clear();
+        }
+        return result;
     }
 
     std::string ToText() const {
