@@ -157,4 +157,26 @@ TEST(KindLeads, OnlyTheEmptyLineIsTriedOnAnEmptyText) {
     }
 }
 
+// A holder trying its kinds for another construct that has not matched yet is given
+// MissUnreadFlag: when no kind matches, its miss is the same but carries no message.
+template <class Holder>
+void ExpectAMissWithoutMessageWhenUnread() {
+    Holder holder;
+    const ScriptResult read = holder.Parse("Zq(1,2)", 0);
+    EXPECT_EQ(read.status, 1);
+    EXPECT_EQ(read.number, 0);
+    EXPECT_EQ(read.message, Holder::kNoMatch);
+    const ScriptResult unread = holder.Parse("Zq(1,2)", MissUnreadFlag);
+    EXPECT_EQ(unread.status, 1);
+    EXPECT_EQ(unread.number, 0);
+    EXPECT_EQ(unread.message, "");
+    EXPECT_TRUE(holder.Empty());
+}
+
+TEST(KindLeads, AnUnreadMissHasNoMessage) {
+    ExpectAMissWithoutMessageWhenUnread<Function>();
+    ExpectAMissWithoutMessageWhenUnread<StringFunction>();
+    ExpectAMissWithoutMessageWhenUnread<BoolFunction>();
+}
+
 }  // namespace
