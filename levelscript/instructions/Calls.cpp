@@ -22,9 +22,9 @@ constexpr SettingWord kObjectWords[] = {{"use", 0},   {"collect", 1},  {"drop", 
                                         {"clock", 3}, {"throwkey", 4}, {"throwhit", 5}};
 constexpr std::array<std::string_view, 6> kObjectTexts = {" Use",   " Collect",  " Drop",
                                                           " Clock", " ThrowKey", " ThrowHit"};
-constexpr SharedScript Object::*kObjectScripts[] = {&Object::useScript,      &Object::collectScript,
-                                              &Object::dropScript,     &Object::clockScript,
-                                              &Object::throwKeyScript, &Object::throwHitScript};
+constexpr SharedScript Object::*kObjectScripts[] = {
+    &Object::useScript,   &Object::collectScript,  &Object::dropScript,
+    &Object::clockScript, &Object::throwKeyScript, &Object::throwHitScript};
 
 constexpr SettingWord kMonsterWords[] = {{"move", 0}, {"hit", 1}, {"create", 2}, {"destroy", 3}};
 constexpr std::array<std::string_view, 4> kMonsterTexts = {" Move", " Hit", " Create", " Destroy"};
@@ -77,7 +77,6 @@ int32_t CalledMonsterEntry(ScriptRun& run, const Monster& monster) {
 }  // namespace
 
 ScriptResult CallTile::Parse(std::string_view text, ScriptKindFlags flags) {
-    static constexpr std::array<std::string_view, 2> kWords = {"call", "tile"};
     ParseCursor c(text, flags, kName, kHelpKey);
     c.Keywords(kWords) && c.Member(x) && c.Expect(",") && c.Member(y) &&
         TakeSettingWord(c, kTileWords, scriptKind, "Unknown tile script type");
@@ -107,7 +106,6 @@ IntOutcome CallTile::Exec(ScriptRun& run) const {
 }
 
 ScriptResult CallObject::Parse(std::string_view text, ScriptKindFlags flags) {
-    static constexpr std::array<std::string_view, 2> kWords = {"call", "object"};
     ParseCursor c(text, flags, kName, kHelpKey);
     c.Keywords(kWords) && c.Member(object) &&
         TakeSettingWord(c, kObjectWords, scriptKind, "Unknown object script type");
@@ -133,7 +131,6 @@ IntOutcome CallObject::Exec(ScriptRun& run) const {
 }
 
 ScriptResult CallMonster::Parse(std::string_view text, ScriptKindFlags flags) {
-    static constexpr std::array<std::string_view, 2> kWords = {"call", "monster"};
     ParseCursor c(text, flags, kName, kHelpKey);
     c.Keywords(kWords) && c.Member(monster) &&
         TakeSettingWord(c, kMonsterWords, scriptKind, "Unknown monster script type");
@@ -160,7 +157,6 @@ IntOutcome CallMonster::Exec(ScriptRun& run) const {
 }
 
 ScriptResult CallGlobal::Parse(std::string_view text, ScriptKindFlags flags) {
-    static constexpr std::array<std::string_view, 2> kWords = {"call", "global"};
     ParseCursor c(text, flags, kName, kHelpKey);
     c.Keywords(kWords) &&
         TakeSettingWord(c, kGlobalWords, scriptKind, "Unknown global script type");

@@ -32,6 +32,8 @@ class CallTile final : public ScriptKind<CallTile, ScriptInstruction> {
     void Fields(F& f) {
         f.I32(scriptKind).Member(x).Member(y);
     }
+    static constexpr std::array<std::string_view, 2> kWords{"call", "tile"};
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(kWords[0]); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Exec(ScriptRun& run) const override;
@@ -50,6 +52,8 @@ class CallObject final : public ScriptKind<CallObject, ScriptInstruction> {
     void Fields(F& f) {
         f.I32(scriptKind).Member(object);
     }
+    static constexpr std::array<std::string_view, 2> kWords{"call", "object"};
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(kWords[0]); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Exec(ScriptRun& run) const override;
@@ -68,6 +72,8 @@ class CallMonster final : public ScriptKind<CallMonster, ScriptInstruction> {
     void Fields(F& f) {
         f.I32(scriptKind).Member(monster);
     }
+    static constexpr std::array<std::string_view, 2> kWords{"call", "monster"};
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(kWords[0]); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Exec(ScriptRun& run) const override;
@@ -85,6 +91,8 @@ class CallGlobal final : public ScriptKind<CallGlobal, ScriptInstruction> {
     void Fields(F& f) {
         f.I32(scriptKind);
     }
+    static constexpr std::array<std::string_view, 2> kWords{"call", "global"};
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(kWords[0]); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Exec(ScriptRun& run) const override;

@@ -40,7 +40,7 @@ void ShowMapOncePerTick() {
 
 ScriptResult Rem::Parse(std::string_view text, ScriptKindFlags flags) {
     ParseCursor c(text, flags, kName, kHelpKey);
-    if (!c.Keyword("#")) return c.Finish();
+    if (!c.Keyword(kKeyword)) return c.Finish();
     comment = std::string(c.Rest());
     c.Advance(int64_t(c.Rest().size()));
     return c.Finish();
@@ -48,7 +48,7 @@ ScriptResult Rem::Parse(std::string_view text, ScriptKindFlags flags) {
 
 ScriptResult Display::Parse(std::string_view text, ScriptKindFlags flags) {
     ParseCursor c(text, flags, kName, kHelpKey);
-    c.Keyword("display") && c.Member(message);
+    c.Keyword(kKeyword) && c.Member(message);
     return c.Finish(*this);
 }
 
@@ -62,7 +62,7 @@ IntOutcome Display::Exec(ScriptRun& run) const {
 ScriptResult Map::Parse(std::string_view text, ScriptKindFlags flags) {
     ParseCursor c(text, flags, kName, kHelpKey);
     int32_t chosen = mode;
-    c.Keyword("map") && c.KeywordOf(std::span(kModes), chosen, "Unknown Map instruction");
+    c.Keyword(kKeyword) && c.KeywordOf(std::span(kModes), chosen, "Unknown Map instruction");
     if (!c.Failed() && HasArea(chosen)) c.Member(area);
     if (!c.Failed()) mode = chosen;
     return c.Finish(*this);

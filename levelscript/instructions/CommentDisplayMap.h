@@ -24,6 +24,8 @@ class Rem final : public ScriptKind<Rem, ScriptInstruction> {
     void Fields(F& f) {
         f.Str(comment);
     }
+    static constexpr std::string_view kKeyword = "#";
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(kKeyword); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override { return "# " + comment; }
 };
@@ -40,6 +42,8 @@ class Display final : public ScriptKind<Display, ScriptInstruction> {
     void Fields(F& f) {
         f.Member(message);
     }
+    static constexpr std::string_view kKeyword = "display";
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(kKeyword); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override { return "Display " + message.ToText(); }
     IntOutcome Exec(ScriptRun& run) const override;
@@ -67,6 +71,8 @@ class Map final : public ScriptKind<Map, ScriptInstruction> {
     void Fields(F& f) {
         f.I32(mode).Member(area);
     }
+    static constexpr std::string_view kKeyword = "map";
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(kKeyword); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Exec(ScriptRun& run) const override;

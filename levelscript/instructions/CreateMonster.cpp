@@ -26,7 +26,6 @@ constexpr int32_t kFastest = 200;
 
 ScriptResult CreateMonster::Parse(std::string_view text, ScriptKindFlags flags) {
     ParseCursor c(text, flags, kName, kHelpKey);
-    static constexpr std::array<std::string_view, 2> kWords = {"create", "monster"};
     c.Keywords(kWords) && prefix.ParseIn(c) &&
         c.KeywordOf(std::span(kDirections), direction, "Expected North, South, East or West") &&
         c.KeywordOf(std::span(kPatternWords), pattern, kExpectedPattern);

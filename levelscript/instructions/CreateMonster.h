@@ -33,6 +33,8 @@ class CreateMonster final : public ScriptKind<CreateMonster, ScriptInstruction> 
         f.Member(speed).Member(prefix.type);
         prefix.BumpVariableFields(f);
     }
+    static constexpr std::array<std::string_view, 2> kWords{"create", "monster"};
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(kWords[0]); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Exec(ScriptRun& run) const override;

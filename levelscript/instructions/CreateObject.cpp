@@ -12,7 +12,6 @@ constexpr NameRules kNames = {kWho, "Object", LiveObjectNamed, UniqueLiveObjectN
 
 ScriptResult CreateObject::Parse(std::string_view text, ScriptKindFlags flags) {
     ParseCursor c(text, flags, kName, kHelpKey);
-    static constexpr std::array<std::string_view, 2> kWords = {"create", "object"};
     c.Keywords(kWords) && prefix.ParseIn(c);
     copyScripts = 0;
     if (c.Accept("scripts")) {

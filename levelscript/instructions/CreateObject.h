@@ -28,6 +28,8 @@ class CreateObject final : public ScriptKind<CreateObject, ScriptInstruction> {
         f.Member(prefix.name).Member(scriptSource).Member(prefix.type);
         prefix.BumpVariableFields(f);
     }
+    static constexpr std::array<std::string_view, 2> kWords{"create", "object"};
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(kWords[0]); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Exec(ScriptRun& run) const override;

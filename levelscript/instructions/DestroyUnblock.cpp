@@ -8,7 +8,6 @@
 
 ScriptResult DestroyObject::Parse(std::string_view text, ScriptKindFlags flags) {
     ParseCursor c(text, flags, kName, kHelpKey);
-    static constexpr std::array<std::string_view, 2> kWords = {"destroy", "object"};
     c.Keywords(kWords) && c.Member(target);
     return c.Finish(*this);
 }
@@ -25,7 +24,6 @@ IntOutcome DestroyObject::Exec(ScriptRun& run) const {
 
 ScriptResult DestroyMonster::Parse(std::string_view text, ScriptKindFlags flags) {
     ParseCursor c(text, flags, kName, kHelpKey);
-    static constexpr std::array<std::string_view, 2> kWords = {"destroy", "monster"};
     c.Keywords(kWords) && c.Member(target);
     animate = c.Accept("animate") ? 1 : 0;
     return c.Finish(*this);
@@ -51,8 +49,8 @@ IntOutcome DestroyMonster::Exec(ScriptRun& run) const {
 ScriptResult Unblock::Parse(std::string_view text, ScriptKindFlags flags) {
     ParseCursor c(text, flags, kName, kHelpKey);
     constexpr ScriptKindFlags kHitScript = MonsterScriptFlag | HitObjectFlag;
-    c.Keyword("unblock") && c.Require((flags & kHitScript) == kHitScript,
-                                      "Unblock is only allowed in Monster Hit scripts");
+    c.Keyword(kKeyword) && c.Require((flags & kHitScript) == kHitScript,
+                                     "Unblock is only allowed in Monster Hit scripts");
     return c.Finish(*this);
 }
 

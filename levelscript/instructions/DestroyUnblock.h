@@ -25,6 +25,8 @@ class DestroyObject final : public ScriptKind<DestroyObject, ScriptInstruction> 
     void Fields(F& f) {
         f.Member(target);
     }
+    static constexpr std::array<std::string_view, 2> kWords{"destroy", "object"};
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(kWords[0]); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override { return "Destroy Object " + target.ToText(); }
     IntOutcome Exec(ScriptRun& run) const override;
@@ -43,6 +45,8 @@ class DestroyMonster final : public ScriptKind<DestroyMonster, ScriptInstruction
     void Fields(F& f) {
         f.U8(animate).Member(target);
     }
+    static constexpr std::array<std::string_view, 2> kWords{"destroy", "monster"};
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(kWords[0]); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Exec(ScriptRun& run) const override;
@@ -54,6 +58,8 @@ class Unblock final : public ScriptKind<Unblock, ScriptInstruction> {
     static constexpr const char* kName = "Unblock";
     static constexpr const char* kHelpKey = "scrinunblock";
 
+    static constexpr std::string_view kKeyword = "unblock";
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(kKeyword); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override { return "Unblock"; }
     IntOutcome Exec(ScriptRun& run) const override;

@@ -71,6 +71,10 @@ IntOutcome EvalColour(ScriptRun& run, const Function& colour, std::string_view n
 
 }  // namespace
 
+LeadBytes SoundEffect::Leads() {
+    return LeadBytes::Word(kSoundWords[0]);
+}
+
 ScriptResult SoundEffect::Parse(std::string_view text, ScriptKindFlags flags) {
     ParseCursor c(text, flags, kName, kHelpKey);
     c.Keywords(kSoundWords) && TakeSoundName(c, sound) &&
@@ -106,6 +110,10 @@ IntOutcome SoundEffect::Exec(ScriptRun& run) const {
     ActionQueue.push_back(Action::Sound(sound, v.value * 255 / 100, (p.value + 100) * 255 / 200,
                                         f.value * 1000 / 100));
     return 0;
+}
+
+LeadBytes VideoEffect::Leads() {
+    return LeadBytes::Word(kVideoWords[0]);
 }
 
 ScriptResult VideoEffect::Parse(std::string_view text, ScriptKindFlags flags) {

@@ -32,6 +32,7 @@ class SoundEffect final : public ScriptKind<SoundEffect, ScriptInstruction> {
     void Fields(F& f) {
         f.I32(sound).Member(pan).Member(volume).Member(frequency);
     }
+    static LeadBytes Leads();
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Exec(ScriptRun& run) const override;
@@ -53,6 +54,7 @@ class VideoEffect final : public ScriptKind<VideoEffect, ScriptInstruction> {
     void Fields(F& f) {
         f.I32(effect).Member(red).Member(green).Member(blue);
     }
+    static LeadBytes Leads();
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Exec(ScriptRun& run) const override;

@@ -55,7 +55,7 @@ void Blast(const Explode& e, const Rect& cells) {
 
 ScriptResult Explode::Parse(std::string_view text, ScriptKindFlags flags) {
     ParseCursor c(text, flags, kName, kHelpKey);
-    c.Keyword("explode") && c.Member(area);
+    c.Keyword(kKeyword) && c.Member(area);
     ParseFlagWords(c, kTargets, *this);
     c.Expect("for", "Missing 'for'") && c.Member(time);
     return c.Finish(*this);

@@ -30,6 +30,8 @@ class Explode final : public ScriptKind<Explode, ScriptInstruction> {
     void Fields(F& f) {
         f.U8(player).U8(surface).U8(objects).U8(monsters).Member(time).Member(area);
     }
+    static constexpr std::string_view kKeyword = "explode";
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(kKeyword); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Exec(ScriptRun& run) const override;

@@ -25,6 +25,7 @@ class MonsterSetting : public ScriptKind<Derived, ScriptInstruction> {
   public:
     MonsterIdentifier monster;
 
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(Derived::kWords[0]); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override {
         ParseCursor c(text, flags, Derived::kName, Derived::kHelpKey);
         c.Keywords(Derived::kWords) && c.Member(monster) && Self().ParseTail(c);

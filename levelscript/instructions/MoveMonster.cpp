@@ -60,7 +60,6 @@ bool Relative(int32_t code) {
 
 ScriptResult MoveMonster::Parse(std::string_view text, ScriptKindFlags flags) {
     ParseCursor c(text, flags, kName, kHelpKey);
-    static constexpr std::array<std::string_view, 2> kOpening = {"move", "monster"};
     if (!c.Keywords(kOpening)) return c.Finish(*this);
     for (const Way& way : kWays) {
         if (!c.Accept(way.word)) continue;

@@ -31,6 +31,8 @@ class MoveMonster final : public ScriptKind<MoveMonster, ScriptInstruction> {
     void Fields(F& f) {
         f.I32(direction).Member(monster).Member(x).Member(y);
     }
+    static constexpr std::array<std::string_view, 2> kOpening{"move", "monster"};
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(kOpening[0]); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Exec(ScriptRun& run) const override;

@@ -66,7 +66,7 @@ void CollectControlRobot(const Object& robot) {
 
 ScriptResult Drop::Parse(std::string_view text, ScriptKindFlags flags) {
     ParseCursor c(text, flags, kName, kHelpKey);
-    if (!c.Keyword("drop") || !c.Member(object)) return c.Finish(*this);
+    if (!c.Keyword(kKeyword) || !c.Member(object)) return c.Finish(*this);
     if (c.Accept("player")) {
         TakeSettingWord(c, kDirectionWords, placement, "Unknown player direction");
     } else if (c.Accept("at")) {
@@ -124,7 +124,7 @@ IntOutcome Drop::Exec(ScriptRun& run) const {
 
 ScriptResult Obtain::Parse(std::string_view text, ScriptKindFlags flags) {
     ParseCursor c(text, flags, kName, kHelpKey);
-    c.Keyword("obtain") && c.Member(object);
+    c.Keyword(kKeyword) && c.Member(object);
     return c.Finish(*this);
 }
 
@@ -153,7 +153,6 @@ IntOutcome Obtain::Exec(ScriptRun& run) const {
 }
 
 ScriptResult ChangeType::Parse(std::string_view text, ScriptKindFlags flags) {
-    static constexpr std::array<std::string_view, 2> kWords = {"change", "object"};
     ParseCursor c(text, flags, kName, kHelpKey);
     c.Keywords(kWords) && c.Member(object) && c.Expect("into", "Missing 'into'") &&
         c.Member(typeName);

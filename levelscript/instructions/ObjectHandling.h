@@ -32,6 +32,8 @@ class Drop final : public ScriptKind<Drop, ScriptInstruction> {
     void Fields(F& f) {
         f.I32(placement).Member(object).Member(location);
     }
+    static constexpr std::string_view kKeyword = "drop";
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(kKeyword); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Exec(ScriptRun& run) const override;
@@ -52,6 +54,8 @@ class Obtain final : public ScriptKind<Obtain, ScriptInstruction> {
     void Fields(F& f) {
         f.Member(object);
     }
+    static constexpr std::string_view kKeyword = "obtain";
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(kKeyword); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Exec(ScriptRun& run) const override;
@@ -70,6 +74,8 @@ class ChangeType final : public ScriptKind<ChangeType, ScriptInstruction> {
     void Fields(F& f) {
         f.Member(typeName).Member(object);
     }
+    static constexpr std::array<std::string_view, 2> kWords{"change", "object"};
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(kWords[0]); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Exec(ScriptRun& run) const override;

@@ -28,7 +28,7 @@ int32_t& Score::Counter() {
 
 ScriptResult Time::Parse(std::string_view text, ScriptKindFlags flags) {
     ParseCursor c(text, flags, kName, kHelpKey);
-    c.Keyword("time") && TakeSettingWord(c, kToBy, relative, "Missing 'to' or 'by'") &&
+    c.Keyword(kKeyword) && TakeSettingWord(c, kToBy, relative, "Missing 'to' or 'by'") &&
         c.Member(seconds);
     return c.Finish(*this);
 }
@@ -42,6 +42,10 @@ IntOutcome Time::Exec(ScriptRun& run) const {
     if (!s) return s;
     ThePlayer.timeLeft = relative != 0 ? WrappingAdd(ThePlayer.timeLeft, s.value) : s.value;
     return 0;
+}
+
+LeadBytes KillPlayer::Leads() {
+    return LeadBytes::Word(kKillWords[0]);
 }
 
 ScriptResult KillPlayer::Parse(std::string_view text, ScriptKindFlags flags) {
@@ -58,6 +62,10 @@ IntOutcome KillPlayer::Exec(ScriptRun&) const {
     ThePlayer.dying = 1;
     ThePlayer.fireDeath = fire;
     return 0;
+}
+
+LeadBytes GameSpeed::Leads() {
+    return LeadBytes::Word(kSpeedWords[0]);
 }
 
 ScriptResult GameSpeed::Parse(std::string_view text, ScriptKindFlags flags) {

@@ -27,6 +27,7 @@ class AddToCounter : public ScriptKind<Derived, ScriptInstruction> {
     void Fields(F& f) {
         f.Member(amount);
     }
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(Derived::kWords[0]); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override {
         ParseCursor c(text, flags, Derived::kName, Derived::kHelpKey);
         c.Keywords(Derived::kWords) && c.Member(amount);
@@ -80,6 +81,8 @@ class Time final : public ScriptKind<Time, ScriptInstruction> {
     void Fields(F& f) {
         f.I32(relative).Member(seconds);
     }
+    static constexpr std::string_view kKeyword = "time";
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(kKeyword); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Exec(ScriptRun& run) const override;
@@ -100,6 +103,7 @@ class KillPlayer final : public ScriptKind<KillPlayer, ScriptInstruction> {
     void Fields(F& f) {
         f.U8(fire);
     }
+    static LeadBytes Leads();
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Exec(ScriptRun& run) const override;
@@ -120,6 +124,7 @@ class GameSpeed final : public ScriptKind<GameSpeed, ScriptInstruction> {
     void Fields(F& f) {
         f.I32(absolute).Member(percent);
     }
+    static LeadBytes Leads();
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Exec(ScriptRun& run) const override;

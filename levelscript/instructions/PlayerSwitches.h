@@ -52,6 +52,7 @@ class PlayerSwitch : public ScriptKind<Derived, ScriptInstruction> {
     void Fields(F& f) {
         f.I32(mode);
     }
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(Derived::kKeyword); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override {
         ParseCursor c(text, flags, Derived::kName, Derived::kHelpKey);
         c.Keyword(Derived::kKeyword) &&

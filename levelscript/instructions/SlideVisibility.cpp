@@ -32,7 +32,7 @@ constexpr std::array<std::string_view, 5> kTransitionTexts = {
 
 ScriptResult Slide::Parse(std::string_view text, ScriptKindFlags flags) {
     ParseCursor c(text, flags, kName, kHelpKey);
-    c.Keyword("slide") && c.Member(object) && c.Expect("by", "Missing 'By'") && c.Member(offset) &&
+    c.Keyword(kKeyword) && c.Member(object) && c.Expect("by", "Missing 'By'") && c.Member(offset) &&
         c.Expect("for", "Missing 'For'") && c.Member(time);
     return c.Finish(*this);
 }
@@ -67,7 +67,6 @@ IntOutcome Slide::Exec(ScriptRun& run) const {
 
 ScriptResult ObjectVisibility::Parse(std::string_view text, ScriptKindFlags flags) {
     ParseCursor c(text, flags, kName, kHelpKey);
-    static constexpr std::array<std::string_view, 2> kWords = {"visibility", "of"};
     c.Keywords(kWords) && c.Member(object) &&
         c.KeywordOf(std::span(kChanges), visibilityType, "Unknown visibility type");
     if (c.Failed()) return c.Finish(*this);

@@ -27,6 +27,8 @@ class Slide final : public ScriptKind<Slide, ScriptInstruction> {
     void Fields(F& f) {
         f.Member(offset).Member(time).Member(object);
     }
+    static constexpr std::string_view kKeyword = "slide";
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(kKeyword); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Exec(ScriptRun& run) const override;
@@ -52,6 +54,8 @@ class ObjectVisibility final : public ScriptKind<ObjectVisibility, ScriptInstruc
     void Fields(F& f) {
         f.I32(visibilityType).I32(transition).Member(time).Member(object);
     }
+    static constexpr std::array<std::string_view, 2> kWords{"visibility", "of"};
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(kWords[0]); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Exec(ScriptRun& run) const override;

@@ -30,7 +30,7 @@ bool DestinationFree(ScriptRun& run, const Point& cell) {
 
 ScriptResult Teleport::Parse(std::string_view text, ScriptKindFlags flags) {
     ParseCursor c(text, flags, kName, kHelpKey);
-    c.Keyword("teleport") && TakeSettingWord(c, kMotionWords, slide, "Missing 'Slide' or 'Jump'") &&
+    c.Keyword(kKeyword) && TakeSettingWord(c, kMotionWords, slide, "Missing 'Slide' or 'Jump'") &&
         TakeSettingWord(c, kReferenceWords, absolute, "Missing 'By' or 'To'") &&
         c.Member(location) &&
         (slide != 1 || (c.Expect("for", "Missing 'For'") && c.Member(duration)));

@@ -31,6 +31,8 @@ class Teleport final : public ScriptKind<Teleport, ScriptInstruction> {
     void Fields(F& f) {
         f.I32(absolute).I32(slide).Member(duration).Member(location);
     }
+    static constexpr std::string_view kKeyword = "teleport";
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(kKeyword); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Exec(ScriptRun& run) const override;

@@ -61,7 +61,7 @@ Point FlightStep(int32_t direction) {
 
 ScriptResult Throw::Parse(std::string_view text, ScriptKindFlags flags) {
     ParseCursor c(text, flags, kName, kHelpKey);
-    c.Keyword("throw") && c.Member(object) &&
+    c.Keyword(kKeyword) && c.Member(object) &&
         c.KeywordOf(std::span(kDirections), direction, "Unrecognised direction") &&
         c.Expect("from", "Missing 'From'") && c.Member(from) && c.Expect("for", "Missing 'For'") &&
         c.Member(distance) && c.Expect("speed", "Missing 'Speed'") && c.Member(speed);

@@ -34,6 +34,8 @@ class Throw final : public ScriptKind<Throw, ScriptInstruction> {
         f.Member(object).Member(distance).Member(speed).Member(from);
         f.U8(hitObjects).U8(hitMonsters).U8(hitSurface).U8(hitFloor).I32(direction);
     }
+    static constexpr std::string_view kKeyword = "throw";
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(kKeyword); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Exec(ScriptRun& run) const override;

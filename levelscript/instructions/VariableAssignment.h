@@ -95,6 +95,7 @@ class VariableAssignment final
         if constexpr (kHasTarget) f.Member(target);
     }
 
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(W.keyword); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override {
         ParseCursor c(text, flags, kName, kHelpKey);
         c.Keyword(W.keyword) && c.Member(number);

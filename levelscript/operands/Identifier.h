@@ -14,6 +14,8 @@ class Identifier final : public IdentifierOperand {
     Identifier();
     Identifier(const Identifier&) = default;
     Identifier& operator=(const Identifier&) = default;
+    Identifier(Identifier&&) noexcept = default;
+    Identifier& operator=(Identifier&&) noexcept = default;
 
   protected:
     int32_t IndexByName(std::string_view wanted) const override;

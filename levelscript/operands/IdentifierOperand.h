@@ -24,8 +24,8 @@
 #include <string_view>
 
 #include "base/Geometry.h"
-#include "script/numeric/ScriptLocation.h"
 #include "script/core/ScriptNodes.h"
+#include "script/numeric/ScriptLocation.h"
 #include "script/string/StringFunction.h"
 
 enum class IdentifierForm { BareName, This, From, Inv, Name, Hit };
@@ -74,6 +74,9 @@ class IdentifierOperand : public ScriptNode {
     explicit IdentifierOperand(const IdentifierRules& rules) : rules_(&rules) {}
     IdentifierOperand(const IdentifierOperand&) = default;
     IdentifierOperand& operator=(const IdentifierOperand&) = default;
+    // A parsed node is moved from its trial to the heap: its holders move, not copy.
+    IdentifierOperand(IdentifierOperand&&) noexcept = default;
+    IdentifierOperand& operator=(IdentifierOperand&&) noexcept = default;
 
     // The look-ups in the operand's own list: an index, or -1 when there is none; and the
     // forms that give an index or a failure.

@@ -13,6 +13,8 @@ class MonsterIdentifier final : public IdentifierOperand {
     MonsterIdentifier();
     MonsterIdentifier(const MonsterIdentifier&) = default;
     MonsterIdentifier& operator=(const MonsterIdentifier&) = default;
+    MonsterIdentifier(MonsterIdentifier&&) noexcept = default;
+    MonsterIdentifier& operator=(MonsterIdentifier&&) noexcept = default;
 
   protected:
     int32_t IndexByName(std::string_view wanted) const override;

@@ -107,7 +107,7 @@ namespace readings {
 
 ScriptResult MonsterPattern::Parse(std::string_view text, ScriptKindFlags flags) {
     ParseCursor c(text, flags, kName, kHelpKey);
-    c.Keyword("monsterpattern(") && c.Member(monster) && c.Expect(",") &&
+    c.Keyword(kKeyword) && c.Member(monster) && c.Expect(",") &&
         c.KeywordOf(std::span(kPatternWords), pattern, kExpectedPattern) && c.Expect(")");
     return c.Finish(*this);
 }
@@ -140,8 +140,7 @@ Point MonsterStepCell(const Point& pixelPosition, const Point& velocity) {
 ScriptResult IsMonsterBlocked::Parse(std::string_view text, ScriptKindFlags flags) {
     ParseCursor c(text, flags, kName, kHelpKey);
     const bool allowed = (flags & MonsterScriptFlag) && (flags & MoveHitCreateFlag);
-    if (c.Keyword("ismonsterblocked(") &&
-        c.Require(allowed, "Only for Move, Hit or Create Monster scripts") &&
+    if (c.Keyword(kKeyword) && c.Require(allowed, "Only for Move, Hit or Create Monster scripts") &&
         c.KeywordOf(std::span(kDirectionWords), direction, "Expected direction")) {
         hit = c.Accept(",") ? 1 : 0;
         if (hit) c.Expect("hit", "Expected Hit");

@@ -55,6 +55,8 @@ class MonsterPattern final : public ScriptKind<MonsterPattern, BoolValue> {
     void Fields(F& f) {
         f.Member(monster).I32(pattern);
     }
+    static constexpr std::string_view kKeyword = "monsterpattern(";
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(kKeyword); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Eval(ScriptRun& run) const override;
@@ -78,6 +80,8 @@ class IsMonsterBlocked final : public ScriptKind<IsMonsterBlocked, BoolValue> {
     void Fields(F& f) {
         f.I32(direction).U8(hit);
     }
+    static constexpr std::string_view kKeyword = "ismonsterblocked(";
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(kKeyword); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Eval(ScriptRun& run) const override;

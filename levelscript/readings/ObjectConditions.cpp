@@ -38,7 +38,7 @@ IntOutcome Exists(ScriptRun&, std::string_view name) {
 
 ScriptResult Collectable::Parse(std::string_view text, ScriptKindFlags flags) {
     ParseCursor c(text, flags, kName, kHelpKey);
-    if (c.Keyword("collectable(") && c.Member(object)) {
+    if (c.Keyword(kKeyword) && c.Member(object)) {
         walk = c.Accept("walk") ? 1 : 0;
         pickUp = c.Accept("pickup") ? 1 : 0;
         c.Require(walk || pickUp, "At least one of Walk and PickUp must be used") && c.Expect(")");

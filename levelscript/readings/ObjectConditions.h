@@ -46,6 +46,8 @@ class Collectable final : public ScriptKind<Collectable, BoolValue> {
     void Fields(F& f) {
         f.Member(object).U8(walk).U8(pickUp);
     }
+    static constexpr std::string_view kKeyword = "collectable(";
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(kKeyword); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Eval(ScriptRun& run) const override;

@@ -94,6 +94,9 @@ class ReadingKind : public Answering<Derived, Base>, public KindWords<R> {
   public:
     using KindWords<R>::kReadsFieldsAtAnyVersion;
 
+    // Every shape begins with its row's keyword.
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(R.words.keyword); }
+
   protected:
     ParseCursor Cursor(std::string_view text, ScriptKindFlags flags) const {
         return ParseCursor(text, flags, R.words.name, R.words.helpKey);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "base/records/RecordStream.h"
+#include "script/conditions/ComparisonTrials.h"
 #include "script/core/ScriptHolder.h"
 #include "script/core/ScriptNodes.h"
 
@@ -17,6 +18,8 @@ class BoolFunction final : public ScriptHolder<BoolFunction, BoolValue> {
     static constexpr const char* kNoMatch = "Expected condition";
     static constexpr const char* kNoNode =
         "Internal Error: BoolFunction doesn't have an associated BoolValue";
+    // The comparisons read their first operand once for the six of them.
+    using Trials = ComparisonTrials;
 
     // The 44 kinds and the order in which Parse tries them.
     static const KindTable<BoolValue>& Kinds();

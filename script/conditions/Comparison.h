@@ -19,6 +19,7 @@
 #include <compare>
 #include <string>
 
+#include "script/conditions/ComparisonTrials.h"
 #include "script/core/ParseCursor.h"
 #include "script/core/ScriptKind.h"
 
@@ -62,15 +63,29 @@ class Comparison : public ScriptKind<Derived, BoolValue> {
     void Fields(F& f) {
         f.Member(first).Member(second);
     }
+    // A comparison begins as its operands do.
+    static LeadBytes Leads() { return Family::Operand::Kinds().Leads(); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override {
         ParseCursor c(text, flags, Derived::kName, kHelpKey);
-        c.Member(first) && c.Expect(OperatorText(Derived::kOp)) && c.Member(second);
+        ReadFirst(c) && c.Expect(OperatorText(Derived::kOp)) && c.Member(second);
         return c.Finish(*this);
+    }
+    // A trial that missed hands its first operand on to the next comparison (ComparisonTrials.h).
+    void HandOn() {
+        if (ComparisonTrials* trials = ComparisonTrials::Current())
+            trials->First<typename Family::Operand>().HandOn(first);
     }
     std::string ToText() const override {
         return first.ToText() + OperatorText(Derived::kOp) + second.ToText();
     }
     IntOutcome Eval(ScriptRun& run) const override {
         return Family::template Compare<Derived::kOp>(run, first, second);
+    }
+
+  private:
+    bool ReadFirst(ParseCursor& c) {
+        ComparisonTrials* trials = ComparisonTrials::Current();
+        if (!trials) return c.Member(first);
+        return trials->First<typename Family::Operand>().Read(c, first);
     }
 };

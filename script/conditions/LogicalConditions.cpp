@@ -2,7 +2,7 @@
 
 ScriptResult Not::Parse(std::string_view text, ScriptKindFlags flags) {
     ParseCursor c(text, flags, kName, kHelpKey);
-    c.Keyword("not(") && c.Member(condition) && c.Expect(")");
+    c.Keyword(kKeyword) && c.Member(condition) && c.Expect(")");
     return c.Finish(*this);
 }
 

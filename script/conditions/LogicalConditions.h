@@ -14,6 +14,7 @@
 template <class Derived>
 class ConditionConstant : public ScriptKind<Derived, BoolValue> {
   public:
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(Derived::kKeyword); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override {
         ParseCursor c(text, flags, Derived::kName, Derived::kHelpKey);
         c.Keyword(Derived::kKeyword);
@@ -58,6 +59,8 @@ class Not final : public ScriptKind<Not, BoolValue> {
     void Fields(F& f) {
         f.Member(condition);
     }
+    static constexpr const char* kKeyword = "not(";
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(kKeyword); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Eval(ScriptRun& run) const override;
@@ -80,6 +83,7 @@ class ConditionJoin : public ScriptKind<Derived, BoolValue> {
     void Fields(F& f) {
         f.Member(first).Member(second);
     }
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(Derived::kKeyword); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override {
         ParseCursor c(text, flags, Derived::kName, Derived::kHelpKey);
         c.Keyword(Derived::kKeyword) && c.Member(first) && c.Expect(",") && c.Member(second) &&

@@ -19,8 +19,9 @@
 // a failure is an error at a column: the cursor's position (never 0), the construct's message
 // or the failed member's, and the member's help key when it has one, else the construct's.
 // Once failed, every further step is refused, so a chain of && stops at the first failure.
-// A holder trying its kinds passes MissUnreadFlag: a miss then has no message (the cursor
-// drops the flag, so its members' misses have theirs). Nothing is allocated until the outcome.
+// A holder trying its kinds passes MissUnreadFlag: a miss then has no message. The cursor
+// hands the flag on to its members only until the construct has matched, since after that a
+// member's miss is the construct's error. Nothing is allocated until the outcome.
 
 #include <cstdint>
 #include <span>
@@ -82,8 +83,16 @@ class ParseCursor {
         if constexpr (requires { member.ParseIn(*this); }) {
             return member.ParseIn(*this);
         } else {
-            return TakeMember(member.Parse(Rest(), flags_));
+            return TakeMember(member.Parse(Rest(), MemberFlags()));
         }
+    }
+    // A member parsed elsewhere from Rest() with MemberFlags(): the cursor takes its outcome as
+    // Member would.
+    bool Take(const ScriptResult& member) { return !failed_ && TakeMember(member); }
+    // The flags a member is parsed with: a member's miss is read only when it fails the
+    // construct after it has matched.
+    ScriptKindFlags MemberFlags() const {
+        return missUnread_ && !committed_ ? flags_ | MissUnreadFlag : flags_;
     }
     // Fails with `message` at the cursor unless `condition` holds (flags, ranges).
     bool Require(bool condition, std::string_view message);

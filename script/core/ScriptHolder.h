@@ -26,7 +26,8 @@
 // Both: assignment copies the node deeply by its kind (an empty source, or one whose code is
 // not built, empties the target); Parse takes the first kind in parse order that matches,
 // stops at a kind that fails after matching (number not 0) and otherwise fails with kNoMatch
-// at column 0; running a holder without a node fails with kNoNode.
+// at column 0 (with no message when given MissUnreadFlag); it passes over the kinds that can't
+// begin as the text does (LeadBytes.h). Running a holder without a node fails with kNoNode.
 
 #include <cstdint>
 #include <istream>
@@ -45,6 +46,20 @@
 #include "script/core/ScriptRun.h"
 
 enum class HolderRules { Expression, Statement };
+
+// What a family's kinds share while its holder tries them on one text: Self::Trials, made for
+// each Parse (the conditions' ComparisonTrials), or nothing.
+template <class Self>
+struct TrialsOf {
+    struct type {};
+};
+template <class Self>
+requires requires {
+    typename Self::Trials;
+}
+struct TrialsOf<Self> {
+    using type = typename Self::Trials;
+};
 
 // A faster form of a condition's whole tree, which its holder builds the first time it is
 // evaluated and runs in the tree's place (ConditionProgram.h). It points into the tree: the
@@ -218,20 +233,28 @@ class ScriptHolder : public HolderCall<Node> {
         const auto& kinds = Self::Kinds();
         // What a kind that doesn't match says is not read: its miss makes no message.
         const ScriptKindFlags tryFlags = flags | MissUnreadFlag;
-        for (int32_t code : kinds.ParseOrder()) {
-            const auto* row = kinds.Find(code);
-            if (!row || !row->make) continue;
+        [[maybe_unused]] typename TrialsOf<Self>::type trials;
+        ScriptResult result;
+        bool decided = false;
+        kinds.ForCandidates(text, [&](const typename KindTable<Node>::Row& row) {
             std::unique_ptr<Node> candidate;
-            ScriptResult result = kinds.Try(*row, text, tryFlags, candidate);
+            result = KindTable<Node>::Try(row, text, tryFlags, candidate);
             if (!result.status) {
                 node_ = std::move(candidate);
-                kind_ = code;
+                kind_ = row.code;
                 NoteFixed();
-                return result;
             }
-            if (result.number != 0) return result;
+            decided = !result.status || result.number != 0;
+            return !decided;
+        });
+        if (!decided) {
+            result.status = 1;
+            result.number = 0;
+            // The caller that passed MissUnreadFlag reads no message of a miss either.
+            result.message = (flags & MissUnreadFlag) ? "" : Self::kNoMatch;
+            result.text.clear();
         }
-        return ScriptResult(0, Self::kNoMatch);
+        return result;
     }
 
     std::string ToText() const {

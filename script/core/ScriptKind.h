@@ -26,6 +26,7 @@
 #include <utility>
 
 #include "base/records/RecordFields.h"
+#include "script/core/LeadBytes.h"
 #include "script/core/ScriptNodes.h"
 
 // Reads a node's record: tag, version (above the newest fails; below 0 ends the record

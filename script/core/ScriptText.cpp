@@ -15,10 +15,3 @@ std::string_view TrimLeftView(std::string_view text) {
 std::string TrimLeft(std::string_view text) {
     return std::string(TrimLeftView(text));
 }
-
-bool StartsWithLower(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i)
-        if (LowerByte(text[i]) != prefix[i]) return false;
-    return true;
-}

@@ -31,5 +31,10 @@ std::string TrimLeft(std::string_view text);
 std::string_view TrimLeftView(std::string_view text);
 
 // True when `text` begins with `prefix` regardless of the case of 'A'-'Z'; `prefix` is
-// given in lower case.
-bool StartsWithLower(std::string_view text, std::string_view prefix);
+// given in lower case. Inline: the parsers test every keyword with it.
+constexpr bool StartsWithLower(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (LowerByte(text[i]) != prefix[i]) return false;
+    return true;
+}

@@ -12,7 +12,7 @@ IntOutcome Stop::Exec(ScriptRun& run) const {
 
 ScriptResult If::Parse(std::string_view text, ScriptKindFlags flags) {
     ParseCursor c(text, flags, kName, kHelpKey);
-    c.Keyword("if") && c.Member(condition);
+    c.Keyword(kKeyword) && c.Member(condition);
     return c.Finish(*this);
 }
 

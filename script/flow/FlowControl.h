@@ -20,6 +20,7 @@
 template <class Derived>
 class KeywordInstruction : public ScriptKind<Derived, ScriptInstruction> {
   public:
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(Derived::kWords[0]); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override {
         ParseCursor c(text, flags, Derived::kName, Derived::kHelpKey);
         c.Keywords(Derived::kWords);
@@ -36,6 +37,8 @@ class Nop final : public ScriptKind<Nop, ScriptInstruction> {
     static constexpr uint32_t kTag = MakeTag("Nop_");
     static constexpr const char* kName = "Nop";
     static constexpr const char* kHelpKey = "";
+    // A line of white space alone.
+    static constexpr LeadBytes Leads() { return LeadBytes::EndOfText(); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     IntOutcome Exec(ScriptRun&) const override { return 0; }
     bool Inert() const override { return true; }
@@ -86,6 +89,8 @@ class If final : public ScriptKind<If, ScriptInstruction> {
     void Fields(F& f) {
         f.Member(condition);
     }
+    static constexpr std::string_view kKeyword = "if";
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(kKeyword); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Exec(ScriptRun& run) const override { return condition.Eval(run); }

@@ -51,6 +51,10 @@ std::string CallName(std::span<const ParseCursor::Choice> words, int32_t op) {
 
 }  // namespace
 
+LeadBytes UnaryOperator::Leads() {
+    return LeadBytes::Words(kUnaryWords);
+}
+
 ScriptResult UnaryOperator::Parse(std::string_view text, ScriptKindFlags flags) {
     ParseCursor c(text, flags, kName, "scrvalues");
     c.KeywordOf(std::span(kUnaryWords), op) && c.Member(operand) && c.Expect(")");
@@ -74,6 +78,10 @@ IntOutcome UnaryOperator::Eval(ScriptRun& run) const {
         return int32_t(NextRandom() % v + 1);
     }
     return v;
+}
+
+LeadBytes BinaryOperator::Leads() {
+    return LeadBytes::Words(kBinaryWords);
 }
 
 ScriptResult BinaryOperator::Parse(std::string_view text, ScriptKindFlags flags) {

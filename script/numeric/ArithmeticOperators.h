@@ -27,6 +27,7 @@ class UnaryOperator final : public ScriptKind<UnaryOperator, Value> {
     }
     bool Valid() const { return op >= 0 && op < kCount; }
 
+    static LeadBytes Leads();
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Eval(ScriptRun& run) const override;
@@ -51,6 +52,7 @@ class BinaryOperator final : public ScriptKind<BinaryOperator, Value> {
     }
     bool Valid() const { return op >= 0 && op < kCount; }
 
+    static LeadBytes Leads();
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Eval(ScriptRun& run) const override;

@@ -23,6 +23,7 @@ class IntValue final : public ScriptKind<IntValue, Value> {
         f.I32(value);
     }
 
+    static constexpr LeadBytes Leads() { return LeadBytes::Bytes("0123456789+-"); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override { return std::to_string(value); }
     IntOutcome Eval(ScriptRun&) const override { return value; }

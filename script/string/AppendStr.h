@@ -29,6 +29,7 @@ class AppendStr final : public ScriptKind<AppendStr, StringValue> {
         }
     }
 
+    static constexpr LeadBytes Leads() { return LeadBytes::Word("append$("); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     // The operands left to right, the first failure returned; "String too long" when the

@@ -28,6 +28,7 @@
 template <class Derived, class Base>
 class CallKind : public ScriptKind<Derived, Base> {
   public:
+    static constexpr LeadBytes Leads() { return LeadBytes::Word(Derived::kKeyword); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override {
         ParseCursor c(text, flags, Derived::kName, Derived::kHelpKey);
         if (c.Keyword(Derived::kKeyword)) {

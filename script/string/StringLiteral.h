@@ -27,6 +27,7 @@ class StringLiteral final : public ScriptKind<StringLiteral, StringValue> {
 
     // Unlike the other kinds, a literal consumes no white space after its closing quote and
     // keeps that white space at the start of its kept text.
+    static constexpr LeadBytes Leads() { return LeadBytes::Bytes("\""); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override { return '"' + value + '"'; }
     const std::string* FixedText() const override { return &value; }
