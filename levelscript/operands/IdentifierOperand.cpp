@@ -48,19 +48,60 @@ int32_t IdentifierOperand::CodeOf(IdentifierForm form) const {
     return int32_t(std::find(forms.begin(), forms.end(), form) - forms.begin());
 }
 
+IdentifierOperand::IdentifierOperand(const IdentifierOperand& other)
+    : ScriptNode(other),
+      kind(other.kind),
+      rules_(other.rules_),
+      details_(other.details_ ? std::make_unique<IdentifierDetails>(*other.details_) : nullptr) {}
+
+IdentifierOperand& IdentifierOperand::operator=(const IdentifierOperand& other) {
+    if (this != &other) {
+        ScriptNode::operator=(other);
+        kind = other.kind;
+        rules_ = other.rules_;
+        details_ = other.details_ ? std::make_unique<IdentifierDetails>(*other.details_) : nullptr;
+    }
+    return *this;
+}
+
+namespace {
+// What an operand without details reads (never written: saving only reads it).
+IdentifierDetails& NoDetails() {
+    static IdentifierDetails none;
+    return none;
+}
+}  // namespace
+
+const IdentifierDetails& IdentifierOperand::Details() const {
+    return details_ ? *details_ : NoDetails();
+}
+
+IdentifierDetails& IdentifierOperand::EditDetails() {
+    if (!details_) details_ = std::make_unique<IdentifierDetails>();
+    return *details_;
+}
+
+void IdentifierOperand::DropDefaultDetails() {
+    if (details_ && details_->name.empty() && details_->location.x.Empty() &&
+        details_->location.y.Empty() && details_->nameExpression.Empty())
+        details_.reset();
+}
+
 template <class F>
 void IdentifierOperand::Fields(F& f) {
-    f.Str(name).Member(location).I32(kind);
+    IdentifierDetails& d = F::kLoading ? EditDetails() : const_cast<IdentifierDetails&>(Details());
+    f.Str(d.name).Member(d.location).I32(kind);
     if constexpr (F::kLoading) {
         if (f.Version() < rules_->version) {
             int32_t unused = 0;
             if (f.Version() == rules_->version - 1)
                 for (int i = 0; i < kUnusedWords; ++i) f.I32(unused);
-            if (f.Ok()) nameExpression = StringFunction::Literal(std::string());
+            if (f.Ok()) d.nameExpression = StringFunction::Literal(std::string());
             return;
         }
     }
-    f.Member(nameExpression);
+    f.Member(d.nameExpression);
+    if constexpr (F::kLoading) DropDefaultDetails();
 }
 
 bool IdentifierOperand::Load(std::istream& in) {
@@ -91,13 +132,13 @@ bool IdentifierOperand::ParseKeyword(std::string_view text, ScriptKindFlags flag
         if (c.Require(flags & rules_->hitFlag, kHitNotAllowed)) kind = CodeOf(IdentifierForm::Hit);
     } else if (c.LooksAt("name(")) {
         kind = CodeOf(IdentifierForm::Name);
-        c.Keyword("name(") && c.Member(nameExpression) && c.Expect(")");
+        c.Keyword("name(") && c.Member(EditDetails().nameExpression) && c.Expect(")");
     } else if (c.LooksAt("from(")) {
         kind = CodeOf(IdentifierForm::From);
-        c.Keyword("from(") && c.Member(location) && c.Expect(")");
+        c.Keyword("from(") && c.Member(EditDetails().location) && c.Expect(")");
     } else if (CodeOf(IdentifierForm::Inv) < int32_t(rules_->forms.size()) && c.LooksAt("inv(")) {
         kind = CodeOf(IdentifierForm::Inv);
-        c.Keyword("inv(") && c.Member(location.x) && c.Expect(")");
+        c.Keyword("inv(") && c.Member(EditDetails().location.x) && c.Expect(")");
     } else {
         return false;
     }
@@ -115,7 +156,7 @@ ScriptResult IdentifierOperand::ParseBareName(std::string_view text) {
         return miss;
     }
     const size_t length = size_t(std::find_if_not(t.begin(), t.end(), IsNameByte) - t.begin());
-    name = std::string(t.substr(0, length));
+    EditDetails().name = std::string(t.substr(0, length));
     return ScriptResult(int32_t(text.size() - t.size() + length));
 }
 
@@ -124,15 +165,15 @@ std::string IdentifierOperand::ToText() const {
     if (!Form(form)) return kUnknownIdentifierText;
     switch (form) {
         case IdentifierForm::BareName:
-            return name;
+            return Name();
         case IdentifierForm::This:
             return "This";
         case IdentifierForm::From:
-            return "From(" + location.ToText() + ")";
+            return "From(" + Location().ToText() + ")";
         case IdentifierForm::Inv:
-            return "Inv(" + location.x.ToText() + ")";
+            return "Inv(" + Location().x.ToText() + ")";
         case IdentifierForm::Name:
-            return "Name(" + nameExpression.ToText() + ")";
+            return "Name(" + NameExpression().ToText() + ")";
         case IdentifierForm::Hit:
             return "Hit";
     }
@@ -144,20 +185,20 @@ IntOutcome IdentifierOperand::Eval(ScriptRun& run) const {
     if (!Form(form)) return run.Fail(rules_->className, ": unknown kind ", kind);
     switch (form) {
         case IdentifierForm::BareName:
-            return FindByName(run, name);
+            return FindByName(run, Name());
         case IdentifierForm::This:
             return FindOwner(run);
         case IdentifierForm::From:
             return EvaluateFrom(run);
         case IdentifierForm::Inv: {
-            const IntOutcome pocket = location.x.Eval(run);
+            const IntOutcome pocket = Location().x.Eval(run);
             if (!pocket) return pocket;
             return FindInPocket(run, pocket.value);
         }
         case IdentifierForm::Name: {
             ScratchText s;
             std::string_view wanted;
-            if (!nameExpression.View(run, s, wanted)) return ScriptFailure();
+            if (!NameExpression().View(run, s, wanted)) return ScriptFailure();
             return FindByName(run, wanted);
         }
         case IdentifierForm::Hit:
@@ -172,6 +213,7 @@ ScriptResult IdentifierOperand::Evaluate(const ScriptContext& context) const {
 }
 
 IntOutcome IdentifierOperand::EvaluateFrom(ScriptRun& run) const {
+    const ScriptLocation& location = Location();
     const IntOutcome x = location.x.Eval(run);
     if (!x) return x;
     const IntOutcome y = location.y.Eval(run);

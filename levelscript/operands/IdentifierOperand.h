@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <span>
 #include <string>
@@ -45,12 +46,22 @@ struct IdentifierRules {
 // The text printed for a kind that no form has.
 inline constexpr const char* kUnknownIdentifierText = "!!!error!!!";
 
-class IdentifierOperand : public ScriptNode {
-  public:
-    int32_t kind = 0;
+// What only some forms use: the name written as it stands, the place of From and Inv, the
+// string of Name. Most operands in a script are This, Hit or an owner left out, so an operand
+// keeps these apart and makes them when a form first needs them.
+struct IdentifierDetails {
     std::string name;
     ScriptLocation location;  // From: column and row; Inv: the pocket in x
     StringFunction nameExpression;
+};
+
+class IdentifierOperand : public ScriptNode {
+  public:
+    int32_t kind = 0;
+
+    const std::string& Name() const { return Details().name; }
+    const ScriptLocation& Location() const { return Details().location; }
+    const StringFunction& NameExpression() const { return Details().nameExpression; }
 
     bool Load(std::istream& in) override;
     bool Save(std::ostream& out) const override;
@@ -72,8 +83,8 @@ class IdentifierOperand : public ScriptNode {
 
   protected:
     explicit IdentifierOperand(const IdentifierRules& rules) : rules_(&rules) {}
-    IdentifierOperand(const IdentifierOperand&) = default;
-    IdentifierOperand& operator=(const IdentifierOperand&) = default;
+    IdentifierOperand(const IdentifierOperand& other);
+    IdentifierOperand& operator=(const IdentifierOperand& other);
     // A parsed node is moved from its trial to the heap: its holders move, not copy.
     IdentifierOperand(IdentifierOperand&&) noexcept = default;
     IdentifierOperand& operator=(IdentifierOperand&&) noexcept = default;
@@ -94,5 +105,12 @@ class IdentifierOperand : public ScriptNode {
     IntOutcome FindByName(ScriptRun& run, std::string_view wanted) const;
     IntOutcome FindOwner(ScriptRun& run) const;
 
+    const IdentifierDetails& Details() const;
+    // The details to write, made first when the operand has none.
+    IdentifierDetails& EditDetails();
+    // After a load: details that hold only defaults are dropped again.
+    void DropDefaultDetails();
+
     const IdentifierRules* rules_;
+    std::unique_ptr<IdentifierDetails> details_;
 };

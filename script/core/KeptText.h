@@ -4,7 +4,7 @@
 // begins in the text the node was parsed from, and, for a node parsed outermost (by a line's
 // holder or on its own), the rest itself, lower-cased, which a line prints after its
 // instruction. Nodes nested inside others keep only the position, so parsing a line copies
-// its rest once, not once a node.
+// its rest once, not once a node, and a line with nothing after its construct copies nothing.
 
 #include <cstdint>
 #include <memory>

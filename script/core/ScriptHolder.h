@@ -71,6 +71,16 @@ class HolderPlan {
     virtual IntOutcome Run(ScriptRun& run) const = 0;
 };
 
+// What a holder reads without calling its node, by family (filled in as a node arrives): a
+// string literal's text and an If line's condition, each where its node keeps it, and whether a
+// line does nothing when run. Numbers and conditions keep a literal's value in the holder's call
+// part (HolderCall below) and need nothing here, so their holders stay small.
+template <class Node>
+struct HolderShortcut {
+    void Clear() {}
+    void Note(const Node&) {}
+};
+
 // The message of a parse or load nested deeper than NestingGuard allows.
 inline constexpr const char* kNestedTooDeeply = "Script nested too deeply";
 
@@ -106,6 +116,24 @@ class HolderCall {
         target_{};
 };
 
+template <>
+struct HolderShortcut<StringValue> {
+    const std::string* fixed = nullptr;  // a literal's text
+    void Clear() { fixed = nullptr; }
+    void Note(const StringValue& node) { fixed = node.FixedText(); }
+};
+
+template <>
+struct HolderShortcut<ScriptInstruction> {
+    const HolderCall<BoolValue>* fixed = nullptr;  // an If's condition
+    bool inert = false;  // an instruction that does nothing when run (End If, blank)
+    void Clear() { *this = {}; }
+    void Note(const ScriptInstruction& node) {
+        fixed = node.Test();
+        inert = node.Inert();
+    }
+};
+
 template <class Self, class Node>
 class ScriptHolder : public HolderCall<Node> {
     using Call = HolderCall<Node>;
@@ -120,9 +148,8 @@ class ScriptHolder : public HolderCall<Node> {
     ScriptHolder(ScriptHolder&& other) noexcept
         : Call(other),
           node_(std::move(other.node_)),
-          fixed_(std::exchange(other.fixed_, nullptr)),
+          shortcut_(std::exchange(other.shortcut_, {})),
           kind_(std::exchange(other.kind_, 0)),
-          inert_(std::exchange(other.inert_, false)),
           plan_(std::exchange(other.plan_, {})) {
         other.LeaveCall();
         Retarget();
@@ -136,9 +163,8 @@ class ScriptHolder : public HolderCall<Node> {
             Call::operator=(other);
             other.LeaveCall();
             node_ = std::move(other.node_);
-            fixed_ = std::exchange(other.fixed_, nullptr);
             kind_ = std::exchange(other.kind_, 0);
-            inert_ = std::exchange(other.inert_, false);
+            shortcut_ = std::exchange(other.shortcut_, {});
             plan_ = std::exchange(other.plan_, {});
             Retarget();
         }
@@ -147,20 +173,23 @@ class ScriptHolder : public HolderCall<Node> {
     ~ScriptHolder() = default;
 
     int32_t Kind() const { return kind_; }
-    // Where a held literal keeps its value (fixed_ below); nullptr for any other node.
+    // Where a held literal keeps its value; nullptr for any other node.
     const int32_t* FixedInt() const requires(!std::is_base_of_v<StringValue, Node> &&
                                              !std::is_same_v<Node, ScriptInstruction>) {
-        return fixed_;
+        return node_ ? node_->FixedInt() : nullptr;
     }
     const std::string* FixedText() const requires std::is_base_of_v<StringValue, Node> {
-        return fixed_;
+        return shortcut_.fixed;
     }
     // An If line's condition, evaluated where it lies; nullptr for any other line.
     const HolderCall<BoolValue>* Test() const requires std::is_same_v<Node, ScriptInstruction> {
-        return fixed_;
+        return shortcut_.fixed;
     }
     // True for a line whose instruction does nothing when run.
-    bool Inert() const { return inert_; }
+    bool Inert() const {
+        if constexpr (kLine) return shortcut_.inert;
+        return false;
+    }
     bool Empty() const { return !node_; }
     const Node* GetNode() const { return node_.get(); }
     // The node to change: from then on the holder no longer reads a literal's value itself.
@@ -176,11 +205,10 @@ class ScriptHolder : public HolderCall<Node> {
     // Destroys the node with all its members; the holder becomes empty (kind 0).
     void ReleaseNode() {
         node_.reset();
-        fixed_ = nullptr;
+        shortcut_.Clear();
         entry_ = &NoNode;
         hasLiteral_ = false;
         ForgetPlan();
-        inert_ = false;
         kind_ = 0;
     }
     // Holds `node` as kind `code` (a literal made by code, for instance).
@@ -275,11 +303,11 @@ class ScriptHolder : public HolderCall<Node> {
         }
     }
     IntOutcome Exec(ScriptRun& run) const {
-        if (inert_) return 0;
+        if (Inert()) return 0;
         return entry_(node_.get(), run);
     }
     bool Append(ScriptRun& run, std::string& out) const {
-        if (fixed_) return AppendFixed(run, out);
+        if (shortcut_.fixed) return AppendFixed(run, out);
         if (!node_) [[unlikely]]
             return run.Fail(Self::kNoNode);
         const size_t start = out.size();
@@ -295,8 +323,8 @@ class ScriptHolder : public HolderCall<Node> {
     // A string's value as a view: a literal where it lies, anything else evaluated into
     // `scratch` (ScriptRun.h); false on failure.
     bool View(ScriptRun& run, ScratchText& scratch, std::string_view& value) const {
-        if (fixed_) {
-            value = *fixed_;
+        if (shortcut_.fixed) {
+            value = *shortcut_.fixed;
             if (value.size() <= kMaxScriptStringLength) [[likely]]
                 return true;
             return run.Fail("String too long");
@@ -381,27 +409,22 @@ class ScriptHolder : public HolderCall<Node> {
 
     // Notes where the held node keeps its value when it is a literal.
     void NoteFixed() {
-        fixed_ = nullptr;
-        inert_ = false;
+        shortcut_.Clear();
         entry_ = &NoNode;
         hasLiteral_ = false;
         ForgetPlan();
         if (!node_) return;
         if constexpr (kHasEntry && !kPlanned) entry_ = node_->FastEntry();
-        if constexpr (kLine) {
-            fixed_ = node_->Test();
-        } else if constexpr (!kHasEntry) {
-            fixed_ = node_->FixedText();
-        } else {
-            fixed_ = node_->FixedInt();
-            hasLiteral_ = fixed_ != nullptr;
-            if (hasLiteral_) literal_ = *fixed_;
+        shortcut_.Note(*node_);
+        if constexpr (kHasEntry && !kLine) {
+            const int32_t* fixed = node_->FixedInt();
+            hasLiteral_ = fixed != nullptr;
+            if (hasLiteral_) literal_ = *fixed;
         }
-        if constexpr (kStatement) inert_ = node_->Inert();
     }
 
     bool AppendFixed(ScriptRun& run, std::string& out) const {
-        const std::string& text = *fixed_;
+        const std::string& text = *shortcut_.fixed;
         if (text.size() > kMaxScriptStringLength) [[unlikely]]
             return run.Fail("String too long");
         out += text;
@@ -412,11 +435,10 @@ class ScriptHolder : public HolderCall<Node> {
     // its code.
     void ForgetNode() {
         node_.reset();
-        fixed_ = nullptr;
+        shortcut_.Clear();
         entry_ = &NoNode;
         hasLiteral_ = false;
         ForgetPlan();
-        inert_ = false;
         if (!kStatement) kind_ = 0;
     }
 
@@ -432,13 +454,8 @@ class ScriptHolder : public HolderCall<Node> {
     }
 
     mutable std::unique_ptr<Node> node_;  // mutable: a statement's Save fills in its default
-    // What the holder reads without calling its node: where a literal keeps its value (a
-    // number's or a condition's int32_t, a string's text), or an If line's condition.
-    using Fixed = std::conditional_t<kLine, HolderCall<BoolValue>,
-                                     std::conditional_t<kHasEntry, int32_t, std::string>>;
-    const Fixed* fixed_ = nullptr;
+    [[no_unique_address]] HolderShortcut<Node> shortcut_;
     int32_t kind_ = 0;
-    bool inert_ = false;  // a line whose instruction does nothing when run (End If, blank)
     // A condition's plan (HolderPlan above); nothing in the other families.
     [[no_unique_address]] mutable std::conditional_t<kPlanned, std::unique_ptr<const HolderPlan>,
                                                      NoPlan>

@@ -24,7 +24,7 @@
 class ScriptNode : public ScriptElement {
   public:
     // What was left of the source line after this node's construct; set by a successful Parse.
-    KeptText keptText;
+    [[no_unique_address]] KeptText keptText;
 
     // Restores the members' defaults (the kept text stays).
     virtual void Reset() {}

@@ -229,7 +229,7 @@ TEST(IdentifierRecord, Versions) {
         ASSERT_EQ(LoadFromBytes(id, c.bytes), c.ok);
         if (!c.ok) continue;
         EXPECT_EQ(id.ToText(), c.printed);
-        EXPECT_EQ(id.nameExpression.ToText(), c.nameText);
+        EXPECT_EQ(id.NameExpression().ToText(), c.nameText);
     }
 }
 
