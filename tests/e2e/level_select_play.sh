@@ -2,11 +2,11 @@
 # From a fresh start to play and back, in a real window: a player is created, "Play" opens the
 # level select screen, level 1 is chosen with the mouse, the worker walks with the arrow keys,
 # M opens the map and M closes it, F2 opens the options and their close button brings play back,
-# Shift+Esc gives up every life and the main menu comes back; "Play" shows the level select
-# again, where the second level's password typed into the field opens that level; the close
-# button returns to the main menu, and its exit button ends the game with exit code 0. The menus' screenshots are compared with the hashes in level_select_play.hashes
-# (written anew with KV_RECORD_HASHES=1); play and the map move, so their screenshots only have
-# to differ from one another.
+# Shift+Esc gives up every life and the main menu comes back, and its exit button ends the game
+# with exit code 0 (the level select's password field: level_select_password.sh). The menus'
+# screenshots are compared with the hashes in level_select_play.hashes (written anew with
+# KV_RECORD_HASHES=1); play and the map move, so their screenshots only have to differ from one
+# another.
 source "$(dirname "$0")/lib/game.bash" "$@"
 require_game_data
 start_xvfb
@@ -28,10 +28,8 @@ shot() {
         sleep 0.05
     done
     xdotool keyup F9
-    sleep 0.5  # the files are complete
-    file=$(ls "$game/Screenshots" 2>/dev/null | sort -n | tail -n1)
-    [[ -n "$file" ]] || fail "no screenshot for $1"
-    cp "$game/Screenshots/$file" "$KV_TMP/$1.bmp"
+    file=$(newest_screenshot) || fail "no screenshot for $1"
+    cp "$file" "$KV_TMP/$1.bmp"
     kill -0 "$KV_GAME_PID" 2>/dev/null || { cat "$game.err" >&2; fail "the game ended at $1"; }
 }
 
@@ -64,17 +62,7 @@ hold Left 0.5
 xdotool keydown Shift_L
 hold Escape 0.3
 xdotool keyup Shift_L
-screen_is main-menu  # after the last death
-click_at "$window" 167 231  # Play
-screen_is level-select
-click_at "$window" 463 447  # the password field
-for key in v a l v e; do press_key "$key"; done
-click_at "$window" 591 447  # Try
-screen_is password-accepted
-click_at "$window" 320 375  # OK
-screen_is level-select-two-open
-click_at "$window" 620 10  # close: back to the main menu
-exit_from_main_menu
+exit_from_main_menu  # after the last death
 # KORVASTE_E2E_KEEP=<folder> keeps the play screenshots for a look.
 [[ -n "${KORVASTE_E2E_KEEP:-}" ]] && mkdir -p "$KORVASTE_E2E_KEEP" && cp "$KV_TMP"/*.bmp "$KORVASTE_E2E_KEEP/"
 differ play map

@@ -3,7 +3,7 @@
 # start-up profile menu creates "Anna" through the player editor, the new-player screen passes,
 # the main menu greets her, the options turn the music off, the credits open and close, and the
 # exit button ends the game with code 0. The next start goes straight to her main menu with the
-# music still off; leaving the start-up profile menu of a fresh folder ends with code 20.
+# music still off (leaving the start-up profile menu: profile_menu_leave.sh).
 # Each screen's F9 screenshot is compared with the hash stored in menus_window.hashes (written
 # anew with KV_RECORD_HASHES=1); a mismatch leaves the image in $TMPDIR.
 source "$(dirname "$0")/lib/game.bash" "$@"
@@ -54,13 +54,4 @@ screen_is main-menu-anna
 click_at "$window" 620 10
 wait_game 60
 [[ "$KV_GAME_CODE" == 0 ]] || { cat "$game.err" >&2; fail "second run: exit code $KV_GAME_CODE"; }
-
-# A fresh folder again: leaving the start-up profile menu ends the game with 20.
-fresh_game "$game"
-open_game
-screen_is profile-startup
-click_at "$window" 620 10
-wait_game 60
-[[ "$KV_GAME_CODE" == 20 ]] || { cat "$game.err" >&2; fail "leaving: exit code $KV_GAME_CODE, wanted 20"; }
-[[ -z "$(ls "$game/profiles" 2>/dev/null)" ]] || fail "a profile was saved: $(ls "$game/profiles")"
 echo "PASS"

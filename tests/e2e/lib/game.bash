@@ -33,8 +33,10 @@ KV_TMP=$(mktemp -d "${TMPDIR:-/tmp}/korvaste-e2e.XXXXXX")
 KV_XVFB_PID=""
 KV_GAME_PID=""
 
+# A game still running here has failed its test: it is ended at once (a game stopped while
+# loading can miss a polite signal and would go on using a core).
 cleanup() {
-    [[ -n "$KV_GAME_PID" ]] && kill "$KV_GAME_PID" 2>/dev/null
+    [[ -n "$KV_GAME_PID" ]] && kill -KILL "$KV_GAME_PID" 2>/dev/null
     [[ -n "$KV_XVFB_PID" ]] && kill "$KV_XVFB_PID" 2>/dev/null
     [[ -n "$KV_XVFB_PID" ]] && wait "$KV_XVFB_PID" 2>/dev/null
     rm -rf "$KV_TMP"
@@ -198,7 +200,23 @@ frame_hash() {
         cut -c "$((x * 9 + 1))-$(((x + w) * 9))" | md5sum | cut -d' ' -f1
 }
 
-# F9 until the screenshot of screen $1 shows what it should (at most 60 s): the screen may not
+# The path of the newest screenshot in $game/Screenshots once the game has written all of it
+# (a 640x480 picture at 24 bits and its header), waiting at most 5 s.
+KV_SCREENSHOT_BYTES=$((54 + 640 * 480 * 3))
+newest_screenshot() {
+    local i file
+    for i in $(seq 250); do
+        file="$game/Screenshots/$(ls "$game/Screenshots" 2>/dev/null | sort -n | tail -n1)"
+        [[ -f "$file" ]] && (($(stat -c %s "$file") == KV_SCREENSHOT_BYTES)) && {
+            echo "$file"
+            return 0
+        }
+        sleep 0.02
+    done
+    return 1
+}
+
+# F9 until the screenshot of screen $1 shows what it should (at most 90 s): the screen may not
 # be up yet. With a rectangle after the name (x y width height) only the pixels in it count, for
 # screens where other parts move. The pointer waits in a corner where no screen has a hot area
 # (or stays where it is with KV_KEEP_POINTER=1, to catch a tooltip). A game that ends on the way
@@ -208,7 +226,7 @@ screen_is() {
     shift
     [[ -z "${KV_KEEP_POINTER:-}" ]] && xdotool mousemove --window "$window" 4 470
     [[ -n "${KV_RECORD_HASHES:-}" ]] && sleep 4
-    for i in $(seq 60); do
+    for i in $(seq 120); do
         kill -0 "$KV_GAME_PID" 2>/dev/null || { cat "$game.err" >&2; fail "the game ended before $name"; }
         # F9 saves a picture every tick it is held: the newest one counts.
         local before after j
@@ -219,16 +237,15 @@ screen_is() {
             ((after > before)) && break
             sleep 0.05
         done
-        sleep 0.3  # the files are complete
-        file="$game/Screenshots/$(ls "$game/Screenshots" | sort -n | tail -n1)"
-        got=$(frame_hash "$file" "$@")
+        # The game may not have saved one yet: that counts as a different picture.
+        file=$(newest_screenshot) && got=$(frame_hash "$file" "$@") || got=none
         if [[ -n "${KV_RECORD_HASHES:-}" ]]; then
             grep -q "^$name " "$HASHES" || echo "$name $got" >>"$HASHES"
             cp "$file" "${TMPDIR:-/tmp}/korvaste-e2e-$name.bmp"  # to look at
             return 0
         fi
         [[ "$got" == "$want" ]] && return 0
-        sleep 0.8
+        sleep 0.3
     done
     cp "$file" "${TMPDIR:-/tmp}/korvaste-e2e-$name.bmp"
     fail "screen $name differs from its stored hash (kept as ${TMPDIR:-/tmp}/korvaste-e2e-$name.bmp)"
