@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -22,9 +21,7 @@
 namespace corpus {
 
 inline std::string CorpusPath(const std::string& fileName) {
-    const char* source = std::getenv("KORVASTE_SOURCE_DIR");
-    return std::string(source ? source : KORVASTE_TEST_SOURCE_DIR) + "/tests/script/corpus/" +
-           fileName;
+    return std::string(KORVASTE_TEST_SOURCE_DIR) + "/tests/script/corpus/" + fileName;
 }
 
 // One line of the corpus through a holder of type H.
