@@ -21,10 +21,10 @@ hold() {  # key, seconds
 # The newest screenshot (F9 held until there is a new one) copied to $KV_TMP/$1.bmp.
 shot() {
     local before i file
-    before=$(ls "$game/Screenshots" 2>/dev/null | wc -l)
+    before=$(screenshot_count)
     xdotool keydown F9
-    for i in $(seq 400); do
-        (($(ls "$game/Screenshots" 2>/dev/null | wc -l) > before)) && break
+    for ((i = 0; i < 400; ++i)); do
+        (($(screenshot_count) > before)) && break
         sleep 0.05
     done
     xdotool keyup F9

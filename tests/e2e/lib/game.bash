@@ -1,4 +1,5 @@
-# Shared by the end-to-end scripts: `source lib/game.bash "$@"` with <korvaste-exe> <game-dir>.
+# Shared by the end-to-end scripts: `source lib/game.bash "$@"` with <korvaste-exe> <game-dir>
+# <kv_message_window> <kv_splash_window> <kv_frame_rows>.
 # Starts a private Xvfb at depth 16, gives every run a fresh copy of the game folder, and cleans
 # up (Xvfb, the game, the copies) on every way out.
 
@@ -6,6 +7,7 @@ set -uo pipefail
 
 KV_EXE=$(readlink -f "$1")
 KV_SOURCE_GAME=$(readlink -f "$2")
+KV_FRAME_ROWS=${5:+$(readlink -f "$5")}
 KV_REQUIRED_FILES=(kvloadscr.dat kvdemo.dat sound.dat levelset/Duzadazu.kvls)
 KV_LOADSCREEN_PASSWORD=${KORVASTE_PASSWORD_LOADSCREEN:-hvb58.sys}
 
@@ -62,12 +64,15 @@ start_xvfb() {
     fail "Xvfb did not start"
 }
 
-# A fresh copy of the game folder in $1, with audio settings asking for a window.
+# A fresh copy of the game folder in $1, with audio settings asking for a window. The game's
+# program is left out when it lives there: it runs from where it was built.
 fresh_game() {
-    local dir=$1
+    local dir=$1 entry
     rm -rf "$dir"
     mkdir -p "$dir"
-    cp -a "$KV_SOURCE_GAME/." "$dir/"
+    for entry in "$KV_SOURCE_GAME"/* "$KV_SOURCE_GAME"/.[!.]*; do
+        [[ -e "$entry" && "$(readlink -f "$entry")" != "$KV_EXE" ]] && cp -a "$entry" "$dir/"
+    done
     rm -rf "$dir/Screenshots" "$dir/kvaudio.cfg"
     write_audio_config "$dir/kvaudio.cfg" 1
 }
@@ -187,27 +192,39 @@ load_hashes() {
     fi
 }
 
-# The md5 of the pixels of screenshot $1 (the header holds nothing but the size), or of those in
-# the rectangle at ($2, $3) of width $4 and height $5. Screenshots are 640x480 at 24 bits, their
-# rows stored from the bottom up.
+# The md5 of the pixels of screenshot $1 (the header holds nothing but the size), or of the text
+# that kv_frame_rows makes of those in the rectangle at ($2, $3) of width $4 and height $5.
+# Screenshots are 640x480 at 24 bits.
 frame_hash() {
     if (($# < 5)); then
         tail -c +55 "$1" | md5sum | cut -d' ' -f1
         return
     fi
-    local x=$2 y=$3 w=$4 h=$5
-    tail -c +55 "$1" | od -An -v -tx1 -w1920 | sed -n "$((481 - y - h)),$((480 - y))p" |
-        cut -c "$((x * 9 + 1))-$(((x + w) * 9))" | md5sum | cut -d' ' -f1
+    [[ -n "$KV_FRAME_ROWS" ]] || fail "kv_frame_rows was not given"
+    "$KV_FRAME_ROWS" "$@" | md5sum | cut -d' ' -f1
 }
 
-# The path of the newest screenshot in $game/Screenshots once the game has written all of it
-# (a 640x480 picture at 24 bits and its header), waiting at most 5 s.
+# How many screenshots $game/Screenshots holds (counted by the shell: this is asked often).
+screenshot_count() {
+    local files=("$game"/Screenshots/*.bmp)
+    [[ -e "${files[0]}" ]] || { echo 0; return; }
+    echo "${#files[@]}"
+}
+
+# The path of the newest screenshot in $game/Screenshots ("<n>.bmp", the highest n) once the
+# game has written all of it (a 640x480 picture at 24 bits and its header), waiting at most 5 s.
 KV_SCREENSHOT_BYTES=$((54 + 640 * 480 * 3))
 newest_screenshot() {
-    local i file
-    for i in $(seq 250); do
-        file="$game/Screenshots/$(ls "$game/Screenshots" 2>/dev/null | sort -n | tail -n1)"
-        [[ -f "$file" ]] && (($(stat -c %s "$file") == KV_SCREENSHOT_BYTES)) && {
+    local i file name n best
+    for ((i = 0; i < 250; ++i)); do
+        best=-1
+        for file in "$game"/Screenshots/*.bmp; do
+            name=${file##*/}
+            n=${name%.bmp}
+            [[ "$n" =~ ^[0-9]+$ ]] && ((10#$n > best)) && best=$((10#$n))
+        done
+        file="$game/Screenshots/$best.bmp"
+        ((best >= 0)) && [[ -f "$file" ]] && (($(stat -c %s "$file") == KV_SCREENSHOT_BYTES)) && {
             echo "$file"
             return 0
         }
@@ -229,12 +246,11 @@ screen_is() {
     for i in $(seq 120); do
         kill -0 "$KV_GAME_PID" 2>/dev/null || { cat "$game.err" >&2; fail "the game ended before $name"; }
         # F9 saves a picture every tick it is held: the newest one counts.
-        local before after j
-        before=$(ls "$game/Screenshots" 2>/dev/null | wc -l)
+        local before j
+        before=$(screenshot_count)
         press_key F9
-        for j in $(seq 100); do
-            after=$(ls "$game/Screenshots" 2>/dev/null | wc -l)
-            ((after > before)) && break
+        for ((j = 0; j < 100; ++j)); do
+            (($(screenshot_count) > before)) && break
             sleep 0.05
         done
         # The game may not have saved one yet: that counts as a different picture.
