@@ -14,19 +14,24 @@ window=$(find_window "Korvaste message" 60) || true
 [[ -n "$window" ]] || { cat "$out.err" >&2; fail "no message window appeared"; }
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 
-# Waits (at most 10 s) for the program to report closing round $1.
-wait_closed() {
+# Waits (at most $3 s) for the program to report line $1 ("shown 1", "closed 1 "); $2 says what
+# failed otherwise.
+wait_report() {
     local i
-    for i in $(seq 100); do
-        grep -q "^closed $1 " "$out.out" && return 0
+    for ((i = 0; i < $3 * 10; ++i)); do
+        grep -q "^$1" "$out.out" && return 0
         sleep 0.1
     done
     cat "$out.err" >&2
-    fail "message $1 did not close"
+    fail "$2"
 }
+wait_shown() { wait_report "shown $1\$" "message $1 was not shown" 60; }
+wait_closed() { wait_report "closed $1 " "message $1 did not close" 10; }
 
 # OK is (256,352)-(383,399): the pointer's hot spot is its top-left corner. The dialog reads
-# the buttons once a tick, so the button is held a while, as a hand would.
+# the buttons once a tick, so the button is held a while, as a hand would; and only once it reads
+# them (a slow start would otherwise miss the click).
+wait_shown 1
 xdotool mousemove --window "$window" 100 100
 sleep 0.3
 xdotool mousemove --window "$window" 320 375
@@ -37,6 +42,7 @@ xdotool mouseup 1
 wait_closed 1
 
 # The second message: the pointer is still on OK, Enter clicks there.
+wait_shown 2
 sleep 0.5
 xdotool keydown Return
 sleep 0.2

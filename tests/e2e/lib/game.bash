@@ -109,13 +109,26 @@ wait_game() {
 run_to_message_box() {
     local game=$1 what=$2 box
     start_game "$game"
-    box=$(wait_for_window 60 --class '^Xmessage$') || true
-    [[ -n "$box" ]] || { cat "$game.err" >&2; fail "$what: no message box appeared"; }
-    [[ "$(xdotool getwindowname "$box")" == Korvaste ]] ||
-        fail "$what: the message box is titled \"$(xdotool getwindowname "$box")\""
-    xdotool windowfocus "$box" 2>/dev/null
-    xdotool key Return
+    box=$(wait_for_message_box 60) || true
+    [[ -n "$box" ]] || { cat "$game.err" >&2; fail "$what: no message box titled Korvaste appeared"; }
+    # Enter again while the box is still up: a key sent before the box takes it is lost.
+    local i
+    for ((i = 0; i < 10; ++i)); do
+        xdotool windowfocus "$box" 2>/dev/null
+        xdotool key Return
+        wait_gone "$box" 5 && break
+    done
     wait_game 60
+}
+
+# True once window $1 is gone (waiting at most $2 seconds).
+wait_gone() {
+    local i
+    for ((i = 0; i < $2 * 10; ++i)); do
+        xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 # The id of the first visible window that `xdotool search` finds with the options after $1
@@ -127,6 +140,19 @@ wait_for_window() {
     while ((SECONDS < end)); do
         id=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n1)
         [[ -n "$id" ]] && { echo "$id"; return 0; }
+        sleep 0.2
+    done
+    return 1
+}
+
+# The id of the first desktop message box (xmessage) titled "Korvaste" to be shown within $1
+# seconds (a box still going away from an earlier run has no title any more).
+wait_for_message_box() {
+    local end=$((SECONDS + $1)) id
+    while ((SECONDS < end)); do
+        for id in $(xdotool search --onlyvisible --class '^Xmessage$' 2>/dev/null); do
+            [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == Korvaste ]] && { echo "$id"; return 0; }
+        done
         sleep 0.2
     done
     return 1

@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include <cstdio>
+#include <string>
 
 #include "app/ShutDown.h"
 #include "base/Fatal.h"
@@ -19,12 +20,25 @@
 #include "system/GameSpeed.h"
 
 namespace {
-// The message, telling where its pointer was when it closed.
+// The message, telling when it first reads its input ("shown 1": the test clicks only then) and
+// where its pointer was when it closed.
 class ReportingMessage : public gui::MessageDialog {
   public:
-    using MessageDialog::MessageDialog;
-    void Poll() override { last = PointerPosition(); }
+    ReportingMessage(int round, const std::string& text)
+        : MessageDialog("Window Test", text), round_(round) {}
+    void Poll() override {
+        last = PointerPosition();
+        if (!shown_) {
+            shown_ = true;
+            std::printf("shown %d\n", round_);
+            std::fflush(stdout);
+        }
+    }
     Point last;
+
+  private:
+    int round_;
+    bool shown_ = false;
 };
 
 bool StartUp() {
@@ -55,8 +69,8 @@ int main() {
         return 1;
     }
     for (int round = 1; round <= 2; ++round) {
-        ReportingMessage message(
-            "Window Test", "Press OK to close this message.\n*Round " + std::to_string(round));
+        ReportingMessage message(round,
+                                 "Press OK to close this message.\n*Round " + std::to_string(round));
         message.RunPlain();
         std::printf("closed %d at %d,%d\n", round, message.last.x, message.last.y);
         std::fflush(stdout);
