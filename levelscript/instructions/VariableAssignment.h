@@ -40,7 +40,7 @@ inline constexpr VariableWords kVariableWords[] = {
 };
 
 // Whose variables a kind writes, and what a script must be to mean its own.
-struct ObjectOwner {
+struct ObjectVariables {
     using Operand = Identifier;
     static constexpr ScriptKindFlags kOwnerFlag = ObjectScriptFlag;
     static constexpr const char* kNotOwnerScript = "Not an object script";
@@ -49,7 +49,7 @@ struct ObjectOwner {
     static std::span<int32_t> Numbers(int32_t owner);
     static std::span<std::string> Strings(int32_t owner);
 };
-struct MonsterOwner {
+struct MonsterVariables {
     using Operand = MonsterIdentifier;
     static constexpr ScriptKindFlags kOwnerFlag = MonsterScriptFlag;
     static constexpr const char* kNotOwnerScript = "Not a Monster script";
@@ -59,7 +59,7 @@ struct MonsterOwner {
     static std::span<std::string> Strings(int32_t owner);
 };
 // The level's global variables: no operand.
-struct LevelOwner {
+struct LevelVariables {
     struct Operand {
         std::string ToText() const { return {}; }
     };
@@ -77,7 +77,7 @@ class VariableAssignment final
   public:
     using Operand = typename Owner::Operand;
     static constexpr bool kNumeric = std::is_same_v<ValueHolder, Function>;
-    static constexpr bool kHasTarget = !std::is_same_v<Owner, LevelOwner>;
+    static constexpr bool kHasTarget = !std::is_same_v<Owner, LevelVariables>;
     static constexpr uint32_t kTag = Tag;
     static constexpr const VariableWords& W = kVariableWords[Row];
     static constexpr const char* kName = W.name;
@@ -145,9 +145,11 @@ class VariableAssignment final
     }
 };
 
-using SetObjectVariable = VariableAssignment<ObjectOwner, Function, MakeTag("SObV"), 0>;
-using SetGlobalVariable = VariableAssignment<LevelOwner, Function, MakeTag("SGlV"), 1>;
-using SetObjectVariableStr = VariableAssignment<ObjectOwner, StringFunction, MakeTag("SOb$"), 2>;
-using SetGlobalVariableStr = VariableAssignment<LevelOwner, StringFunction, MakeTag("SGl$"), 3>;
-using SetMonsterVariable = VariableAssignment<MonsterOwner, Function, MakeTag("SMoV"), 4>;
-using SetMonsterVariableStr = VariableAssignment<MonsterOwner, StringFunction, MakeTag("SMo$"), 5>;
+using SetObjectVariable = VariableAssignment<ObjectVariables, Function, MakeTag("SObV"), 0>;
+using SetGlobalVariable = VariableAssignment<LevelVariables, Function, MakeTag("SGlV"), 1>;
+using SetObjectVariableStr =
+    VariableAssignment<ObjectVariables, StringFunction, MakeTag("SOb$"), 2>;
+using SetGlobalVariableStr = VariableAssignment<LevelVariables, StringFunction, MakeTag("SGl$"), 3>;
+using SetMonsterVariable = VariableAssignment<MonsterVariables, Function, MakeTag("SMoV"), 4>;
+using SetMonsterVariableStr =
+    VariableAssignment<MonsterVariables, StringFunction, MakeTag("SMo$"), 5>;
