@@ -28,6 +28,9 @@ class Rem final : public ScriptKind<Rem, ScriptInstruction> {
     static constexpr LeadBytes Leads() { return LeadBytes::Word(kKeyword); }
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override { return "# " + comment; }
+    // A comment does nothing when run: the script passes over its line without calling it.
+    IntOutcome Exec(ScriptRun&) const override { return 0; }
+    bool Inert() const override { return true; }
 };
 
 class Display final : public ScriptKind<Display, ScriptInstruction> {

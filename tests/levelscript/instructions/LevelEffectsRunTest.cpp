@@ -9,9 +9,11 @@
 #include "levelscript/instructions/SlideVisibility.h"
 #include "play/ActionQueue.h"
 #include "play/GameTick.h"
+#include "script/core/Script.h"
 #include "script/core/ScriptTimeBudget.h"
 #include "support/CaseName.h"
 #include "support/ScriptWorldFixture.h"
+#include "world/Adventure.h"
 #include "system/MessageLine.h"
 #include "world/LiveWorld.h"
 #include "world/Player.h"
@@ -317,6 +319,27 @@ TEST_F(LevelEffects, DisplayReplacesTheMessageLine) {
 TEST_F(LevelEffects, ACommentChangesNothing) {
     EXPECT_EQ(Run("  #  Mixed CASE  ").status, 0);
     EXPECT_TRUE(ActionQueue.empty());
+}
+
+// In a script the comment lines are passed over wherever they stand, in either branch of an
+// If, and still count when a later line names its number.
+TEST_F(LevelEffects, CommentLinesInAScriptArePassedOverAndCounted) {
+    Script script;
+    ASSERT_EQ(script
+                  .ParseText("# one\n# two\nIf False\n# false branch\nGV(1)=9\nElse\n"
+                             "# true branch\nGV(2)=Add(GV(2),7)\nEnd If\n# last",
+                             0)
+                  .status,
+              0);
+    ScriptNumberVariables[0] = 1;
+    ScriptNumberVariables[1] = 2;
+    EXPECT_EQ(script.Run(ScriptContext()).status, 0);
+    EXPECT_EQ(ScriptNumberVariables[0], 1);
+    EXPECT_EQ(ScriptNumberVariables[1], 9);
+
+    Script failing;
+    ASSERT_EQ(failing.ParseText("# one\n\n# three\nGV(1)=Div(1,0)", 0).status, 0);
+    EXPECT_EQ(failing.Run(ScriptContext()).message, "Division by zero\nat line 4");
 }
 
 }  // namespace
