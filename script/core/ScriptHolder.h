@@ -176,7 +176,8 @@ class ScriptHolder : public HolderCall<Node> {
     // Where a held literal keeps its value; nullptr for any other node.
     const int32_t* FixedInt() const requires(!std::is_base_of_v<StringValue, Node> &&
                                              !std::is_same_v<Node, ScriptInstruction>) {
-        return node_ ? node_->FixedInt() : nullptr;
+        if (!node_) return hasLiteral_ ? &literal_ : nullptr;
+        return node_->FixedInt();
     }
     const std::string* FixedText() const requires std::is_base_of_v<StringValue, Node> {
         return shortcut_.fixed;
@@ -190,10 +191,19 @@ class ScriptHolder : public HolderCall<Node> {
         if constexpr (kLine) return shortcut_.inert;
         return false;
     }
-    bool Empty() const { return !node_; }
-    const Node* GetNode() const { return node_.get(); }
+    bool Empty() const { return !node_ && !hasLiteral_; }
+    // (A number literal kept without its node gets it again here.)
+    const Node* GetNode() const {
+        if constexpr (kDropsLiterals) {
+            if (!node_ && hasLiteral_) node_ = RemadeLiteral();
+        }
+        return node_.get();
+    }
     // The node to change: from then on the holder no longer reads a literal's value itself.
     Node* GetNode() {
+        if constexpr (kDropsLiterals) {
+            if (!node_ && hasLiteral_) node_ = RemadeLiteral();
+        }
         hasLiteral_ = false;
         if constexpr (kPlanned) {
             plan_.reset();
@@ -250,6 +260,9 @@ class ScriptHolder : public HolderCall<Node> {
             node_ = Self::Kinds().Make(kind_);
             if constexpr (kHasEntry) entry_ = node_ ? node_->FastEntry() : &NoNode;
         }
+        if constexpr (kDropsLiterals) {
+            if (!node_ && hasLiteral_) return RemadeLiteral()->Save(out);
+        }
         if (!node_) return !kStatement;
         return node_->Save(out);
     }
@@ -286,6 +299,9 @@ class ScriptHolder : public HolderCall<Node> {
     }
 
     std::string ToText() const {
+        if constexpr (kDropsLiterals) {
+            if (!node_ && hasLiteral_) return RemadeLiteral()->ToText();
+        }
         if (!node_) return std::string();
         if (kStatement) return node_->ToText() + node_->keptText;
         return node_->ToText();
@@ -357,6 +373,8 @@ class ScriptHolder : public HolderCall<Node> {
     static constexpr bool kPlanned = std::is_same_v<Node, BoolValue>;
     // Script lines: an If hands out its condition.
     static constexpr bool kLine = std::is_same_v<Node, ScriptInstruction>;
+    // Numbers keep a literal's value without its node (NoteFixed).
+    static constexpr bool kDropsLiterals = std::is_same_v<Node, Value>;
     struct NoPlan {};
 
     // The first evaluation of a condition: makes its plan, or settles on walking its tree.
@@ -421,6 +439,18 @@ class ScriptHolder : public HolderCall<Node> {
             hasLiteral_ = fixed != nullptr;
             if (hasLiteral_) literal_ = *fixed;
         }
+        // A number literal that its kind can make again from the value is not kept: the value
+        // is all it holds (about one number in three in a script is one).
+        if constexpr (kDropsLiterals) {
+            if (hasLiteral_ && Self::Kinds().Built(kind_) && node_->SetFixedInt(literal_))
+                node_.reset();
+        }
+    }
+    // The node of a number literal kept without it (NoteFixed).
+    std::unique_ptr<Node> RemadeLiteral() const requires kDropsLiterals {
+        std::unique_ptr<Node> node = Self::Kinds().Make(kind_);
+        if (node) node->SetFixedInt(literal_);
+        return node;
     }
 
     bool AppendFixed(ScriptRun& run, std::string& out) const {
@@ -443,7 +473,13 @@ class ScriptHolder : public HolderCall<Node> {
     }
 
     void CopyFrom(const ScriptHolder& other) {
-        if (other.node_ && Self::Kinds().Built(other.kind_)) {
+        if (!other.node_ && other.hasLiteral_) {
+            if (this == &other) return;
+            ReleaseNode();
+            kind_ = other.kind_;
+            literal_ = other.literal_;
+            hasLiteral_ = true;
+        } else if (other.node_ && Self::Kinds().Built(other.kind_)) {
             std::unique_ptr<Node> copy = other.node_->Clone();  // before ours goes: self-copy
             node_ = std::move(copy);
             kind_ = other.kind_;

@@ -76,6 +76,9 @@ class ExpressionNode : public FamilyNode<FamilyBase> {
     }
     // A literal: where it keeps its value, which the holder then reads itself.
     virtual const int32_t* FixedInt() const { return nullptr; }
+    // A literal that can be made again from its value alone takes it here and says true; a
+    // number holder then keeps the value without the node (ScriptHolder.h).
+    virtual bool SetFixedInt(int32_t) { return false; }
     virtual ScriptResult Evaluate(const ScriptContext& context) const {
         return ScriptElement::Execute(context);
     }

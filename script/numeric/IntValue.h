@@ -28,4 +28,8 @@ class IntValue final : public ScriptKind<IntValue, Value> {
     std::string ToText() const override { return std::to_string(value); }
     IntOutcome Eval(ScriptRun&) const override { return value; }
     const int32_t* FixedInt() const override { return &value; }
+    bool SetFixedInt(int32_t v) override {
+        value = v;
+        return true;
+    }
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "script/corpus/Robustness.h"
 #include "script/numeric/ArithmeticOperators.h"
 #include "script/numeric/Function.h"
+#include "script/numeric/IntValue.h"
 #include "support/Bytes.h"
 
 using testing_support::Bytes;
@@ -245,6 +247,39 @@ namespace {
 
 // Damaged records: every byte of a stored expression replaced by a few values. Whatever the
 // load answers, the holder stays usable: it prints, saves and evaluates without harm.
+// A number literal's holder keeps the value and makes the node again only when asked for it:
+// parsed, loaded, copied or moved, it reads, prints and stores as the literal, and a node taken
+// for changing is then the one that counts.
+TEST(FunctionLiteral, TheValueAloneActsAsTheLiteral) {
+    for (const int32_t v : {0, -453, 7, INT32_MAX, INT32_MIN}) {
+        SCOPED_TRACE(v);
+        Function parsed = Parsed(" " + std::to_string(v) + ")");
+        Function loaded;
+        ASSERT_TRUE(LoadFromBytes(loaded, Literal(v)));
+        const Function copied = loaded;
+        Function moved = std::move(parsed);
+        EXPECT_TRUE(parsed.Empty());  // NOLINT: a moved-from holder is empty
+        const Function* const holders[] = {&loaded, &copied, &moved};
+        for (const Function* f : holders) {
+            EXPECT_FALSE(f->Empty());
+            EXPECT_EQ(f->Kind(), 1);
+            ASSERT_NE(f->FixedInt(), nullptr);
+            EXPECT_EQ(*f->FixedInt(), v);
+            EXPECT_EQ(f->Evaluate(kNoOwner).number, v);
+            EXPECT_EQ(f->ToText(), std::to_string(v));
+            EXPECT_EQ(SaveToBytes(*f), Literal(v));
+            const auto* node = dynamic_cast<const IntValue*>(f->GetNode());
+            ASSERT_NE(node, nullptr);
+            EXPECT_EQ(node->value, v);
+        }
+        static_cast<IntValue*>(moved.GetNode())->value = 9;
+        EXPECT_EQ(moved.Evaluate(kNoOwner).number, 9);
+        EXPECT_EQ(moved.ToText(), "9");
+        EXPECT_EQ(SaveToBytes(moved), Literal(9));
+        EXPECT_EQ(copied.Evaluate(kNoOwner).number, v);  // copies share nothing
+    }
+}
+
 TEST(FunctionRecord, DamagedBytesNeverHarmTheHolder) {
     corpus::ExpectDamagedBytesNeverHarmTheHolder<Function>(
         SaveToBytes(Parsed("Add(Mul(2,Neg(3)),Div(Rnd(9),Mod(7,-2)))")));
