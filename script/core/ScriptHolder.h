@@ -194,16 +194,12 @@ class ScriptHolder : public HolderCall<Node> {
     bool Empty() const { return !node_ && !hasLiteral_; }
     // (A number literal kept without its node gets it again here.)
     const Node* GetNode() const {
-        if constexpr (kDropsLiterals) {
-            if (!node_ && hasLiteral_) node_ = RemadeLiteral();
-        }
+        if constexpr (kDropsLiterals) RemakeLiteralNode();
         return node_.get();
     }
     // The node to change: from then on the holder no longer reads a literal's value itself.
     Node* GetNode() {
-        if constexpr (kDropsLiterals) {
-            if (!node_ && hasLiteral_) node_ = RemadeLiteral();
-        }
+        if constexpr (kDropsLiterals) RemakeLiteralNode();
         hasLiteral_ = false;
         if constexpr (kPlanned) {
             plan_.reset();
@@ -451,6 +447,12 @@ class ScriptHolder : public HolderCall<Node> {
         std::unique_ptr<Node> node = Self::Kinds().Make(kind_);
         if (node) node->SetFixedInt(literal_);
         return node;
+    }
+    // Holds that node again, to hand it out (its call too, for when it is changed).
+    void RemakeLiteralNode() const requires kDropsLiterals {
+        if (node_ || !hasLiteral_) return;
+        node_ = RemadeLiteral();
+        entry_ = node_ ? node_->FastEntry() : &NoNode;
     }
 
     bool AppendFixed(ScriptRun& run, std::string& out) const {

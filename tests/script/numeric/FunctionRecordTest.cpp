@@ -277,6 +277,13 @@ TEST(FunctionLiteral, TheValueAloneActsAsTheLiteral) {
         EXPECT_EQ(moved.ToText(), "9");
         EXPECT_EQ(SaveToBytes(moved), Literal(9));
         EXPECT_EQ(copied.Evaluate(kNoOwner).number, v);  // copies share nothing
+        // A copy of a holder that has not made its node yet, changed through its node.
+        Function fresh;
+        ASSERT_TRUE(LoadFromBytes(fresh, Literal(v)));
+        Function changed = fresh;
+        static_cast<IntValue*>(changed.GetNode())->value = 11;
+        EXPECT_EQ(changed.Evaluate(kNoOwner).number, 11);
+        EXPECT_EQ(fresh.Evaluate(kNoOwner).number, v);
     }
 }
 
