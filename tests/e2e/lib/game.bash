@@ -71,7 +71,7 @@ fresh_game() {
     rm -rf "$dir"
     mkdir -p "$dir"
     for entry in "$KV_SOURCE_GAME"/* "$KV_SOURCE_GAME"/.[!.]*; do
-        [[ -e "$entry" && "$(readlink -f "$entry")" != "$KV_EXE" ]] && cp -a "$entry" "$dir/"
+        [[ -e "$entry" && ! "$entry" -ef "$KV_EXE" ]] && cp -a "$entry" "$dir/"
     done
     rm -rf "$dir/Screenshots" "$dir/kvaudio.cfg"
     write_audio_config "$dir/kvaudio.cfg" 1
