@@ -120,28 +120,43 @@ class VariableAssignment final
     }
 
     IntOutcome Exec(ScriptRun& run) const override {
-        int32_t owner = -1, n = 0;
-        if constexpr (kHasTarget) {
-            if (implicitTarget) {
-                owner = Owner::Owner(run.context);
-                if (!Owner::Lives(owner)) return run.Fail(W.noOwner);
-            } else if (!EvalInto(target, run, owner)) {
-                return ScriptFailure();
-            }
-        }
-        if (!EvalInto(number, run, n)) return ScriptFailure();
-        if (n < 1 || n > W.last)
-            return run.Fail(W.word, ": Variable number out of range 1-", W.last, " (was ", n, ")");
+        IntOutcome owner = -1;
+        if constexpr (kHasTarget) owner = implicitTarget ? ImplicitOwner(run) : target.Eval(run);
+        if (!owner) return owner;
+        const IntOutcome n = CheckNumber(run, number.Eval(run));
+        if (!n) return n;
         if constexpr (kNumeric) {
-            int32_t v = 0;
-            if (!EvalInto(value, run, v)) return ScriptFailure();
-            Owner::Numbers(owner)[size_t(n - 1)] = v;
+            const IntOutcome v = value.Eval(run);
+            if (!v) return v;
+            Store(owner.value, n.value, v.value);
         } else {
             ScratchText v;
             if (!value.Append(run, v.Text())) return ScriptFailure();
-            Owner::Strings(owner)[size_t(n - 1)].assign(v.View());
+            Owner::Strings(owner.value)[size_t(n.value - 1)].assign(v.View());
         }
         return 0;
+    }
+
+    // The pieces of a run, in their order, for a line kept in compact form: the owner a line
+    // without one writes to (the running object or monster; -1 for the level), the variable
+    // number as evaluated and checked, and a number stored.
+    static IntOutcome ImplicitOwner(ScriptRun& run) {
+        if constexpr (kHasTarget) {
+            const int32_t owner = Owner::Owner(run.context);
+            if (!Owner::Lives(owner)) return run.Fail(W.noOwner);
+            return owner;
+        }
+        return -1;
+    }
+    static IntOutcome CheckNumber(ScriptRun& run, IntOutcome n) {
+        if (!n) return n;
+        if (n.value < 1 || n.value > W.last)
+            return run.Fail(W.word, ": Variable number out of range 1-", W.last, " (was ", n.value,
+                            ")");
+        return n;
+    }
+    static void Store(int32_t owner, int32_t n, int32_t v) requires kNumeric {
+        Owner::Numbers(owner)[size_t(n - 1)] = v;
     }
 };
 

@@ -73,6 +73,9 @@ class IdentifierOperand : public ScriptNode {
     ScriptResult Evaluate(const ScriptContext& context) const;
     ScriptResult Execute(const ScriptContext& context) const override { return Evaluate(context); }
 
+    // True for an operand as made, before a parse or load: what a bare form keeps.
+    bool IsDefault() const { return kind == 0 && !details_; }
+
     // The form of the stored kind; false for a kind that names none.
     bool Form(IdentifierForm& form) const;
     // The stored code of a form (the operand must have it).

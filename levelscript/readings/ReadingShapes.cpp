@@ -18,8 +18,7 @@ bool MonsterOwner::Exists(int32_t index) {
     return ConstLiveMonster(index) != nullptr;
 }
 
-IntOutcome EvalVariableNumber(ScriptRun& run, const Function& index, const VariableSet& set) {
-    const IntOutcome n = index.Eval(run);
+IntOutcome CheckVariableNumber(ScriptRun& run, IntOutcome n, const VariableSet& set) {
     if (!n) return n;
     if (n.value < 1 || n.value > set.count)
         return run.Fail(set.shortName, ": Variable ", n.value,

@@ -123,12 +123,16 @@ struct MonsterOwner {
 // The live index a reading is about: the running owner when bare, or the operand's answer; an
 // index that names none fails with "<who>: Not an ... script".
 template <class Owner>
-IntOutcome FindSubject(ScriptRun& run, bool bare, const typename Owner::Operand& operand,
-                       std::string_view who) {
-    const IntOutcome found = bare ? IntOutcome(Owner::Owner(run.context)) : operand.Eval(run);
+IntOutcome CheckSubject(ScriptRun& run, IntOutcome found, std::string_view who) {
     if (!found) return found;
     if (!Owner::Exists(found.value)) return run.Fail(who, ": ", Owner::kNotOwner);
     return found;
+}
+template <class Owner>
+IntOutcome FindSubject(ScriptRun& run, bool bare, const typename Owner::Operand& operand,
+                       std::string_view who) {
+    return CheckSubject<Owner>(
+        run, bare ? IntOutcome(Owner::Owner(run.context)) : operand.Eval(run), who);
 }
 
 // ---- keyword ----
@@ -208,7 +212,7 @@ struct VariableRow {
 };
 
 // The variable number, checked against the set's range: its value, or a failure.
-IntOutcome EvalVariableNumber(ScriptRun& run, const Function& index, const VariableSet& set);
+IntOutcome CheckVariableNumber(ScriptRun& run, IntOutcome n, const VariableSet& set);
 
 template <class Base, const auto& R>
 class GlobalVariableReading final : public ReadingKind<GlobalVariableReading<Base, R>, Base, R> {
@@ -229,9 +233,14 @@ class GlobalVariableReading final : public ReadingKind<GlobalVariableReading<Bas
     }
     template <class... Out>
     AnswerOf<Out...> Answer(ScriptRun& run, Out&... out) const {
-        const IntOutcome n = EvalVariableNumber(run, index, R.set);
+        return ReadAt(run, -1, index.Eval(run), out...);
+    }
+    // The variable numbered `n` (as evaluated) of `who` (-1: the level's own).
+    template <class... Out>
+    static AnswerOf<Out...> ReadAt(ScriptRun& run, int32_t who, IntOutcome n, Out&... out) {
+        n = CheckVariableNumber(run, n, R.set);
         if (!n) return ScriptFailure();
-        return R.read(run, out..., -1, n.value - 1);
+        return R.read(run, out..., who, n.value - 1);
     }
 };
 
@@ -273,9 +282,18 @@ class OwnedVariableReading final
     AnswerOf<Out...> Answer(ScriptRun& run, Out&... out) const {
         const IntOutcome who = FindSubject<Owner>(run, own, owner, R.set.shortName);
         if (!who) return ScriptFailure();
-        const IntOutcome n = EvalVariableNumber(run, index, R.set);
+        return ReadAt(run, who.value, index.Eval(run), out...);
+    }
+    // The bare form's subject: the owner of the running script.
+    static IntOutcome OwnSubject(ScriptRun& run) {
+        return CheckSubject<Owner>(run, Owner::Owner(run.context), R.set.shortName);
+    }
+    // The variable numbered `n` (as evaluated) of `who`.
+    template <class... Out>
+    static AnswerOf<Out...> ReadAt(ScriptRun& run, int32_t who, IntOutcome n, Out&... out) {
+        n = CheckVariableNumber(run, n, R.set);
         if (!n) return ScriptFailure();
-        return R.read(run, out..., who.value, n.value - 1);
+        return R.read(run, out..., who, n.value - 1);
     }
 };
 

@@ -4,6 +4,54 @@
 
 int32_t CallNestingDepth = 0;
 
+Script::Script(const Script& other)
+    : lines_(other.lines_),
+      steps_(other.steps_),
+      compiled_(other.compiled_ ? other.compiled_->Clone() : nullptr) {
+    // A copied line without its instruction loses its code: the compact lines keep theirs.
+    for (size_t i = 0; compiled_ && i < lines_.size(); ++i) {
+        if (compiled_->Holds(i)) lines_[i].KeepCode(compiled_->Code(i));
+    }
+}
+
+Script& Script::operator=(const Script& other) {
+    if (this != &other) *this = Script(other);
+    return *this;
+}
+
+void Script::Compact() {
+    compiled_ = CompileLines(lines_);
+}
+
+void Script::Expand() const {
+    if (!compiled_) return;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (compiled_->Holds(i)) compiled_->Restore(i, lines_[i]);
+    }
+    compiled_.reset();
+}
+
+bool Script::Load(std::istream& in) {
+    Expand();
+    steps_.clear();
+    const bool loaded = LoadRecord(*this, in);
+    Compact();
+    return loaded;
+}
+
+bool Script::Save(std::ostream& out) const {
+    if (!compiled_) return SaveRecord(*this, out);
+    Script whole(*this);
+    whole.Expand();
+    return SaveRecord(whole, out);
+}
+
+size_t Script::CompactLineCount() const {
+    size_t count = 0;
+    for (size_t i = 0; compiled_ && i < lines_.size(); ++i) count += compiled_->Holds(i);
+    return count;
+}
+
 bool Script::HasCode() const {
     for (const Command& line : lines_) {
         if (line.TypeCode() != NopInstruction && line.TypeCode() != RemInstruction) return true;
@@ -91,7 +139,9 @@ bool Script::Perform(ScriptRun& run) const {
         } else if (line.Inert()) {
             i = size_t(steps_[i]);  // past every line after it that does nothing either
         } else {
-            if (!line.Exec(run)) {
+            const IntOutcome done =
+                compiled_ && compiled_->Holds(i) ? compiled_->Exec(i, run) : line.Exec(run);
+            if (!done) {
                 if (run.Failure().message == kStopMessage) return true;
                 return LineFailure(run, run.Failure().message, "\nat line ", i);
             }
@@ -143,11 +193,21 @@ ScriptResult Script::ParseText(std::string_view text, ScriptKindFlags flags) {
     }
     lines_ = std::move(parsed);
     steps_.clear();
+    Compact();
     return ScriptResult();
 }
 
 std::string Script::ToText() const {
     std::string text;
-    for (const Command& line : lines_) text += line.ToText() + '\n';
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (compiled_ && compiled_->Holds(i)) {
+            Command line = lines_[i];
+            compiled_->Restore(i, line);
+            text += line.ToText();
+        } else {
+            text += lines_[i].ToText();
+        }
+        text += '\n';
+    }
     return text;
 }

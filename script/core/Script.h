@@ -9,6 +9,9 @@
 // after its End If (blocks nest, and skipping looks at type codes only), Stop ends the script
 // successfully, and the first failing line ends it with its message and line number. Before
 // every line it runs it checks the logic time limit of the current game tick.
+//
+// A parsed or loaded script keeps the lines that have one in their compact form
+// (CompiledLines.h) and makes their trees again only when its lines are asked for.
 
 #include <cstdint>
 #include <istream>
@@ -21,6 +24,7 @@
 #include "base/records/RecordFields.h"
 #include "base/records/Storable.h"
 #include "script/core/Command.h"
+#include "script/core/CompiledLines.h"
 
 // The Call instructions in progress; a script that the game starts sets it back to 0.
 extern int32_t CallNestingDepth;
@@ -33,16 +37,21 @@ class Script final : public Storable, public ScriptExecutable {
     static constexpr int16_t kVersion = 0;
 
     Script() = default;
-    Script(const Script&) = default;
-    Script& operator=(const Script&) = default;
+    Script(const Script& other);
+    Script& operator=(const Script& other);
     Script(Script&&) noexcept = default;
     Script& operator=(Script&&) noexcept = default;
     ~Script() = default;
 
-    // Line n of the script is element n - 1.
-    const std::vector<Command>& Lines() const { return lines_; }
+    // Line n of the script is element n - 1. (The lines kept compact are made again as trees,
+    // and the script keeps them so.)
+    const std::vector<Command>& Lines() const {
+        Expand();
+        return lines_;
+    }
     // (Changing the lines forgets the interpreter's plan of them.)
     std::vector<Command>& Lines() {
+        Expand();
         steps_.clear();
         return lines_;
     }
@@ -53,11 +62,11 @@ class Script final : public Storable, public ScriptExecutable {
     }
     // A version below 0 loads nothing and leaves the script as it was; a failed line leaves the
     // lines before it loaded and those after it as they were.
-    bool Load(std::istream& in) override {
-        steps_.clear();
-        return LoadRecord(*this, in);
-    }
-    bool Save(std::ostream& out) const override { return SaveRecord(*this, out); }
+    bool Load(std::istream& in) override;
+    bool Save(std::ostream& out) const override;
+
+    // How many lines are kept in their compact form.
+    size_t CompactLineCount() const;
 
     // True when a line is neither empty nor a comment: the script does something.
     bool HasCode() const;
@@ -104,6 +113,12 @@ class Script final : public Storable, public ScriptExecutable {
     void Plan() const;
     int32_t Skip(size_t from, bool elseEnds) const;
 
-    std::vector<Command> lines_;
+    // Hands the lines that have a compact form to it.
+    void Compact();
+    // Makes every compact line a tree again.
+    void Expand() const;
+
+    mutable std::vector<Command> lines_;
     mutable std::vector<int32_t> steps_;
+    mutable std::unique_ptr<CompiledLines> compiled_;
 };

@@ -192,6 +192,8 @@ class ScriptHolder : public HolderCall<Node> {
         return false;
     }
     bool Empty() const { return !node_ && !hasLiteral_; }
+    // True for a number literal kept as its value alone (FixedInt), without its node.
+    bool ValueAlone() const { return !node_ && hasLiteral_; }
     // (A number literal kept without its node gets it again here.)
     const Node* GetNode() const {
         if constexpr (kDropsLiterals) RemakeLiteralNode();
@@ -216,6 +218,22 @@ class ScriptHolder : public HolderCall<Node> {
         hasLiteral_ = false;
         ForgetPlan();
         kind_ = 0;
+    }
+    // Hands the node over: an expression holder becomes empty, a line keeps its code (as a line
+    // that failed to load does).
+    std::unique_ptr<Node> TakeNode() {
+        if constexpr (kDropsLiterals) RemakeLiteralNode();
+        std::unique_ptr<Node> node = std::move(node_);
+        const int32_t code = kind_;
+        ReleaseNode();
+        if constexpr (kStatement) kind_ = code;
+        return node;
+    }
+    // A line's code without its instruction (the code a line taken by TakeNode keeps).
+    void KeepCode(int32_t code) {
+        static_assert(kStatement, "only a line keeps a code without its node");
+        ReleaseNode();
+        kind_ = code;
     }
     // Holds `node` as kind `code` (a literal made by code, for instance).
     void Set(int32_t code, std::unique_ptr<Node> node) {

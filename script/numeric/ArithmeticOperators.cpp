@@ -68,7 +68,10 @@ std::string UnaryOperator::ToText() const {
 IntOutcome UnaryOperator::Eval(ScriptRun& run) const {
     const IntOutcome r = operand.Eval(run);
     if (!r) return r;
-    const int32_t v = r.value;
+    return Apply(op, r.value, run);
+}
+
+IntOutcome UnaryOperator::Apply(int32_t op, int32_t v, ScriptRun& run) {
     // Tests rather than a jump table (see BinaryOperator::Eval).
     if (op == Neg) return WrappingNeg(v);
     if (op == Abs) return v < 0 ? WrappingNeg(v) : v;
@@ -100,18 +103,22 @@ IntOutcome BinaryOperator::Eval(ScriptRun& run) const {
     if (!a) return a;
     const IntOutcome b = right.Eval(run);
     if (!b) return b;
+    return Apply(op, a.value, b.value, run);
+}
+
+IntOutcome BinaryOperator::Apply(int32_t op, int32_t a, int32_t b, ScriptRun& run) {
     // Tests rather than a jump table: a tree mixes its operators, and plain branches are the
     // ones a processor learns best.
-    if (op == Add) return WrappingAdd(a.value, b.value);
-    if (op == Sub) return WrappingSub(a.value, b.value);
-    if (op == Mul) return WrappingMul(a.value, b.value);
+    if (op == Add) return WrappingAdd(a, b);
+    if (op == Sub) return WrappingSub(a, b);
+    if (op == Mul) return WrappingMul(a, b);
     if (op == Div) {
-        if (b.value == 0) return run.Fail("Division by zero");
-        return WrappingDiv(a.value, b.value);
+        if (b == 0) return run.Fail("Division by zero");
+        return WrappingDiv(a, b);
     }
     if (op == Mod) {
-        if (b.value == 0) return run.Fail("Modulo zero");
-        return WrappingMod(a.value, b.value);
+        if (b == 0) return run.Fail("Modulo zero");
+        return WrappingMod(a, b);
     }
-    return a.value;
+    return a;
 }

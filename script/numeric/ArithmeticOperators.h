@@ -31,6 +31,8 @@ class UnaryOperator final : public ScriptKind<UnaryOperator, Value> {
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Eval(ScriptRun& run) const override;
+    // What operator `op` gives of a value (Rnd draws the next random number).
+    static IntOutcome Apply(int32_t op, int32_t v, ScriptRun& run);
 };
 
 // Kind 5. Record "BiOp": operator, left, right.
@@ -56,6 +58,8 @@ class BinaryOperator final : public ScriptKind<BinaryOperator, Value> {
     ScriptResult Parse(std::string_view text, ScriptKindFlags flags) override;
     std::string ToText() const override;
     IntOutcome Eval(ScriptRun& run) const override;
+    // What operator `op` gives of two values.
+    static IntOutcome Apply(int32_t op, int32_t a, int32_t b, ScriptRun& run);
 };
 
 // 32-bit arithmetic that wraps instead of overflowing (INT_MIN / -1 is INT_MIN, remainder 0).

@@ -1,0 +1,40 @@
+#pragma once
+
+// Lines of a script kept in a compact form instead of as a tree of nodes: the instructions
+// laid out in one block of words, with their literals in place and their operands as offsets,
+// evaluated from there. A script hands its lines to CompileLines after a parse or a load; the
+// lines taken keep only their type codes in the script (Command.h: a code without an
+// instruction), so the interpreter still sees every line's type. A line is given back as the
+// very instruction it was made from (Restore) whenever the tree is asked for: its text, its
+// record and what it does are those of the tree, byte for byte.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "script/core/Command.h"
+#include "script/core/ScriptRun.h"
+
+class CompiledLines {
+  public:
+    virtual ~CompiledLines() = default;
+
+    // True when line `index` (from 0) is kept here.
+    bool Holds(size_t index) const { return index < starts_.size() && starts_[index] >= 0; }
+    // The type code of a line kept here.
+    virtual int32_t Code(size_t index) const = 0;
+    // Runs a line kept here, as its instruction's Exec would.
+    virtual IntOutcome Exec(size_t index, ScriptRun& run) const = 0;
+    // The instruction of a line kept here, made again into `line` (which keeps its code).
+    virtual void Restore(size_t index, Command& line) const = 0;
+    virtual std::unique_ptr<CompiledLines> Clone() const = 0;
+
+  protected:
+    // Where each line's words begin; -1 for a line that keeps its tree.
+    std::vector<int32_t> starts_;
+};
+
+// Takes over the lines that have a compact form and leaves each its type code; nullptr (and
+// every line as it was) when none has. Made with the instruction kinds (levelscript/compiled).
+std::unique_ptr<CompiledLines> CompileLines(std::vector<Command>& lines);

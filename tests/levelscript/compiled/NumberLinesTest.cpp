@@ -1,0 +1,221 @@
+// Number assignments kept in compact form: a script runs them as its tree would, fails with the
+// same messages at the same lines, and gives back the same text and record.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/Random.h"
+#include "levelscript/instructions/VariableAssignment.h"
+#include "levelscript/readings/VariableReadings.h"
+#include "script/core/Script.h"
+#include "script/numeric/ArithmeticOperators.h"
+#include "support/Bytes.h"
+#include "support/CaseName.h"
+#include "support/ScriptWorldFixture.h"
+#include "world/Adventure.h"
+#include "world/LiveMonsters.h"
+#include "world/LiveObjects.h"
+
+using testing_support::LoadFromBytes;
+using testing_support::SaveToBytes;
+
+namespace {
+
+constexpr ScriptKindFlags kOwnFlags = ObjectScriptFlag | MonsterScriptFlag;
+
+// Everything a number assignment can change: the variables of the level, of every live object
+// and monster, and where the random sequence stands.
+struct Variables {
+    std::array<int32_t, kNumberVariables> globals{};
+    std::vector<std::array<int32_t, 8>> objects;
+    std::vector<std::array<int32_t, 8>> monsters;
+    uint32_t random = 0;
+
+    static Variables Now() {
+        Variables v;
+        v.globals = ScriptNumberVariables;
+        for (const Object& o : LiveObjects) v.objects.push_back(o.numberVariables);
+        for (const Monster& m : LiveMonsters) v.monsters.push_back(m.numberVariables);
+        v.random = RandomState();
+        return v;
+    }
+    void Restore() const {
+        ScriptNumberVariables = globals;
+        for (size_t i = 0; i < objects.size(); ++i) LiveObjects[i].numberVariables = objects[i];
+        for (size_t i = 0; i < monsters.size(); ++i) LiveMonsters[i].numberVariables = monsters[i];
+        SeedRandom(random);
+    }
+    bool operator==(const Variables&) const = default;
+};
+
+// The script of `text` twice: as parsed (its number assignments compact) and made a tree again.
+struct BothForms {
+    Script compact;
+    Script tree;
+
+    explicit BothForms(const std::string& text) {
+        EXPECT_EQ(compact.ParseText(text, kOwnFlags).status, 0) << text;
+        EXPECT_EQ(tree.ParseText(text, kOwnFlags).status, 0) << text;
+        tree.Lines();  // asking for the lines makes them trees
+    }
+};
+
+class CompactNumberLines : public ScriptWorldTest {
+  protected:
+    void SetUp() override {
+        ScriptWorldTest::SetUp();
+        SeedRandom(12345);
+        for (size_t i = 0; i < LiveObjects.size(); ++i)
+            LiveObjects[i].numberVariables = {int32_t(i), 2, 3, 4, 5, 6, 7, -8};
+        for (size_t i = 0; i < LiveMonsters.size(); ++i)
+            LiveMonsters[i].numberVariables = {10, int32_t(i), 30, 40, 50, 60, 70, 80};
+        for (size_t i = 0; i < ScriptNumberVariables.size(); ++i)
+            ScriptNumberVariables[i] = int32_t(i * 7 - 100);
+    }
+
+    // Runs both forms from the same variables for `context`; they must end alike.
+    void ExpectSameRun(const std::string& text, const ScriptContext& context) {
+        BothForms both(text);
+        const Script copy(both.compact);  // a copy runs as its original
+        const Variables before = Variables::Now();
+        const ScriptResult fromCompact = copy.Run(context);
+        const Variables afterCompact = Variables::Now();
+        before.Restore();
+        const ScriptResult fromTree = both.tree.Run(context);
+        EXPECT_EQ(fromCompact.status, fromTree.status) << text;
+        EXPECT_EQ(fromCompact.message, fromTree.message) << text;
+        EXPECT_TRUE(afterCompact == Variables::Now()) << text;
+    }
+
+    // Each script is run by the crate C2_1, by the monster M1 and by no owner.
+    std::array<ScriptContext, 3> Runners() const {
+        std::array<ScriptContext, 3> runners{};
+        runners[0].objectIndex = ObjectNamed("C2_1");
+        runners[1].monsterIndex = MonsterNamed("M1");
+        return runners;
+    }
+};
+
+// Lines of every element the form has and of the kinds it keeps whole, with the failures of
+// each piece: the owner, the variable number (assigned and read), the operators, Rnd. A piece
+// that fails ends the line before the next is evaluated: Rnd, which moves the random sequence,
+// shows it.
+const char* const kScripts[] = {
+    "OV(1)=Add(Mul(OV(2),5),Sub(Div(5,7),Mod(Neg(OV(3)),5)))",
+    "GV(1)=Add(GV(1),1)\nGV(2)=Sub(GV(1),GV(200))\nGV(3)=Mul(65536,65536)",
+    "MV(1)=Add(MV(1),1)\nMV(2)=Sub(MonsterY,PlayerY)",
+    "OV(8)=Abs(Sgn(Neg(-2147483648)))\nOV(7)=Div(-2147483648,-1)\nOV(6)=Mod(-7,2)",
+    "GV(4)=Rnd(6)\nGV(5)=Add(Rnd(100),Rnd(100))",
+    "GV(6)=Add(PlayerX,Len(\"abc\"))\nGV(7)=OV(1,C2_1)",
+    "GV(0)=1",
+    "GV(300)=Div(1,0)",
+    "GV(300)=Rnd(5)",
+    "OV(1)=Rnd(5)\nMV(1)=Rnd(5)",
+    "GV(1)=Add(OV(0),Rnd(5))",
+    "GV(1)=Div(1,0)",
+    "GV(1)=Mod(7,Sub(2,2))",
+    "GV(1)=Rnd(0)",
+    "GV(1)=1\nOV(9)=1",
+    "OV(1)=OV(0)",
+    "GV(1)=GV(201)",
+    "MV(1)=MV(9)",
+    "GV(1)=Add(OV(1),MV(1))",
+    "OV(2)=5\nIf OV(2)>4\nOV(3)=Mul(OV(2),OV(2))\nElse\nOV(3)=0\nEnd If\nStop\nOV(4)=1",
+};
+
+TEST_F(CompactNumberLines, EveryScriptRunsAsItsTreeForEveryRunner) {
+    for (const char* text : kScripts) {
+        for (const ScriptContext& context : Runners()) ExpectSameRun(text, context);
+    }
+}
+
+TEST_F(CompactNumberLines, TextRecordAndCopyAreTheTrees) {
+    for (const char* text : kScripts) {
+        BothForms both(text);
+        EXPECT_GT(both.compact.CompactLineCount(), 0u) << text;
+        EXPECT_EQ(both.tree.CompactLineCount(), 0u) << text;
+        EXPECT_EQ(both.compact.ToText(), both.tree.ToText());
+        const std::string bytes = SaveToBytes(both.tree);
+        EXPECT_EQ(SaveToBytes(both.compact), bytes) << text;
+        const Script copy(both.compact);
+        EXPECT_EQ(copy.CompactLineCount(), both.compact.CompactLineCount());
+        EXPECT_EQ(copy.HasCode(), both.tree.HasCode());
+        EXPECT_EQ(SaveToBytes(copy), bytes) << text;
+        for (size_t i = 0; i < copy.Lines().size(); ++i)
+            EXPECT_EQ(copy.Lines()[i].TypeCode(), both.tree.Lines()[i].TypeCode()) << text;
+        Script loaded;
+        ASSERT_TRUE(LoadFromBytes(loaded, bytes));
+        EXPECT_EQ(loaded.CompactLineCount(), both.compact.CompactLineCount());
+        EXPECT_EQ(SaveToBytes(loaded), bytes);
+    }
+}
+
+// Every number expression of the corpus, assigned to a variable of each kind.
+TEST_F(CompactNumberLines, CorpusExpressionsAssignedRunAsTheirTrees) {
+    std::ifstream file(std::string(KORVASTE_TEST_SOURCE_DIR) + "/tests/script/corpus/numeric.txt");
+    ASSERT_TRUE(file.good());
+    int checked = 0;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#' || line[0] == '@') continue;
+        const std::string expression = line.substr(line.find('\t') + 1);
+        const std::string text = "GV(1)=" + expression + "\nOV(1)=" + expression +
+                                 "\nMV(1)=" + expression + "\nGV(2)=Add(" + expression + ",OV(3))";
+        for (const ScriptContext& context : Runners()) ExpectSameRun(text, context);
+        BothForms both(text);
+        EXPECT_EQ(SaveToBytes(both.compact), SaveToBytes(both.tree)) << text;
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
+}
+
+// A loaded line may hold what no parse gives: an owner beside the bare form's flag. Such a line
+// keeps its tree, so its record stays as it was.
+TEST_F(CompactNumberLines, LinesNoParseGivesKeepTheirTrees) {
+    Script script;
+    ASSERT_EQ(script.ParseText("OV(1,This)=OV(2,This)", kOwnFlags).status, 0);
+    auto* assignment = dynamic_cast<SetObjectVariable*>(script.Lines()[0].GetNode());
+    ASSERT_NE(assignment, nullptr);
+    auto* reading = dynamic_cast<ObjectVariable*>(assignment->value.GetNode());
+    ASSERT_NE(reading, nullptr);
+    reading->own = 1;  // the reading still names This
+    const std::string readingBytes = SaveToBytes(script);
+    assignment->implicitTarget = 1;  // and so does the assignment
+    const std::string bothBytes = SaveToBytes(script);
+
+    Script loaded;
+    ASSERT_TRUE(LoadFromBytes(loaded, readingBytes));
+    EXPECT_EQ(loaded.CompactLineCount(), 0u);
+    EXPECT_EQ(SaveToBytes(loaded), readingBytes);
+    ASSERT_TRUE(LoadFromBytes(loaded, bothBytes));
+    EXPECT_EQ(loaded.CompactLineCount(), 0u);
+    EXPECT_EQ(SaveToBytes(loaded), bothBytes);
+}
+
+// The reading whose owner a loaded record names beside the bare flag, inside a compact line,
+// is kept whole in it and still saved as it was.
+TEST_F(CompactNumberLines, AnOddReadingInsideACompactLineIsKeptWhole) {
+    Script script;
+    ASSERT_EQ(script.ParseText("GV(1)=Add(OV(2,This),1)", kOwnFlags).status, 0);
+    auto* assignment = dynamic_cast<SetGlobalVariable*>(script.Lines()[0].GetNode());
+    ASSERT_NE(assignment, nullptr);
+    auto* sum = dynamic_cast<BinaryOperator*>(assignment->value.GetNode());
+    ASSERT_NE(sum, nullptr);
+    dynamic_cast<ObjectVariable&>(*sum->left.GetNode()).own = 1;
+    const std::string bytes = SaveToBytes(script);
+
+    Script loaded;
+    ASSERT_TRUE(LoadFromBytes(loaded, bytes));
+    EXPECT_EQ(loaded.CompactLineCount(), 1u);
+    EXPECT_EQ(SaveToBytes(loaded), bytes);
+    ScriptContext context;
+    context.objectIndex = ObjectNamed("C2_1");
+    ASSERT_EQ(loaded.Run(context).status, 0);
+    EXPECT_EQ(ScriptNumberVariables[0],
+              LiveObjects[size_t(context.objectIndex)].numberVariables[1] + 1);
+}
+
+}  // namespace
