@@ -4,6 +4,7 @@
 
 #include <set>
 #include <sstream>
+#include <type_traits>
 
 #include "fuzz/FuzzTargets.h"
 #include "fuzz/FuzzTargetsTable.h"
@@ -23,6 +24,19 @@ constexpr int64_t kStepBudget = 20000;
 constexpr uint32_t kRunFlags = 0x191u;
 constexpr uint32_t kOtherFlags = 0x28u;
 
+std::string Saved(const Script& script) {
+    std::ostringstream out(std::ios::binary);
+    (void)script.Save(out);
+    return out.str();
+}
+
+// The lines a script keeps compact give back the record and text of their trees.
+void CheckCompactLines(const Script& script) {
+    Script trees(script);
+    trees.Lines();  // asking for the lines makes them trees again
+    if (Saved(script) != Saved(trees) || script.ToText() != trees.ToText()) std::abort();
+}
+
 template <class T>
 void LoadAndResave(const std::string& bytes) {
     std::istringstream in(bytes, std::ios::binary);
@@ -32,6 +46,7 @@ void LoadAndResave(const std::string& bytes) {
     (void)element.Save(out);
     T copy = element;  // deep copies must be safe too
     (void)copy.ToText();
+    if constexpr (std::is_same_v<T, Script>) CheckCompactLines(element);
 }
 
 template <class T>
@@ -58,7 +73,7 @@ void RunElements(const std::string& input) {
             return LoadAndResave<BoolFunction>(rest);
         case 4: {
             Script script;
-            if (!script.ParseText(rest, flags).Failed()) (void)script.ToText();
+            if (!script.ParseText(rest, flags).Failed()) CheckCompactLines(script);
             return;
         }
         case 5:
