@@ -164,7 +164,7 @@ class WholeScript {
     explicit WholeScript(const Texts& texts) : lua_(texts.lua) {
         ok_ = lua_.Ok() && script_.ParseText(texts.script, 0).status == 0;
         if (ok_) script_.Prepare();
-        lines_ = int(script_.Lines().size());
+        lines_ = int(script_.LineCount());
     }
     static Texts Write(const Family& family, int times) {
         Texts texts;

@@ -545,7 +545,7 @@ class LevelTextReader {
         if (!error_.empty()) return;
         Script* script = owner_(slot->slot);
         if (script == nullptr) return Fail(at, "the script's owner is gone");
-        if (!script->Lines().empty()) return Fail(at, "this script was already written");
+        if (script->LineCount() != 0) return Fail(at, "this script was already written");
         ParseScript(at, lines, FlagsForScript(slot->slot), *script);
     }
 

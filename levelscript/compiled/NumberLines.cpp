@@ -1,6 +1,5 @@
 #include "levelscript/compiled/NumberLines.h"
 
-#include <type_traits>
 #include <utility>
 
 #include "levelscript/instructions/VariableAssignment.h"
@@ -13,9 +12,17 @@ namespace {
 enum Reading : int32_t { OwnObjectNumber, OwnMonsterNumber, GlobalNumber };
 enum Assignment : int32_t { ToOwnObject, ToOwnMonster, ToGlobal };
 
+// The code of the integer literal (levelscript/catalog/FunctionKinds.cpp): the literals that an
+// element carries are of this kind; any other literal is a Constant of its own kind.
+constexpr int32_t kLiteralKind = 1;
+
 // Kind codes fit the high half of a word.
 bool FitsWord(int32_t kind) {
     return kind > 0 && kind <= 0xFFFF;
+}
+
+bool IsLiteral(const Function& holder) {
+    return holder.ValueAlone() && holder.Kind() == kLiteralKind;
 }
 
 template <class Kind>
@@ -36,6 +43,29 @@ bool WritesOwnOrLevel(const Kind& k) {
     return true;
 }
 
+template <class Kind>
+IntOutcome SubjectOf(ScriptRun& run) {
+    if constexpr (kOwned<Kind>) return Kind::OwnSubject(run);
+    return -1;
+}
+
+template <class Kind>
+Function ReadingOf(int32_t kind, Function index) {
+    auto node = std::make_unique<Kind>();
+    node->index = std::move(index);
+    Function holder;
+    holder.Set(kind, std::move(node));
+    return holder;
+}
+
+template <class Kind>
+std::unique_ptr<ScriptInstruction> AssignmentOf(Function number, Function value) {
+    auto node = std::make_unique<Kind>();
+    node->number = std::move(number);
+    node->value = std::move(value);
+    return node;
+}
+
 }  // namespace
 
 std::unique_ptr<CompiledLines> CompileLines(std::vector<Command>& lines) {
@@ -48,13 +78,23 @@ bool NumberLines::Take(std::vector<Command>& lines) {
     starts_.assign(lines.size(), -1);
     bool taken = false;
     for (size_t i = 0; i < lines.size(); ++i) {
-        const int32_t start = int32_t(words_.size());
-        if (TakeAssignment<SetObjectVariable>(lines[i], ToOwnObject) ||
-            TakeAssignment<SetMonsterVariable>(lines[i], ToOwnMonster) ||
-            TakeAssignment<SetGlobalVariable>(lines[i], ToGlobal)) {
-            starts_[i] = start;
+        const size_t start = words_.size();
+        const size_t sides = sides_.size();
+        depth_ = deepest_ = 0;
+        if (!TakeAssignment<SetObjectVariable>(lines[i], ToOwnObject) &&
+            !TakeAssignment<SetMonsterVariable>(lines[i], ToOwnMonster) &&
+            !TakeAssignment<SetGlobalVariable>(lines[i], ToGlobal))
+            continue;
+        starts_[i] = int32_t(start);
+        if (deepest_ <= kStackSize) {
             taken = true;
+            continue;
         }
+        // Deeper than the stack: the line is given its tree back.
+        Restore(i, lines[i]);
+        words_.resize(start);
+        sides_.resize(sides);
+        starts_[i] = -1;
     }
     words_.shrink_to_fit();
     sides_.shrink_to_fit();
@@ -70,196 +110,291 @@ bool NumberLines::TakeAssignment(Command& line, int32_t variant) {
     if (!FitsWord(code)) return false;
     std::unique_ptr<ScriptInstruction> taken = line.TakeNode();
     auto& assignment = static_cast<Kind&>(*taken);
-    words_.push_back(Word(Op::Assign, variant, code));
-    Put(assignment.number);
+    Emit(Op::Owner, variant, code, 0);
+    if (IsLiteral(assignment.number)) {
+        Emit(Op::NumberK, variant, 0, 1, *assignment.number.FixedInt());
+    } else {
+        Put(assignment.number);
+        Emit(Op::Number, variant, 0, 0);
+    }
     Put(assignment.value);
+    Emit(Op::Store, variant, 0, -2);
     return true;
 }
 
 void NumberLines::Put(Function& holder) {
     const int32_t kind = holder.Kind();
-    if (!FitsWord(kind)) return PutSide(holder);
-    if (holder.ValueAlone()) {
-        words_.push_back(Word(Op::Literal, 0, kind));
-        words_.push_back(uint32_t(*holder.FixedInt()));
-        return;
-    }
-    Value* node = holder.GetNode();
+    if (FitsWord(kind) && holder.ValueAlone())
+        return Emit(Op::Constant, 0, kind, 1, *holder.FixedInt());
+    Value* node = FitsWord(kind) ? holder.GetNode() : nullptr;
     if (auto* n = dynamic_cast<BinaryOperator*>(node); n && n->Valid()) {
-        words_.push_back(Word(Op::Binary, n->op, kind));
+        if (IsLiteral(n->left) && IsLiteral(n->right))
+            return Emit(Op::BinaryKK, n->op, kind, 1, *n->left.FixedInt(), *n->right.FixedInt());
         Put(n->left);
+        if (IsLiteral(n->right)) return Emit(Op::BinaryK, n->op, kind, 0, *n->right.FixedInt());
         Put(n->right);
-        return;
+        return Emit(Op::Binary, n->op, kind, -1);
     }
     if (auto* n = dynamic_cast<UnaryOperator*>(node); n && n->Valid()) {
-        words_.push_back(Word(Op::Unary, n->op, kind));
         Put(n->operand);
-        return;
+        return Emit(Op::Unary, n->op, kind, 0);
     }
     if (node && (PutReading<ObjectVariable>(*node, kind, OwnObjectNumber) ||
                  PutReading<MonsterVariable>(*node, kind, OwnMonsterNumber) ||
                  PutReading<GlobalVariable>(*node, kind, GlobalNumber)))
         return;
-    PutSide(holder);
+    Emit(Op::Side, 0, 0, 1, int32_t(sides_.size()));
+    sides_.push_back(std::move(holder));
 }
 
+// The owner is settled before the number is evaluated, as the reading's own Answer does.
 template <class Kind>
 bool NumberLines::PutReading(Value& node, int32_t kind, int32_t variant) {
     auto* reading = dynamic_cast<Kind*>(&node);
     if (!reading || !IsBare(*reading)) return false;
-    words_.push_back(Word(Op::Reading, variant, kind));
+    if (IsLiteral(reading->index)) {
+        Emit(Op::ReadK, variant, kind, 1, *reading->index.FixedInt());
+        return true;
+    }
+    Emit(Op::Subject, variant, 0, 1);
     Put(reading->index);
+    Emit(Op::Read, variant, kind, -1);
     return true;
 }
 
-void NumberLines::PutSide(Function& holder) {
-    words_.push_back(Word(Op::Side, 0, 0));
-    words_.push_back(uint32_t(sides_.size()));
-    sides_.push_back(std::move(holder));
+void NumberLines::Emit(Op op, int32_t variant, int32_t kind, int pushed) {
+    words_.push_back(Word(op, variant, kind));
+    depth_ += pushed;
+    if (depth_ > deepest_) deepest_ = depth_;
+}
+void NumberLines::Emit(Op op, int32_t variant, int32_t kind, int pushed, int32_t a) {
+    Emit(op, variant, kind, pushed);
+    words_.push_back(uint32_t(a));
+}
+void NumberLines::Emit(Op op, int32_t variant, int32_t kind, int pushed, int32_t a, int32_t b) {
+    Emit(op, variant, kind, pushed, a);
+    words_.push_back(uint32_t(b));
 }
 
 int32_t NumberLines::Code(size_t index) const {
     return KindOf(words_[size_t(starts_[index])]);
 }
 
+inline IntOutcome NumberLines::Subject(int32_t variant, ScriptRun& run) {
+    if (variant == OwnObjectNumber) return SubjectOf<ObjectVariable>(run);
+    if (variant == OwnMonsterNumber) return SubjectOf<MonsterVariable>(run);
+    return SubjectOf<GlobalVariable>(run);
+}
+
+inline IntOutcome NumberLines::ReadAt(int32_t variant, ScriptRun& run, int32_t who, int32_t n) {
+    if (variant == OwnObjectNumber) return ObjectVariable::ReadAt(run, who, n);
+    if (variant == OwnMonsterNumber) return MonsterVariable::ReadAt(run, who, n);
+    return GlobalVariable::ReadAt(run, who, n);
+}
+
+inline IntOutcome NumberLines::Owner(int32_t variant, ScriptRun& run) {
+    if (variant == ToOwnObject) return SetObjectVariable::ImplicitOwner(run);
+    if (variant == ToOwnMonster) return SetMonsterVariable::ImplicitOwner(run);
+    return SetGlobalVariable::ImplicitOwner(run);
+}
+
+inline IntOutcome NumberLines::CheckNumber(int32_t variant, ScriptRun& run, int32_t n) {
+    if (variant == ToOwnObject) return SetObjectVariable::CheckNumber(run, n);
+    if (variant == ToOwnMonster) return SetMonsterVariable::CheckNumber(run, n);
+    return SetGlobalVariable::CheckNumber(run, n);
+}
+
+inline void NumberLines::Store(int32_t variant, int32_t owner, int32_t n, int32_t v) {
+    if (variant == ToOwnObject) return SetObjectVariable::Store(owner, n, v);
+    if (variant == ToOwnMonster) return SetMonsterVariable::Store(owner, n, v);
+    return SetGlobalVariable::Store(owner, n, v);
+}
+
 IntOutcome NumberLines::Exec(size_t index, ScriptRun& run) const {
-    const uint32_t* at = &words_[size_t(starts_[index])];
-    const uint32_t word = *at++;
-    switch (VariantOf(word)) {
-        case ToOwnObject:
-            return Assign<SetObjectVariable>(at, run);
-        case ToOwnMonster:
-            return Assign<SetMonsterVariable>(at, run);
-        default:
-            return Assign<SetGlobalVariable>(at, run);
-    }
-}
-
-// In the order the assignment's own Exec takes them: the owner, the number, the value.
-template <class Kind>
-IntOutcome NumberLines::Assign(const uint32_t* at, ScriptRun& run) const {
-    const IntOutcome owner = Kind::ImplicitOwner(run);
-    if (!owner) return owner;
-    const IntOutcome n = Kind::CheckNumber(run, Number(at, run));
-    if (!n) return n;
-    const IntOutcome v = Number(at, run);
-    if (!v) return v;
-    Kind::Store(owner.value, n.value, v.value);
-    return 0;
-}
-
-IntOutcome NumberLines::Number(const uint32_t*& at, ScriptRun& run) const {
-    const uint32_t word = *at++;
-    switch (OpOf(word)) {
-        case Op::Literal:
-            return int32_t(*at++);
-        case Op::Binary: {
-            const IntOutcome a = Number(at, run);
-            if (!a) return a;
-            const IntOutcome b = Number(at, run);
-            if (!b) return b;
-            return BinaryOperator::Apply(VariantOf(word), a.value, b.value, run);
+    int32_t stack[kStackSize];
+    int32_t* top = stack;  // the first free place
+    int32_t owner = -1;
+    IntOutcome r;
+    for (const uint32_t* at = &words_[size_t(starts_[index])];;) {
+        const uint32_t word = *at;
+        const int32_t variant = VariantOf(word);
+        switch (OpOf(word)) {
+            case Op::Constant:
+                *top++ = int32_t(at[1]);
+                at += 2;
+                continue;
+            case Op::Binary:
+                r = BinaryOperator::Apply(variant, top[-2], top[-1], run);
+                --top;
+                at += 1;
+                break;
+            case Op::BinaryK:
+                r = BinaryOperator::Apply(variant, top[-1], int32_t(at[1]), run);
+                at += 2;
+                break;
+            case Op::BinaryKK:
+                r = BinaryOperator::Apply(variant, int32_t(at[1]), int32_t(at[2]), run);
+                ++top;
+                at += 3;
+                break;
+            case Op::Unary:
+                r = UnaryOperator::Apply(variant, top[-1], run);
+                at += 1;
+                break;
+            case Op::Subject:
+                r = Subject(variant, run);
+                ++top;
+                at += 1;
+                break;
+            case Op::Read:
+                r = ReadAt(variant, run, top[-2], top[-1]);
+                --top;
+                at += 1;
+                break;
+            case Op::ReadK:
+                r = Subject(variant, run);
+                if (r) r = ReadAt(variant, run, r.value, int32_t(at[1]));
+                ++top;
+                at += 2;
+                break;
+            case Op::Side:
+                r = sides_[at[1]].Eval(run);
+                ++top;
+                at += 2;
+                break;
+            case Op::Owner:
+                r = Owner(variant, run);
+                if (!r) return r;
+                owner = r.value;
+                at += 1;
+                continue;
+            case Op::Number:
+                r = CheckNumber(variant, run, top[-1]);
+                at += 1;
+                break;
+            case Op::NumberK:
+                r = CheckNumber(variant, run, int32_t(at[1]));
+                ++top;
+                at += 2;
+                break;
+            case Op::Store:
+                Store(variant, owner, top[-2], top[-1]);
+                return 0;
         }
-        case Op::Unary: {
-            const IntOutcome v = Number(at, run);
-            if (!v) return v;
-            return UnaryOperator::Apply(VariantOf(word), v.value, run);
-        }
-        case Op::Reading:
-            return Read(word, at, run);
-        default:
-            return sides_[*at++].Eval(run);
+        if (!r) return r;
+        top[-1] = r.value;
     }
 }
 
-IntOutcome NumberLines::Read(uint32_t word, const uint32_t*& at, ScriptRun& run) const {
-    switch (VariantOf(word)) {
-        case OwnObjectNumber:
-            return ReadAs<ObjectVariable>(at, run);
-        case OwnMonsterNumber:
-            return ReadAs<MonsterVariable>(at, run);
-        default:
-            return ReadAs<GlobalVariable>(at, run);
-    }
-}
-
-// As the reading's own Answer: the subject first, then the number.
-template <class Kind>
-IntOutcome NumberLines::ReadAs(const uint32_t*& at, ScriptRun& run) const {
-    IntOutcome who = -1;
-    if constexpr (kOwned<Kind>) {
-        who = Kind::OwnSubject(run);
-        if (!who) return who;
-    }
-    return Kind::ReadAt(run, who.value, Number(at, run));
-}
-
+// The words run again with the holders they stand for on the stack.
 void NumberLines::Restore(size_t index, Command& line) const {
-    const uint32_t* at = &words_[size_t(starts_[index])];
-    const uint32_t word = *at++;
-    const int32_t code = KindOf(word);
-    switch (VariantOf(word)) {
-        case ToOwnObject:
-            return RestoreAssignment<SetObjectVariable>(at, line, code);
-        case ToOwnMonster:
-            return RestoreAssignment<SetMonsterVariable>(at, line, code);
-        default:
-            return RestoreAssignment<SetGlobalVariable>(at, line, code);
-    }
-}
-
-template <class Kind>
-void NumberLines::RestoreAssignment(const uint32_t* at, Command& line, int32_t code) const {
-    auto node = std::make_unique<Kind>();
-    RestoreNumber(at, node->number);
-    RestoreNumber(at, node->value);
-    line.Set(code, std::move(node));
-}
-
-void NumberLines::RestoreNumber(const uint32_t*& at, Function& holder) const {
-    const uint32_t word = *at++;
-    const int32_t kind = KindOf(word);
-    switch (OpOf(word)) {
-        case Op::Literal: {
-            std::unique_ptr<Value> node = Function::Kinds().Make(kind);
-            node->SetFixedInt(int32_t(*at++));
-            holder.Set(kind, std::move(node));
-            return;
-        }
-        case Op::Binary: {
-            auto node = std::make_unique<BinaryOperator>();
-            node->op = VariantOf(word);
-            RestoreNumber(at, node->left);
-            RestoreNumber(at, node->right);
-            holder.Set(kind, std::move(node));
-            return;
-        }
-        case Op::Unary: {
-            auto node = std::make_unique<UnaryOperator>();
-            node->op = VariantOf(word);
-            RestoreNumber(at, node->operand);
-            holder.Set(kind, std::move(node));
-            return;
-        }
-        case Op::Reading:
-            switch (VariantOf(word)) {
-                case OwnObjectNumber:
-                    return RestoreReading<ObjectVariable>(at, holder, kind);
-                case OwnMonsterNumber:
-                    return RestoreReading<MonsterVariable>(at, holder, kind);
-                default:
-                    return RestoreReading<GlobalVariable>(at, holder, kind);
+    std::vector<Function> stack;
+    auto pop = [&stack] {
+        Function top = std::move(stack.back());
+        stack.pop_back();
+        return top;
+    };
+    int32_t code = 0;
+    for (const uint32_t* at = &words_[size_t(starts_[index])];;) {
+        const uint32_t word = *at;
+        const int32_t variant = VariantOf(word), kind = KindOf(word);
+        switch (OpOf(word)) {
+            case Op::Constant:
+                stack.push_back(Literal(kind, int32_t(at[1])));
+                at += 2;
+                break;
+            case Op::Binary: {
+                Function b = pop();
+                Function a = pop();
+                stack.push_back(Binary(kind, variant, std::move(a), std::move(b)));
+                at += 1;
+                break;
             }
-        default:
-            holder = sides_[*at++];
+            case Op::BinaryK: {
+                Function a = pop();
+                stack.push_back(
+                    Binary(kind, variant, std::move(a), Literal(kLiteralKind, int32_t(at[1]))));
+                at += 2;
+                break;
+            }
+            case Op::BinaryKK:
+                stack.push_back(Binary(kind, variant, Literal(kLiteralKind, int32_t(at[1])),
+                                       Literal(kLiteralKind, int32_t(at[2]))));
+                at += 3;
+                break;
+            case Op::Unary: {
+                auto node = std::make_unique<UnaryOperator>();
+                node->op = variant;
+                node->operand = pop();
+                stack.emplace_back().Set(kind, std::move(node));
+                at += 1;
+                break;
+            }
+            case Op::Subject:
+            case Op::Number:
+                at += 1;
+                break;
+            case Op::Read:
+                stack.push_back(Reading(variant, kind, pop()));
+                at += 1;
+                break;
+            case Op::ReadK:
+                stack.push_back(Reading(variant, kind, Literal(kLiteralKind, int32_t(at[1]))));
+                at += 2;
+                break;
+            case Op::Side:
+                stack.push_back(sides_[at[1]]);
+                at += 2;
+                break;
+            case Op::Owner:
+                code = kind;
+                at += 1;
+                break;
+            case Op::NumberK:
+                stack.push_back(Literal(kLiteralKind, int32_t(at[1])));
+                at += 2;
+                break;
+            case Op::Store: {
+                Function value = pop();
+                Function number = pop();
+                line.Set(code, Assignment(variant, std::move(number), std::move(value)));
+                return;
+            }
+        }
     }
 }
 
-template <class Kind>
-void NumberLines::RestoreReading(const uint32_t*& at, Function& holder, int32_t kind) const {
-    auto node = std::make_unique<Kind>();
-    RestoreNumber(at, node->index);
+Function NumberLines::Literal(int32_t kind, int32_t value) {
+    std::unique_ptr<Value> node = Function::Kinds().Make(kind);
+    node->SetFixedInt(value);
+    Function holder;
     holder.Set(kind, std::move(node));
+    return holder;
+}
+
+Function NumberLines::Binary(int32_t kind, int32_t op, Function a, Function b) {
+    auto node = std::make_unique<BinaryOperator>();
+    node->op = op;
+    node->left = std::move(a);
+    node->right = std::move(b);
+    Function holder;
+    holder.Set(kind, std::move(node));
+    return holder;
+}
+
+Function NumberLines::Reading(int32_t variant, int32_t kind, Function index) {
+    if (variant == OwnObjectNumber) return ReadingOf<ObjectVariable>(kind, std::move(index));
+    if (variant == OwnMonsterNumber) return ReadingOf<MonsterVariable>(kind, std::move(index));
+    return ReadingOf<GlobalVariable>(kind, std::move(index));
+}
+
+std::unique_ptr<ScriptInstruction> NumberLines::Assignment(int32_t variant, Function number,
+                                                           Function value) {
+    if (variant == ToOwnObject)
+        return AssignmentOf<SetObjectVariable>(std::move(number), std::move(value));
+    if (variant == ToOwnMonster)
+        return AssignmentOf<SetMonsterVariable>(std::move(number), std::move(value));
+    return AssignmentOf<SetGlobalVariable>(std::move(number), std::move(value));
 }
 
 std::unique_ptr<CompiledLines> NumberLines::Clone() const {

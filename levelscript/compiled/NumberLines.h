@@ -2,18 +2,18 @@
 
 // The compact form of the lines that store a number in a script variable: GV(n)=value, and
 // OV(n)=value and MV(n)=value of the script's own object or monster. A line is a run of
-// 32-bit words, its number expressions in prefix order:
-//   word         the element (low byte), its variant (next byte: the operator, or which
-//                reading or assignment), its holder's kind code (high half)
-//   literal      the word, then the value
-//   operator     the word, then its operands
-//   reading      the word, then the variable number
-//   assignment   the word, then the variable number, then the value
-//   side         the word, then an index into the holders kept whole (an expression of any
-//                other kind, which runs as its tree)
+// 32-bit words for a small stack machine: its elements in the order the tree evaluates them
+// (operands before their operator), each a word (the element in the low byte, its variant in
+// the next: the operator, or which reading or assignment; the holder's kind code in the high
+// half) and the literals it carries. An operator whose operands are literals carries them
+// itself, and so does a reading or an assignment whose variable number is one, so the usual
+// line runs in a few steps. An expression of any other kind is kept whole beside the words and
+// runs as its tree.
+//
 // Each element runs through the pieces that its kind runs with (BinaryOperator::Apply, the
-// reading's ReadAt, the assignment's CheckNumber and Store), so the kinds still say what a
-// line does and what its failures say.
+// reading's OwnSubject and ReadAt, the assignment's ImplicitOwner, CheckNumber and Store), in
+// the order of the kind's own Eval, so the kinds still say what a line does and what its
+// failures say. The words give the tree back exactly (Restore).
 
 #include <cstddef>
 #include <cstdint>
@@ -34,7 +34,24 @@ class NumberLines final : public CompiledLines {
     std::unique_ptr<CompiledLines> Clone() const override;
 
   private:
-    enum class Op : uint8_t { Literal, Binary, Unary, Reading, Side, Assign };
+    // The elements; what each takes from the stack and leaves on it.
+    enum class Op : uint8_t {
+        Constant,  // [k]: pushes k
+        Binary,    // pops b, a; pushes a op b
+        BinaryK,   // [k]: pops a; pushes a op k
+        BinaryKK,  // [a][b]: pushes a op b
+        Unary,     // pops v; pushes op v
+        Subject,   // pushes the reading's owner: the one whose script runs
+        Read,      // pops the number and the owner; pushes the variable
+        ReadK,     // [n]: pushes variable n of the owner
+        Side,      // [i]: pushes the value of the expression kept whole as i
+        Owner,     // the line's first word (its kind: the line's code): the owner it writes to
+        Number,    // checks the variable number on top
+        NumberK,   // [n]: checks n and pushes it
+        Store,     // pops the value and the number, stores: the line ends
+    };
+    // Values on the stack at most: the deepest tree a parse or a load gives needs fewer.
+    static constexpr int kStackSize = 160;
 
     static uint32_t Word(Op op, int32_t variant, int32_t kind) {
         return uint32_t(op) | uint32_t(variant) << 8 | uint32_t(kind) << 16;
@@ -43,29 +60,34 @@ class NumberLines final : public CompiledLines {
     static int32_t VariantOf(uint32_t word) { return int32_t(word >> 8 & 0xFF); }
     static int32_t KindOf(uint32_t word) { return int32_t(word >> 16); }
 
-    // Writing: a line that has the form, and a number holder (kept whole when it has none).
+    // Writing: a line of an assignment kind, a number holder (kept whole when it has no
+    // form), a reading; Emit counts the stack's depth.
     template <class Kind>
     bool TakeAssignment(Command& line, int32_t variant);
     void Put(Function& holder);
     template <class Kind>
     bool PutReading(Value& node, int32_t kind, int32_t variant);
-    void PutSide(Function& holder);
+    void Emit(Op op, int32_t variant, int32_t kind, int pushed);
+    void Emit(Op op, int32_t variant, int32_t kind, int pushed, int32_t a);
+    void Emit(Op op, int32_t variant, int32_t kind, int pushed, int32_t a, int32_t b);
 
-    // Running.
-    IntOutcome Number(const uint32_t*& at, ScriptRun& run) const;
-    IntOutcome Read(uint32_t word, const uint32_t*& at, ScriptRun& run) const;
-    template <class Kind>
-    IntOutcome ReadAs(const uint32_t*& at, ScriptRun& run) const;
-    template <class Kind>
-    IntOutcome Assign(const uint32_t* at, ScriptRun& run) const;
+    // Running: the pieces of the kinds by variant.
+    static IntOutcome Subject(int32_t variant, ScriptRun& run);
+    static IntOutcome ReadAt(int32_t variant, ScriptRun& run, int32_t who, int32_t n);
+    static IntOutcome Owner(int32_t variant, ScriptRun& run);
+    static IntOutcome CheckNumber(int32_t variant, ScriptRun& run, int32_t n);
+    static void Store(int32_t variant, int32_t owner, int32_t n, int32_t v);
 
     // Making the tree again.
-    void RestoreNumber(const uint32_t*& at, Function& holder) const;
-    template <class Kind>
-    void RestoreReading(const uint32_t*& at, Function& holder, int32_t kind) const;
-    template <class Kind>
-    void RestoreAssignment(const uint32_t* at, Command& line, int32_t code) const;
+    static Function Literal(int32_t kind, int32_t value);
+    static Function Binary(int32_t kind, int32_t op, Function a, Function b);
+    static Function Reading(int32_t variant, int32_t kind, Function index);
+    static std::unique_ptr<ScriptInstruction> Assignment(int32_t variant, Function number,
+                                                         Function value);
 
     std::vector<uint32_t> words_;
     std::vector<Function> sides_;
+    // While writing: the stack's depth and the most it reached in the line.
+    int depth_ = 0;
+    int deepest_ = 0;
 };

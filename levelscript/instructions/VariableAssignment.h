@@ -150,13 +150,17 @@ class VariableAssignment final
     }
     static IntOutcome CheckNumber(ScriptRun& run, IntOutcome n) {
         if (!n) return n;
-        if (n.value < 1 || n.value > W.last)
-            return run.Fail(W.word, ": Variable number out of range 1-", W.last, " (was ", n.value,
-                            ")");
+        if (n.value < 1 || n.value > W.last) [[unlikely]]
+            return OutOfRange(run, n.value);
         return n;
     }
     static void Store(int32_t owner, int32_t n, int32_t v) requires kNumeric {
         Owner::Numbers(owner)[size_t(n - 1)] = v;
+    }
+
+  private:
+    [[gnu::noinline]] static ScriptFailure OutOfRange(ScriptRun& run, int32_t n) {
+        return run.Fail(W.word, ": Variable number out of range 1-", W.last, " (was ", n, ")");
     }
 };
 

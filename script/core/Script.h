@@ -43,6 +43,7 @@ class Script final : public Storable, public ScriptExecutable {
     Script& operator=(Script&&) noexcept = default;
     ~Script() = default;
 
+    size_t LineCount() const { return lines_.size(); }
     // Line n of the script is element n - 1. (The lines kept compact are made again as trees,
     // and the script keeps them so.)
     const std::vector<Command>& Lines() const {

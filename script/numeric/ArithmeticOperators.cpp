@@ -5,25 +5,6 @@
 
 #include "base/Random.h"
 
-int32_t WrappingNeg(int32_t v) {
-    return int32_t(0u - uint32_t(v));
-}
-int32_t WrappingAdd(int32_t a, int32_t b) {
-    return int32_t(uint32_t(a) + uint32_t(b));
-}
-int32_t WrappingSub(int32_t a, int32_t b) {
-    return int32_t(uint32_t(a) - uint32_t(b));
-}
-int32_t WrappingMul(int32_t a, int32_t b) {
-    return int32_t(uint32_t(a) * uint32_t(b));
-}
-int32_t WrappingDiv(int32_t a, int32_t b) {
-    return b == -1 ? WrappingNeg(a) : a / b;
-}
-int32_t WrappingMod(int32_t a, int32_t b) {
-    return b == -1 ? 0 : a % b;
-}
-
 namespace {
 
 // The keyword of each operator, in operator order; the canonical name is the keyword with a
@@ -71,18 +52,6 @@ IntOutcome UnaryOperator::Eval(ScriptRun& run) const {
     return Apply(op, r.value, run);
 }
 
-IntOutcome UnaryOperator::Apply(int32_t op, int32_t v, ScriptRun& run) {
-    // Tests rather than a jump table (see BinaryOperator::Eval).
-    if (op == Neg) return WrappingNeg(v);
-    if (op == Abs) return v < 0 ? WrappingNeg(v) : v;
-    if (op == Sgn) return (v > 0) - (v < 0);
-    if (op == Rnd) {
-        if (v <= 0) return run.Fail("Rnd: argument must be greater than zero (was ", v, ")");
-        return int32_t(NextRandom() % v + 1);
-    }
-    return v;
-}
-
 LeadBytes BinaryOperator::Leads() {
     return LeadBytes::Words(kBinaryWords);
 }
@@ -106,12 +75,7 @@ IntOutcome BinaryOperator::Eval(ScriptRun& run) const {
     return Apply(op, a.value, b.value, run);
 }
 
-IntOutcome BinaryOperator::Apply(int32_t op, int32_t a, int32_t b, ScriptRun& run) {
-    // Tests rather than a jump table: a tree mixes its operators, and plain branches are the
-    // ones a processor learns best.
-    if (op == Add) return WrappingAdd(a, b);
-    if (op == Sub) return WrappingSub(a, b);
-    if (op == Mul) return WrappingMul(a, b);
+IntOutcome BinaryOperator::Divide(int32_t op, int32_t a, int32_t b, ScriptRun& run) {
     if (op == Div) {
         if (b == 0) return run.Fail("Division by zero");
         return WrappingDiv(a, b);

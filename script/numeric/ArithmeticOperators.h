@@ -5,6 +5,8 @@
 
 #include <span>
 
+#include "base/Random.h"
+
 #include "script/core/ParseCursor.h"
 #include "script/core/ScriptKind.h"
 #include "script/numeric/Function.h"
@@ -60,12 +62,49 @@ class BinaryOperator final : public ScriptKind<BinaryOperator, Value> {
     IntOutcome Eval(ScriptRun& run) const override;
     // What operator `op` gives of two values.
     static IntOutcome Apply(int32_t op, int32_t a, int32_t b, ScriptRun& run);
+    // Div and Mod, which fail on a zero divisor.
+    static IntOutcome Divide(int32_t op, int32_t a, int32_t b, ScriptRun& run);
 };
 
 // 32-bit arithmetic that wraps instead of overflowing (INT_MIN / -1 is INT_MIN, remainder 0).
-int32_t WrappingNeg(int32_t v);
-int32_t WrappingAdd(int32_t a, int32_t b);
-int32_t WrappingSub(int32_t a, int32_t b);
-int32_t WrappingMul(int32_t a, int32_t b);
-int32_t WrappingDiv(int32_t a, int32_t b);  // b != 0; truncates toward zero
-int32_t WrappingMod(int32_t a, int32_t b);  // b != 0; the sign of a
+inline int32_t WrappingNeg(int32_t v) {
+    return int32_t(0u - uint32_t(v));
+}
+inline int32_t WrappingAdd(int32_t a, int32_t b) {
+    return int32_t(uint32_t(a) + uint32_t(b));
+}
+inline int32_t WrappingSub(int32_t a, int32_t b) {
+    return int32_t(uint32_t(a) - uint32_t(b));
+}
+inline int32_t WrappingMul(int32_t a, int32_t b) {
+    return int32_t(uint32_t(a) * uint32_t(b));
+}
+// b != 0; truncates toward zero
+inline int32_t WrappingDiv(int32_t a, int32_t b) {
+    return b == -1 ? WrappingNeg(a) : a / b;
+}
+// b != 0; the sign of a
+inline int32_t WrappingMod(int32_t a, int32_t b) {
+    return b == -1 ? 0 : a % b;
+}
+
+inline IntOutcome UnaryOperator::Apply(int32_t op, int32_t v, ScriptRun& run) {
+    // Tests rather than a jump table (see BinaryOperator::Apply).
+    if (op == Neg) return WrappingNeg(v);
+    if (op == Abs) return v < 0 ? WrappingNeg(v) : v;
+    if (op == Sgn) return (v > 0) - (v < 0);
+    if (op == Rnd) {
+        if (v <= 0) return run.Fail("Rnd: argument must be greater than zero (was ", v, ")");
+        return int32_t(NextRandom() % v + 1);
+    }
+    return v;
+}
+
+inline IntOutcome BinaryOperator::Apply(int32_t op, int32_t a, int32_t b, ScriptRun& run) {
+    // Tests rather than a jump table: a tree mixes its operators, and plain branches are the
+    // ones a processor learns best.
+    if (op == Add) return WrappingAdd(a, b);
+    if (op == Sub) return WrappingSub(a, b);
+    if (op == Mul) return WrappingMul(a, b);
+    return Divide(op, a, b, run);
+}

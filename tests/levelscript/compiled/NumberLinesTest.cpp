@@ -133,6 +133,17 @@ TEST_F(CompactNumberLines, EveryScriptRunsAsItsTreeForEveryRunner) {
     }
 }
 
+// Nested as deep as a script may be, each level's left operand waiting for its right: the
+// stack of the compact form holds them all.
+TEST_F(CompactNumberLines, TheDeepestExpressionRunsAsItsTree) {
+    std::string expression = "OV(2)";
+    for (int depth = 0; depth < 30; ++depth) expression = "Add(OV(1),Sub(" + expression + ",1))";
+    ExpectSameRun("OV(3)=" + expression, Runners()[0]);
+    BothForms both("OV(3)=" + expression);
+    EXPECT_EQ(both.compact.CompactLineCount(), 1u);
+    EXPECT_EQ(SaveToBytes(both.compact), SaveToBytes(both.tree));
+}
+
 TEST_F(CompactNumberLines, TextRecordAndCopyAreTheTrees) {
     for (const char* text : kScripts) {
         BothForms both(text);
