@@ -4,6 +4,9 @@
 
 #include "levelscript/instructions/VariableAssignment.h"
 #include "levelscript/readings/VariableReadings.h"
+#include "script/conditions/LogicalConditions.h"
+#include "script/conditions/NumericComparisons.h"
+#include "script/flow/FlowControl.h"
 #include "script/numeric/ArithmeticOperators.h"
 
 namespace {
@@ -80,10 +83,11 @@ bool NumberLines::Take(std::vector<Command>& lines) {
     for (size_t i = 0; i < lines.size(); ++i) {
         const size_t start = words_.size();
         const size_t sides = sides_.size();
+        const size_t conditionSides = conditionSides_.size();
         depth_ = deepest_ = 0;
         if (!TakeAssignment<SetObjectVariable>(lines[i], ToOwnObject) &&
             !TakeAssignment<SetMonsterVariable>(lines[i], ToOwnMonster) &&
-            !TakeAssignment<SetGlobalVariable>(lines[i], ToGlobal))
+            !TakeAssignment<SetGlobalVariable>(lines[i], ToGlobal) && !TakeIf(lines[i]))
             continue;
         starts_[i] = int32_t(start);
         if (deepest_ <= kStackSize) {
@@ -94,10 +98,12 @@ bool NumberLines::Take(std::vector<Command>& lines) {
         Restore(i, lines[i]);
         words_.resize(start);
         sides_.resize(sides);
+        conditionSides_.resize(conditionSides);
         starts_[i] = -1;
     }
     words_.shrink_to_fit();
     sides_.shrink_to_fit();
+    conditionSides_.shrink_to_fit();
     return taken;
 }
 
@@ -119,6 +125,66 @@ bool NumberLines::TakeAssignment(Command& line, int32_t variant) {
     }
     Put(assignment.value);
     Emit(Op::Store, variant, 0, -2);
+    return true;
+}
+
+bool NumberLines::TakeIf(Command& line) {
+    const auto* node = dynamic_cast<const If*>(std::as_const(line).GetNode());
+    const int32_t code = line.Kind();
+    if (!node || !node->keptText.View().empty() || !FitsWord(code)) return false;
+    std::unique_ptr<ScriptInstruction> taken = line.TakeNode();
+    Emit(Op::IfLine, 0, code, 0);
+    PutCondition(static_cast<If&>(*taken).condition);
+    Emit(Op::Test, 0, 0, -1);
+    return true;
+}
+
+void NumberLines::PutCondition(BoolFunction& holder) {
+    const int32_t kind = holder.Kind();
+    BoolValue* node = FitsWord(kind) ? holder.GetNode() : nullptr;
+    if (dynamic_cast<True*>(node) || dynamic_cast<False*>(node))
+        return Emit(Op::Truth, 0, kind, 1, *node->FixedInt());
+    if (auto* n = dynamic_cast<Not*>(node)) {
+        PutCondition(n->condition);
+        return Emit(Op::Not, 0, kind, 0);
+    }
+    if (auto* n = dynamic_cast<Xor*>(node)) {
+        PutCondition(n->first);
+        PutCondition(n->second);
+        return Emit(Op::Xor, 0, kind, -1);
+    }
+    if (node && (PutJoin<And>(*node, kind, Op::AndJump) || PutJoin<Or>(*node, kind, Op::OrJump) ||
+                 PutComparison<Equal>(*node, kind) || PutComparison<Greater>(*node, kind) ||
+                 PutComparison<Less>(*node, kind)))
+        return;
+    Emit(Op::BoolSide, 0, 0, 1, int32_t(conditionSides_.size()));
+    conditionSides_.push_back(std::move(holder));
+}
+
+template <class Kind>
+bool NumberLines::PutJoin(BoolValue& node, int32_t kind, Op jump) {
+    auto* join = dynamic_cast<Kind*>(&node);
+    if (!join) return false;
+    PutCondition(join->first);
+    const size_t at = words_.size();
+    Emit(jump, 0, kind, -1, 0);
+    PutCondition(join->second);
+    words_[at + 1] = uint32_t(words_.size() - at);  // from the jump to the join's end
+    return true;
+}
+
+template <class Kind>
+bool NumberLines::PutComparison(BoolValue& node, int32_t kind) {
+    auto* comparison = dynamic_cast<Kind*>(&node);
+    if (!comparison) return false;
+    constexpr int32_t op = int32_t(Kind::kOp);
+    Put(comparison->first);
+    if (IsLiteral(comparison->second)) {
+        Emit(Op::CompareK, op, kind, 0, *comparison->second.FixedInt());
+    } else {
+        Put(comparison->second);
+        Emit(Op::Compare, op, kind, -1);
+    }
     return true;
 }
 
@@ -280,6 +346,55 @@ IntOutcome NumberLines::Exec(size_t index, ScriptRun& run) const {
             case Op::Store:
                 Store(variant, owner, top[-2], top[-1]);
                 return 0;
+            case Op::IfLine:
+                at += 1;
+                continue;
+            case Op::Truth:
+                *top++ = int32_t(at[1]);
+                at += 2;
+                continue;
+            case Op::Compare:
+                top[-2] = ::Holds(CompareOp(variant), top[-2] <=> top[-1]) ? 1 : 0;
+                --top;
+                at += 1;
+                continue;
+            case Op::CompareK:
+                top[-1] = ::Holds(CompareOp(variant), top[-1] <=> int32_t(at[1])) ? 1 : 0;
+                at += 2;
+                continue;
+            case Op::Not:
+                top[-1] = top[-1] == 0 ? 1 : 0;
+                at += 1;
+                continue;
+            case Op::AndJump:
+                if (top[-1] == 0) {
+                    at += at[1];
+                } else {
+                    --top;
+                    at += 2;
+                }
+                continue;
+            case Op::OrJump:
+                if (top[-1] != 0) {
+                    top[-1] = 1;
+                    at += at[1];
+                } else {
+                    --top;
+                    at += 2;
+                }
+                continue;
+            case Op::Xor:
+                top[-2] = (top[-2] != 0) != (top[-1] != 0) ? 1 : 0;
+                --top;
+                at += 1;
+                continue;
+            case Op::BoolSide:
+                r = conditionSides_[at[1]].Eval(run);
+                ++top;
+                at += 2;
+                break;
+            case Op::Test:
+                return top[-1];
         }
         if (!r) return r;
         top[-1] = r.value;
@@ -287,6 +402,13 @@ IntOutcome NumberLines::Exec(size_t index, ScriptRun& run) const {
 }
 
 // The words run again with the holders they stand for on the stack.
+// A join whose second condition ends at `end`.
+struct NumberLines::PendingJoin {
+    const uint32_t* end;
+    int32_t kind;
+    Op jump;
+};
+
 void NumberLines::Restore(size_t index, Command& line) const {
     std::vector<Function> stack;
     auto pop = [&stack] {
@@ -294,8 +416,22 @@ void NumberLines::Restore(size_t index, Command& line) const {
         stack.pop_back();
         return top;
     };
+    std::vector<BoolFunction> conditions;
+    auto popCondition = [&conditions] {
+        BoolFunction top = std::move(conditions.back());
+        conditions.pop_back();
+        return top;
+    };
+    std::vector<PendingJoin> joins;
     int32_t code = 0;
     for (const uint32_t* at = &words_[size_t(starts_[index])];;) {
+        while (!joins.empty() && joins.back().end == at) {
+            BoolFunction second = popCondition();
+            BoolFunction first = popCondition();
+            conditions.push_back(
+                Joining(joins.back().kind, joins.back().jump, std::move(first), std::move(second)));
+            joins.pop_back();
+        }
         const uint32_t word = *at;
         const int32_t variant = VariantOf(word), kind = KindOf(word);
         switch (OpOf(word)) {
@@ -360,6 +496,57 @@ void NumberLines::Restore(size_t index, Command& line) const {
                 line.Set(code, Assignment(variant, std::move(number), std::move(value)));
                 return;
             }
+            case Op::IfLine:
+                code = kind;
+                at += 1;
+                break;
+            case Op::Truth:
+                conditions.emplace_back().Set(kind, BoolFunction::Kinds().Make(kind));
+                at += 2;
+                break;
+            case Op::Compare: {
+                Function b = pop();
+                Function a = pop();
+                conditions.push_back(Comparing(kind, variant, std::move(a), std::move(b)));
+                at += 1;
+                break;
+            }
+            case Op::CompareK: {
+                Function a = pop();
+                conditions.push_back(
+                    Comparing(kind, variant, std::move(a), Literal(kLiteralKind, int32_t(at[1]))));
+                at += 2;
+                break;
+            }
+            case Op::Not: {
+                auto node = std::make_unique<::Not>();
+                node->condition = popCondition();
+                conditions.emplace_back().Set(kind, std::move(node));
+                at += 1;
+                break;
+            }
+            case Op::AndJump:
+            case Op::OrJump:
+                joins.push_back({at + at[1], kind, OpOf(word)});
+                at += 2;
+                break;
+            case Op::Xor: {
+                BoolFunction second = popCondition();
+                BoolFunction first = popCondition();
+                conditions.push_back(Joining(kind, Op::Xor, std::move(first), std::move(second)));
+                at += 1;
+                break;
+            }
+            case Op::BoolSide:
+                conditions.push_back(conditionSides_[at[1]]);
+                at += 2;
+                break;
+            case Op::Test: {
+                auto node = std::make_unique<If>();
+                node->condition = popCondition();
+                line.Set(code, std::move(node));
+                return;
+            }
         }
     }
 }
@@ -395,6 +582,32 @@ std::unique_ptr<ScriptInstruction> NumberLines::Assignment(int32_t variant, Func
     if (variant == ToOwnMonster)
         return AssignmentOf<SetMonsterVariable>(std::move(number), std::move(value));
     return AssignmentOf<SetGlobalVariable>(std::move(number), std::move(value));
+}
+
+BoolFunction NumberLines::Comparing(int32_t kind, int32_t op, Function a, Function b) {
+    BoolFunction holder;
+    auto make = [&](auto node) {
+        node->first = std::move(a);
+        node->second = std::move(b);
+        holder.Set(kind, std::move(node));
+    };
+    if (CompareOp(op) == CompareOp::Equal) make(std::make_unique<Equal>());
+    if (CompareOp(op) == CompareOp::Greater) make(std::make_unique<Greater>());
+    if (CompareOp(op) == CompareOp::Less) make(std::make_unique<Less>());
+    return holder;
+}
+
+BoolFunction NumberLines::Joining(int32_t kind, Op jump, BoolFunction first, BoolFunction second) {
+    BoolFunction holder;
+    auto make = [&](auto node) {
+        node->first = std::move(first);
+        node->second = std::move(second);
+        holder.Set(kind, std::move(node));
+    };
+    if (jump == Op::AndJump) make(std::make_unique<And>());
+    if (jump == Op::OrJump) make(std::make_unique<Or>());
+    if (jump == Op::Xor) make(std::make_unique<::Xor>());
+    return holder;
 }
 
 std::unique_ptr<CompiledLines> NumberLines::Clone() const {

@@ -1,11 +1,12 @@
 #pragma once
 
-// The compact form of the lines that store a number in a script variable: GV(n)=value, and
-// OV(n)=value and MV(n)=value of the script's own object or monster. A line is a run of
-// 32-bit words for a small stack machine: its elements in the order the tree evaluates them
+// The compact form of the lines that store a number in a script variable (GV(n)=value, and
+// OV(n)=value and MV(n)=value of the script's own object or monster) and of If lines. A line is a
+// run of 32-bit words for a small stack machine: its elements in the order the tree evaluates them
 // (operands before their operator), each a word (the element in the low byte, its variant in
 // the next: the operator, or which reading or assignment; the holder's kind code in the high
-// half) and the literals it carries. An operator whose operands are literals carries them
+// half) and the literals it carries. And and Or jump over their second condition when the
+// first decides, as their own Eval does. An operator whose operands are literals carries them
 // itself, and so does a reading or an assignment whose variable number is one, so the usual
 // line runs in a few steps. An expression of any other kind is kept whole beside the words and
 // runs as its tree.
@@ -20,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+#include "script/conditions/BoolFunction.h"
 #include "script/core/CompiledLines.h"
 #include "script/numeric/Function.h"
 
@@ -49,6 +51,18 @@ class NumberLines final : public CompiledLines {
         Number,    // checks the variable number on top
         NumberK,   // [n]: checks n and pushes it
         Store,     // pops the value and the number, stores: the line ends
+        // If lines: the first word (its kind: the line's code), the condition, Test.
+        IfLine,
+        Truth,     // [k]: pushes True's or False's value
+        Compare,   // (variant: the CompareOp) pops b, a; pushes 1 when a op b holds, else 0
+        CompareK,  // [k]: pops a; pushes a op k
+        Not,       // pops v; pushes 1 when v is 0, else 0
+        AndJump,   // [end]: the first of an And on top: 0 jumps to the And's end keeping it;
+                   // anything else is dropped for the second, whose value is the And's
+        OrJump,    // [end]: the same for Or: non-zero becomes 1 and jumps
+        Xor,       // pops b, a; pushes 1 when one of them is 0 and the other not
+        BoolSide,  // [i]: pushes the value of the condition kept whole as i
+        Test,      // the condition's value is the line's: the line ends
     };
     // Values on the stack at most: the deepest tree a parse or a load gives needs fewer.
     static constexpr int kStackSize = 160;
@@ -64,7 +78,13 @@ class NumberLines final : public CompiledLines {
     // form), a reading; Emit counts the stack's depth.
     template <class Kind>
     bool TakeAssignment(Command& line, int32_t variant);
+    bool TakeIf(Command& line);
     void Put(Function& holder);
+    void PutCondition(BoolFunction& holder);
+    template <class Kind>
+    bool PutComparison(BoolValue& node, int32_t kind);
+    template <class Kind>
+    bool PutJoin(BoolValue& node, int32_t kind, Op jump);
     template <class Kind>
     bool PutReading(Value& node, int32_t kind, int32_t variant);
     void Emit(Op op, int32_t variant, int32_t kind, int pushed);
@@ -79,14 +99,18 @@ class NumberLines final : public CompiledLines {
     static void Store(int32_t variant, int32_t owner, int32_t n, int32_t v);
 
     // Making the tree again.
+    struct PendingJoin;
     static Function Literal(int32_t kind, int32_t value);
     static Function Binary(int32_t kind, int32_t op, Function a, Function b);
     static Function Reading(int32_t variant, int32_t kind, Function index);
     static std::unique_ptr<ScriptInstruction> Assignment(int32_t variant, Function number,
                                                          Function value);
+    static BoolFunction Comparing(int32_t kind, int32_t op, Function a, Function b);
+    static BoolFunction Joining(int32_t kind, Op jump, BoolFunction first, BoolFunction second);
 
     std::vector<uint32_t> words_;
     std::vector<Function> sides_;
+    std::vector<BoolFunction> conditionSides_;
     // While writing: the stack's depth and the most it reached in the line.
     int depth_ = 0;
     int deepest_ = 0;

@@ -120,9 +120,12 @@ bool Script::Perform(ScriptRun& run) const {
         if (LogicTimeExceeded()) return run.Fail(kLogicTimeLimitMessage);
         const Command& line = lines_[i];
         const int32_t type = line.TypeCode();
+        const bool compact = compiled_ && compiled_->Holds(i);
         if (type == IfInstruction) {
             const HolderCall<BoolValue>* condition = line.Test();
-            const IntOutcome outcome = condition ? condition->Eval(run) : line.Exec(run);
+            const IntOutcome outcome = compact     ? compiled_->Exec(i, run)
+                                       : condition ? condition->Eval(run)
+                                                   : line.Exec(run);
             if (!outcome) return LineFailure(run, run.Failure().message, " at line ", i);
             if (outcome.value != 0) {
                 ++i;
@@ -139,8 +142,7 @@ bool Script::Perform(ScriptRun& run) const {
         } else if (line.Inert()) {
             i = size_t(steps_[i]);  // past every line after it that does nothing either
         } else {
-            const IntOutcome done =
-                compiled_ && compiled_->Holds(i) ? compiled_->Exec(i, run) : line.Exec(run);
+            const IntOutcome done = compact ? compiled_->Exec(i, run) : line.Exec(run);
             if (!done) {
                 if (run.Failure().message == kStopMessage) return true;
                 return LineFailure(run, run.Failure().message, "\nat line ", i);

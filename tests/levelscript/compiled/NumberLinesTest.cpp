@@ -125,6 +125,16 @@ const char* const kScripts[] = {
     "MV(1)=MV(9)",
     "GV(1)=Add(OV(1),MV(1))",
     "OV(2)=5\nIf OV(2)>4\nOV(3)=Mul(OV(2),OV(2))\nElse\nOV(3)=0\nEnd If\nStop\nOV(4)=1",
+    // If lines: And and Or decide on their first condition without the second (Rnd shows
+    // whether the second ran), Xor takes both, a failing condition fails the line.
+    "If And(OV(1)>Rnd(9),Or(GV(3)<Rnd(50),Not(MV(2)=Rnd(3))))\nGV(1)=1\nElse\nGV(1)=2\nEnd If",
+    "If Or(Rnd(2)=1,Xor(GV(1)=Rnd(4),True))\nGV(2)=Rnd(7)\nEnd If\nIf False\nGV(3)=1\nEnd If",
+    "If And(False,Div(1,0)=0)\nGV(1)=1\nEnd If\nIf Or(True,Div(1,0)=0)\nGV(2)=1\nEnd If",
+    "If And(True,Div(1,0)=0)\nGV(1)=1\nEnd If",
+    "If Xor(False,OV(0)>1)\nGV(1)=1\nEnd If",
+    "If And(ObjectX(This)<PlayerX,Not(\"abc\"=OV$(1)))\nGV(1)=7\nElse\nGV(1)=8\nEnd If",
+    "If Len(OV$(1))>Len(\"tick 99\")\nEnd If\nIf OV(1)>Mul(60,5)\nOV(1)=0\nEnd If",
+    "If 2147483647>-2147483648\nIf 5=5\nIf 4<4\nGV(1)=1\nEnd If\nEnd If\nEnd If",
 };
 
 TEST_F(CompactNumberLines, EveryScriptRunsAsItsTreeForEveryRunner) {
@@ -178,6 +188,27 @@ TEST_F(CompactNumberLines, CorpusExpressionsAssignedRunAsTheirTrees) {
         for (const ScriptContext& context : Runners()) ExpectSameRun(text, context);
         BothForms both(text);
         EXPECT_EQ(SaveToBytes(both.compact), SaveToBytes(both.tree)) << text;
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
+}
+
+// Every condition of the corpus as an If line with both branches.
+TEST_F(CompactNumberLines, CorpusConditionsRunAsTheirTrees) {
+    std::ifstream file(std::string(KORVASTE_TEST_SOURCE_DIR) +
+                       "/tests/script/corpus/conditions.txt");
+    ASSERT_TRUE(file.good());
+    int checked = 0;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#' || line[0] == '@') continue;
+        const std::string condition = line.substr(line.find('\t') + 1);
+        const std::string text = "If " + condition + "\nGV(1)=1\nElse\nGV(1)=2\nEnd If\nIf Not(" +
+                                 condition + ")\nGV(2)=3\nEnd If";
+        for (const ScriptContext& context : Runners()) ExpectSameRun(text, context);
+        BothForms both(text);
+        EXPECT_EQ(both.compact.CompactLineCount(), 5u) << text;
+        EXPECT_EQ(SaveToBytes(both.compact), SaveToBytes(both.tree)) << text;
+        EXPECT_EQ(both.compact.ToText(), both.tree.ToText()) << text;
         ++checked;
     }
     EXPECT_GT(checked, 20);
