@@ -1,5 +1,6 @@
 #include "levelscript/compiled/NumberLines.h"
 
+#include <iterator>
 #include <utility>
 
 #include "levelscript/instructions/VariableAssignment.h"
@@ -178,6 +179,11 @@ bool NumberLines::PutComparison(BoolValue& node, int32_t kind) {
     auto* comparison = dynamic_cast<Kind*>(&node);
     if (!comparison) return false;
     constexpr int32_t op = int32_t(Kind::kOp);
+    if (IsLiteral(comparison->first) && IsLiteral(comparison->second)) {
+        Emit(Op::CompareKK, op, kind, 1, *comparison->first.FixedInt(),
+             *comparison->second.FixedInt());
+        return true;
+    }
     Put(comparison->first);
     if (IsLiteral(comparison->second)) {
         Emit(Op::CompareK, op, kind, 0, *comparison->second.FixedInt());
@@ -276,129 +282,149 @@ inline void NumberLines::Store(int32_t variant, int32_t owner, int32_t n, int32_
     return SetGlobalVariable::Store(owner, n, v);
 }
 
-IntOutcome NumberLines::Exec(size_t index, ScriptRun& run) const {
+// Each element goes on straight to the next one's code (a table of labels, the compiler's
+// own extension): the processor learns each element's successors, where one shared switch
+// would leave it guessing.
+#if defined(__GNUC__) && !defined(__clang__)
+// (GCC would otherwise merge the jumps into one again.)
+[[gnu::optimize("no-gcse", "no-crossjumping")]]
+#endif
+IntOutcome
+NumberLines::Exec(size_t index, ScriptRun& run) const {
+    static const void* const kCode[] = {
+        &&Constant, &&Binary,    &&BinaryK, &&BinaryKK, &&Unary,  &&Subject, &&Read,     &&ReadK,
+        &&Side,     &&Owner,     &&Number,  &&NumberK,  &&Store,  &&IfLine,  &&Truth,    &&Compare,
+        &&CompareK, &&CompareKK, &&Not,     &&AndJump,  &&OrJump, &&Xor,     &&BoolSide, &&Test};
+    static_assert(std::size(kCode) == size_t(Op::Test) + 1);
+#define KV_NEXT goto* kCode[*at & 0xFF]
+#define KV_TAKE(outcome)                \
+    do {                                \
+        const IntOutcome r = (outcome); \
+        if (!r) return r;               \
+        top[-1] = r.value;              \
+    } while (0)
     int32_t stack[kStackSize];
     int32_t* top = stack;  // the first free place
     int32_t owner = -1;
-    IntOutcome r;
-    for (const uint32_t* at = &words_[size_t(starts_[index])];;) {
-        const uint32_t word = *at;
-        const int32_t variant = VariantOf(word);
-        switch (OpOf(word)) {
-            case Op::Constant:
-                *top++ = int32_t(at[1]);
-                at += 2;
-                continue;
-            case Op::Binary:
-                r = BinaryOperator::Apply(variant, top[-2], top[-1], run);
-                --top;
-                at += 1;
-                break;
-            case Op::BinaryK:
-                r = BinaryOperator::Apply(variant, top[-1], int32_t(at[1]), run);
-                at += 2;
-                break;
-            case Op::BinaryKK:
-                r = BinaryOperator::Apply(variant, int32_t(at[1]), int32_t(at[2]), run);
-                ++top;
-                at += 3;
-                break;
-            case Op::Unary:
-                r = UnaryOperator::Apply(variant, top[-1], run);
-                at += 1;
-                break;
-            case Op::Subject:
-                r = Subject(variant, run);
-                ++top;
-                at += 1;
-                break;
-            case Op::Read:
-                r = ReadAt(variant, run, top[-2], top[-1]);
-                --top;
-                at += 1;
-                break;
-            case Op::ReadK:
-                r = Subject(variant, run);
-                if (r) r = ReadAt(variant, run, r.value, int32_t(at[1]));
-                ++top;
-                at += 2;
-                break;
-            case Op::Side:
-                r = sides_[at[1]].Eval(run);
-                ++top;
-                at += 2;
-                break;
-            case Op::Owner:
-                r = Owner(variant, run);
-                if (!r) return r;
-                owner = r.value;
-                at += 1;
-                continue;
-            case Op::Number:
-                r = CheckNumber(variant, run, top[-1]);
-                at += 1;
-                break;
-            case Op::NumberK:
-                r = CheckNumber(variant, run, int32_t(at[1]));
-                ++top;
-                at += 2;
-                break;
-            case Op::Store:
-                Store(variant, owner, top[-2], top[-1]);
-                return 0;
-            case Op::IfLine:
-                at += 1;
-                continue;
-            case Op::Truth:
-                *top++ = int32_t(at[1]);
-                at += 2;
-                continue;
-            case Op::Compare:
-                top[-2] = ::Holds(CompareOp(variant), top[-2] <=> top[-1]) ? 1 : 0;
-                --top;
-                at += 1;
-                continue;
-            case Op::CompareK:
-                top[-1] = ::Holds(CompareOp(variant), top[-1] <=> int32_t(at[1])) ? 1 : 0;
-                at += 2;
-                continue;
-            case Op::Not:
-                top[-1] = top[-1] == 0 ? 1 : 0;
-                at += 1;
-                continue;
-            case Op::AndJump:
-                if (top[-1] == 0) {
-                    at += at[1];
-                } else {
-                    --top;
-                    at += 2;
-                }
-                continue;
-            case Op::OrJump:
-                if (top[-1] != 0) {
-                    top[-1] = 1;
-                    at += at[1];
-                } else {
-                    --top;
-                    at += 2;
-                }
-                continue;
-            case Op::Xor:
-                top[-2] = (top[-2] != 0) != (top[-1] != 0) ? 1 : 0;
-                --top;
-                at += 1;
-                continue;
-            case Op::BoolSide:
-                r = conditionSides_[at[1]].Eval(run);
-                ++top;
-                at += 2;
-                break;
-            case Op::Test:
-                return top[-1];
-        }
-        if (!r) return r;
-        top[-1] = r.value;
+    const uint32_t* at = &words_[size_t(starts_[index])];
+    KV_NEXT;
+Constant:
+    *top++ = int32_t(at[1]);
+    at += 2;
+    KV_NEXT;
+Binary:
+    --top;
+    KV_TAKE(BinaryOperator::Apply(VariantOf(*at), top[-1], top[0], run));
+    at += 1;
+    KV_NEXT;
+BinaryK:
+    KV_TAKE(BinaryOperator::Apply(VariantOf(*at), top[-1], int32_t(at[1]), run));
+    at += 2;
+    KV_NEXT;
+BinaryKK:
+    ++top;
+    KV_TAKE(BinaryOperator::Apply(VariantOf(*at), int32_t(at[1]), int32_t(at[2]), run));
+    at += 3;
+    KV_NEXT;
+Unary:
+    KV_TAKE(UnaryOperator::Apply(VariantOf(*at), top[-1], run));
+    at += 1;
+    KV_NEXT;
+Subject:
+    ++top;
+    KV_TAKE(Subject(VariantOf(*at), run));
+    at += 1;
+    KV_NEXT;
+Read:
+    --top;
+    KV_TAKE(ReadAt(VariantOf(*at), run, top[-1], top[0]));
+    at += 1;
+    KV_NEXT;
+ReadK:
+    ++top;
+    KV_TAKE(Subject(VariantOf(*at), run));
+    KV_TAKE(ReadAt(VariantOf(*at), run, top[-1], int32_t(at[1])));
+    at += 2;
+    KV_NEXT;
+Side:
+    ++top;
+    KV_TAKE(sides_[at[1]].Eval(run));
+    at += 2;
+    KV_NEXT;
+Owner : {
+    const IntOutcome r = Owner(VariantOf(*at), run);
+    if (!r) return r;
+    owner = r.value;
+    at += 1;
+    KV_NEXT;
+}
+Number:
+    KV_TAKE(CheckNumber(VariantOf(*at), run, top[-1]));
+    at += 1;
+    KV_NEXT;
+NumberK:
+    ++top;
+    KV_TAKE(CheckNumber(VariantOf(*at), run, int32_t(at[1])));
+    at += 2;
+    KV_NEXT;
+Store:
+    Store(VariantOf(*at), owner, top[-2], top[-1]);
+    return 0;
+IfLine:
+    at += 1;
+    KV_NEXT;
+Truth:
+    *top++ = int32_t(at[1]);
+    at += 2;
+    KV_NEXT;
+Compare:
+    --top;
+    top[-1] = ::Holds(CompareOp(VariantOf(*at)), top[-1] <=> top[0]) ? 1 : 0;
+    at += 1;
+    KV_NEXT;
+CompareK:
+    top[-1] = ::Holds(CompareOp(VariantOf(*at)), top[-1] <=> int32_t(at[1])) ? 1 : 0;
+    at += 2;
+    KV_NEXT;
+CompareKK:
+    *top++ = ::Holds(CompareOp(VariantOf(*at)), int32_t(at[1]) <=> int32_t(at[2])) ? 1 : 0;
+    at += 3;
+    KV_NEXT;
+Not:
+    top[-1] = top[-1] == 0 ? 1 : 0;
+    at += 1;
+    KV_NEXT;
+AndJump:
+    if (top[-1] == 0) {
+        at += at[1];
+    } else {
+        --top;
+        at += 2;
     }
+    KV_NEXT;
+OrJump:
+    if (top[-1] != 0) {
+        top[-1] = 1;
+        at += at[1];
+    } else {
+        --top;
+        at += 2;
+    }
+    KV_NEXT;
+Xor:
+    --top;
+    top[-1] = (top[-1] != 0) != (top[0] != 0) ? 1 : 0;
+    at += 1;
+    KV_NEXT;
+BoolSide:
+    ++top;
+    KV_TAKE(conditionSides_[at[1]].Eval(run));
+    at += 2;
+    KV_NEXT;
+Test:
+    return top[-1];
+#undef KV_TAKE
+#undef KV_NEXT
 }
 
 // The words run again with the holders they stand for on the stack.
@@ -518,6 +544,11 @@ void NumberLines::Restore(size_t index, Command& line) const {
                 at += 2;
                 break;
             }
+            case Op::CompareKK:
+                conditions.push_back(Comparing(kind, variant, Literal(kLiteralKind, int32_t(at[1])),
+                                               Literal(kLiteralKind, int32_t(at[2]))));
+                at += 3;
+                break;
             case Op::Not: {
                 auto node = std::make_unique<::Not>();
                 node->condition = popCondition();

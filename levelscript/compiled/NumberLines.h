@@ -53,16 +53,17 @@ class NumberLines final : public CompiledLines {
         Store,     // pops the value and the number, stores: the line ends
         // If lines: the first word (its kind: the line's code), the condition, Test.
         IfLine,
-        Truth,     // [k]: pushes True's or False's value
-        Compare,   // (variant: the CompareOp) pops b, a; pushes 1 when a op b holds, else 0
-        CompareK,  // [k]: pops a; pushes a op k
-        Not,       // pops v; pushes 1 when v is 0, else 0
-        AndJump,   // [end]: the first of an And on top: 0 jumps to the And's end keeping it;
-                   // anything else is dropped for the second, whose value is the And's
-        OrJump,    // [end]: the same for Or: non-zero becomes 1 and jumps
-        Xor,       // pops b, a; pushes 1 when one of them is 0 and the other not
-        BoolSide,  // [i]: pushes the value of the condition kept whole as i
-        Test,      // the condition's value is the line's: the line ends
+        Truth,      // [k]: pushes True's or False's value
+        Compare,    // (variant: the CompareOp) pops b, a; pushes 1 when a op b holds, else 0
+        CompareK,   // [k]: pops a; pushes a op k
+        CompareKK,  // [a][b]: pushes a op b
+        Not,        // pops v; pushes 1 when v is 0, else 0
+        AndJump,    // [end]: the first of an And on top: 0 jumps to the And's end keeping it;
+                    // anything else is dropped for the second, whose value is the And's
+        OrJump,     // [end]: the same for Or: non-zero becomes 1 and jumps
+        Xor,        // pops b, a; pushes 1 when one of them is 0 and the other not
+        BoolSide,   // [i]: pushes the value of the condition kept whole as i
+        Test,       // the condition's value is the line's: the line ends
     };
     // Values on the stack at most: the deepest tree a parse or a load gives needs fewer.
     static constexpr int kStackSize = 160;
