@@ -79,9 +79,10 @@ std::unique_ptr<CompiledLines> CompileLines(std::vector<Command>& lines) {
 }
 
 bool NumberLines::Take(std::vector<Command>& lines) {
-    starts_.assign(lines.size(), -1);
+    lines_.resize(lines.size());
     bool taken = false;
     for (size_t i = 0; i < lines.size(); ++i) {
+        lines_[i] = {-1, lines[i].TypeCode()};
         const size_t start = words_.size();
         const size_t sides = sides_.size();
         const size_t conditionSides = conditionSides_.size();
@@ -90,7 +91,7 @@ bool NumberLines::Take(std::vector<Command>& lines) {
             !TakeAssignment<SetMonsterVariable>(lines[i], ToOwnMonster) &&
             !TakeAssignment<SetGlobalVariable>(lines[i], ToGlobal) && !TakeIf(lines[i]))
             continue;
-        starts_[i] = int32_t(start);
+        lines_[i].start = int32_t(start);
         if (deepest_ <= kStackSize) {
             taken = true;
             continue;
@@ -100,7 +101,7 @@ bool NumberLines::Take(std::vector<Command>& lines) {
         words_.resize(start);
         sides_.resize(sides);
         conditionSides_.resize(conditionSides);
-        starts_[i] = -1;
+        lines_[i].start = -1;
     }
     words_.shrink_to_fit();
     sides_.shrink_to_fit();
@@ -248,10 +249,6 @@ void NumberLines::Emit(Op op, int32_t variant, int32_t kind, int pushed, int32_t
     words_.push_back(uint32_t(b));
 }
 
-int32_t NumberLines::Code(size_t index) const {
-    return KindOf(words_[size_t(starts_[index])]);
-}
-
 inline IntOutcome NumberLines::Subject(int32_t variant, ScriptRun& run) {
     if (variant == OwnObjectNumber) return SubjectOf<ObjectVariable>(run);
     if (variant == OwnMonsterNumber) return SubjectOf<MonsterVariable>(run);
@@ -306,7 +303,7 @@ NumberLines::Exec(size_t index, ScriptRun& run) const {
     int32_t stack[kStackSize];
     int32_t* top = stack;  // the first free place
     int32_t owner = -1;
-    const uint32_t* at = &words_[size_t(starts_[index])];
+    const uint32_t* at = &words_[size_t(lines_[index].start)];
     KV_NEXT;
 Constant:
     *top++ = int32_t(at[1]);
@@ -450,7 +447,7 @@ void NumberLines::Restore(size_t index, Command& line) const {
     };
     std::vector<PendingJoin> joins;
     int32_t code = 0;
-    for (const uint32_t* at = &words_[size_t(starts_[index])];;) {
+    for (const uint32_t* at = &words_[size_t(lines_[index].start)];;) {
         while (!joins.empty() && joins.back().end == at) {
             BoolFunction second = popCondition();
             BoolFunction first = popCondition();

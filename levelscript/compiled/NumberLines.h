@@ -30,7 +30,6 @@ class NumberLines final : public CompiledLines {
     // Takes over the lines that have this form; false when none has.
     bool Take(std::vector<Command>& lines);
 
-    int32_t Code(size_t index) const override;
     IntOutcome Exec(size_t index, ScriptRun& run) const override;
     void Restore(size_t index, Command& line) const override;
     std::unique_ptr<CompiledLines> Clone() const override;

@@ -18,12 +18,18 @@
 
 class CompiledLines {
   public:
+    // What the interpreter reads of every line, compact or not, so that it reaches a compact
+    // line's words without touching the line itself.
+    struct Line {
+        int32_t start;  // where its words begin; -1 for a line that keeps its tree
+        int32_t code;   // its type code
+    };
+
     virtual ~CompiledLines() = default;
 
+    const Line& At(size_t index) const { return lines_[index]; }
     // True when line `index` (from 0) is kept here.
-    bool Holds(size_t index) const { return index < starts_.size() && starts_[index] >= 0; }
-    // The type code of a line kept here.
-    virtual int32_t Code(size_t index) const = 0;
+    bool Holds(size_t index) const { return index < lines_.size() && lines_[index].start >= 0; }
     // Runs a line kept here, as its instruction's Exec would.
     virtual IntOutcome Exec(size_t index, ScriptRun& run) const = 0;
     // The instruction of a line kept here, made again into `line` (which keeps its code).
@@ -31,8 +37,7 @@ class CompiledLines {
     virtual std::unique_ptr<CompiledLines> Clone() const = 0;
 
   protected:
-    // Where each line's words begin; -1 for a line that keeps its tree.
-    std::vector<int32_t> starts_;
+    std::vector<Line> lines_;
 };
 
 // Takes over the lines that have a compact form and leaves each its type code; nullptr (and

@@ -10,7 +10,7 @@ Script::Script(const Script& other)
       compiled_(other.compiled_ ? other.compiled_->Clone() : nullptr) {
     // A copied line without its instruction loses its code: the compact lines keep theirs.
     for (size_t i = 0; compiled_ && i < lines_.size(); ++i) {
-        if (compiled_->Holds(i)) lines_[i].KeepCode(compiled_->Code(i));
+        if (compiled_->Holds(i)) lines_[i].KeepCode(compiled_->At(i).code);
     }
 }
 
@@ -115,17 +115,29 @@ bool Script::Perform(ScriptRun& run) const {
     if (lines_.empty()) return true;
     if (!run.context.called) CallNestingDepth = 0;
     if (steps_.size() != lines_.size()) Plan();
+    const CompiledLines* compact = compiled_.get();
+    const size_t count = lines_.size();
     size_t i = 0;
-    while (i < lines_.size()) {
+    while (i < count) {
         if (LogicTimeExceeded()) return run.Fail(kLogicTimeLimitMessage);
-        const Command& line = lines_[i];
-        const int32_t type = line.TypeCode();
-        const bool compact = compiled_ && compiled_->Holds(i);
+        // A compact line is run from its words alone: its Command is not read.
+        int32_t type = 0;
+        bool compactLine = false;
+        if (compact) {
+            const CompiledLines::Line& at = compact->At(i);
+            type = at.code;
+            compactLine = at.start >= 0;
+        } else {
+            type = lines_[i].TypeCode();
+        }
         if (type == IfInstruction) {
-            const HolderCall<BoolValue>* condition = line.Test();
-            const IntOutcome outcome = compact     ? compiled_->Exec(i, run)
-                                       : condition ? condition->Eval(run)
-                                                   : line.Exec(run);
+            IntOutcome outcome;
+            if (compactLine) {
+                outcome = compact->Exec(i, run);
+            } else {
+                const HolderCall<BoolValue>* condition = lines_[i].Test();
+                outcome = condition ? condition->Eval(run) : lines_[i].Exec(run);
+            }
             if (!outcome) return LineFailure(run, run.Failure().message, " at line ", i);
             if (outcome.value != 0) {
                 ++i;
@@ -139,10 +151,10 @@ bool Script::Perform(ScriptRun& run) const {
             const int32_t next = Skip(i, false);
             if (next == kNoStep) return LineFailure(run, "No matching \"End If\"", "\nat line ", i);
             i = size_t(next);
-        } else if (line.Inert()) {
+        } else if (!compactLine && lines_[i].Inert()) {
             i = size_t(steps_[i]);  // past every line after it that does nothing either
         } else {
-            const IntOutcome done = compact ? compiled_->Exec(i, run) : line.Exec(run);
+            const IntOutcome done = compactLine ? compact->Exec(i, run) : lines_[i].Exec(run);
             if (!done) {
                 if (run.Failure().message == kStopMessage) return true;
                 return LineFailure(run, run.Failure().message, "\nat line ", i);
