@@ -7,14 +7,38 @@
 #include "levelscript/readings/VariableReadings.h"
 #include "script/conditions/LogicalConditions.h"
 #include "script/conditions/NumericComparisons.h"
+#include "script/conditions/StringComparisons.h"
 #include "script/flow/FlowControl.h"
 #include "script/numeric/ArithmeticOperators.h"
+#include "script/numeric/StringMeasures.h"
+#include "script/string/AppendStr.h"
+#include "script/string/NumberConversions.h"
+#include "script/string/StringLiteral.h"
+#include "script/string/Substrings.h"
 
 namespace {
 
 // The readings and assignments that have the form, by variant.
-enum Reading : int32_t { OwnObjectNumber, OwnMonsterNumber, GlobalNumber };
-enum Assignment : int32_t { ToOwnObject, ToOwnMonster, ToGlobal };
+enum Reading : int32_t {
+    OwnObjectNumber,
+    OwnMonsterNumber,
+    GlobalNumber,
+    OwnObjectText,
+    OwnMonsterText,
+    GlobalText
+};
+enum Assignment : int32_t {
+    ToOwnObject,
+    ToOwnMonster,
+    ToGlobal,
+    TextToOwnObject,
+    TextToOwnMonster,
+    TextToGlobal
+};
+// The variants of the text calls.
+enum PieceEnd : int32_t { LeftEnd, RightEnd };
+enum Conversion : int32_t { ToDecimal, ToCharacter };
+enum Measurement : int32_t { Length, FirstCode, NumberValue };
 
 // The code of the integer literal (levelscript/catalog/FunctionKinds.cpp): the literals that an
 // element carries are of this kind; any other literal is a Constant of its own kind.
@@ -53,21 +77,35 @@ IntOutcome SubjectOf(ScriptRun& run) {
     return -1;
 }
 
-template <class Kind>
-Function ReadingOf(int32_t kind, Function index) {
-    auto node = std::make_unique<Kind>();
-    node->index = std::move(index);
-    Function holder;
+// A holder of kind `kind` holding `node`.
+template <class Holder, class Node>
+Holder Held(int32_t kind, std::unique_ptr<Node> node) {
+    Holder holder;
     holder.Set(kind, std::move(node));
     return holder;
 }
 
-template <class Kind>
-std::unique_ptr<ScriptInstruction> AssignmentOf(Function number, Function value) {
+template <class Kind, class Holder = Function>
+Holder ReadingOf(int32_t kind, Function index) {
+    auto node = std::make_unique<Kind>();
+    node->index = std::move(index);
+    return Held<Holder>(kind, std::move(node));
+}
+
+template <class Kind, class Value>
+std::unique_ptr<ScriptInstruction> AssignmentOf(Function number, Value value) {
     auto node = std::make_unique<Kind>();
     node->number = std::move(number);
     node->value = std::move(value);
     return node;
+}
+
+// A call of one operand, held as kind `kind`.
+template <class Holder, class Kind, class Operand>
+Holder CallOf(int32_t kind, Operand operand) {
+    auto node = std::make_unique<Kind>();
+    node->operand = std::move(operand);
+    return Held<Holder>(kind, std::move(node));
 }
 
 }  // namespace
@@ -86,10 +124,14 @@ bool NumberLines::Take(std::vector<Command>& lines) {
         const size_t start = words_.size();
         const size_t sides = sides_.size();
         const size_t conditionSides = conditionSides_.size();
+        const size_t textSides = textSides_.size();
         depth_ = deepest_ = 0;
         if (!TakeAssignment<SetObjectVariable>(lines[i], ToOwnObject) &&
             !TakeAssignment<SetMonsterVariable>(lines[i], ToOwnMonster) &&
-            !TakeAssignment<SetGlobalVariable>(lines[i], ToGlobal) && !TakeIf(lines[i]))
+            !TakeAssignment<SetGlobalVariable>(lines[i], ToGlobal) &&
+            !TakeAssignment<SetObjectVariableStr>(lines[i], TextToOwnObject) &&
+            !TakeAssignment<SetMonsterVariableStr>(lines[i], TextToOwnMonster) &&
+            !TakeAssignment<SetGlobalVariableStr>(lines[i], TextToGlobal) && !TakeIf(lines[i]))
             continue;
         lines_[i].start = int32_t(start);
         if (deepest_ <= kStackSize) {
@@ -101,11 +143,13 @@ bool NumberLines::Take(std::vector<Command>& lines) {
         words_.resize(start);
         sides_.resize(sides);
         conditionSides_.resize(conditionSides);
+        textSides_.resize(textSides);
         lines_[i].start = -1;
     }
     words_.shrink_to_fit();
     sides_.shrink_to_fit();
     conditionSides_.shrink_to_fit();
+    textSides_.shrink_to_fit();
     return taken;
 }
 
@@ -125,8 +169,13 @@ bool NumberLines::TakeAssignment(Command& line, int32_t variant) {
         Put(assignment.number);
         Emit(Op::Number, variant, 0, 0);
     }
-    Put(assignment.value);
-    Emit(Op::Store, variant, 0, -2);
+    if constexpr (Kind::kNumeric) {
+        Put(assignment.value);
+        Emit(Op::Store, variant, 0, -2);
+    } else {
+        PutText(assignment.value);
+        Emit(Op::TextStore, variant, 0, -2);
+    }
     return true;
 }
 
@@ -157,7 +206,7 @@ void NumberLines::PutCondition(BoolFunction& holder) {
     }
     if (node && (PutJoin<And>(*node, kind, Op::AndJump) || PutJoin<Or>(*node, kind, Op::OrJump) ||
                  PutComparison<Equal>(*node, kind) || PutComparison<Greater>(*node, kind) ||
-                 PutComparison<Less>(*node, kind)))
+                 PutComparison<Less>(*node, kind) || PutTextComparison(*node, kind)))
         return;
     Emit(Op::BoolSide, 0, 0, 1, int32_t(conditionSides_.size()));
     conditionSides_.push_back(std::move(holder));
@@ -214,25 +263,98 @@ void NumberLines::Put(Function& holder) {
     }
     if (node && (PutReading<ObjectVariable>(*node, kind, OwnObjectNumber) ||
                  PutReading<MonsterVariable>(*node, kind, OwnMonsterNumber) ||
-                 PutReading<GlobalVariable>(*node, kind, GlobalNumber)))
+                 PutReading<GlobalVariable>(*node, kind, GlobalNumber) || PutMeasure(*node, kind)))
         return;
     Emit(Op::Side, 0, 0, 1, int32_t(sides_.size()));
     sides_.push_back(std::move(holder));
 }
 
 // The owner is settled before the number is evaluated, as the reading's own Answer does.
-template <class Kind>
-bool NumberLines::PutReading(Value& node, int32_t kind, int32_t variant) {
+template <class Kind, class Node>
+bool NumberLines::PutReading(Node& node, int32_t kind, int32_t variant) {
+    constexpr bool kText = std::is_base_of_v<StringValue, Kind>;
     auto* reading = dynamic_cast<Kind*>(&node);
     if (!reading || !IsBare(*reading)) return false;
     if (IsLiteral(reading->index)) {
-        Emit(Op::ReadK, variant, kind, 1, *reading->index.FixedInt());
+        Emit(kText ? Op::TextReadK : Op::ReadK, variant, kind, 1, *reading->index.FixedInt());
         return true;
     }
     Emit(Op::Subject, variant, 0, 1);
     Put(reading->index);
-    Emit(Op::Read, variant, kind, -1);
+    Emit(kText ? Op::TextRead : Op::Read, variant, kind, -1);
     return true;
+}
+
+void NumberLines::PutText(StringFunction& holder) {
+    const int32_t kind = holder.Kind();
+    StringValue* node = FitsWord(kind) ? holder.GetNode() : nullptr;
+    if (auto* literal = dynamic_cast<StringLiteral*>(node)) {
+        const std::string& text = literal->value;
+        Emit(Op::Text, 0, kind, 1, int32_t(text.size()));
+        for (size_t i = 0; i < text.size(); i += 4) {
+            uint32_t bytes = 0;
+            text.copy(reinterpret_cast<char*>(&bytes), 4, i);
+            words_.push_back(bytes);
+        }
+        return;
+    }
+    if (node &&
+        (PutReading<ObjectVariableStr>(*node, kind, OwnObjectText) ||
+         PutReading<MonsterVariableStr>(*node, kind, OwnMonsterText) ||
+         PutReading<GlobalVariableStr>(*node, kind, GlobalText) || PutTextCall(*node, kind)))
+        return;
+    Emit(Op::TextSide, 0, 0, 1, int32_t(textSides_.size()));
+    textSides_.push_back(std::move(holder));
+}
+
+bool NumberLines::PutTextCall(StringValue& node, int32_t kind) {
+    if (auto* n = dynamic_cast<AppendStr*>(&node)) {
+        for (StringFunction& operand : n->operands) PutText(operand);
+        const int32_t count = int32_t(n->operands.size());
+        Emit(Op::Join, 0, kind, 1 - count, count);
+        return true;
+    }
+    auto piece = [&](auto* n, int32_t end) {
+        PutText(n->source);
+        Put(n->count);
+        Emit(Op::Piece, end, kind, -1);
+        return true;
+    };
+    if (auto* n = dynamic_cast<LeftStr*>(&node)) return piece(n, LeftEnd);
+    if (auto* n = dynamic_cast<RightStr*>(&node)) return piece(n, RightEnd);
+    auto convert = [&](auto* n, int32_t to) {
+        Put(n->operand);
+        Emit(Op::Convert, to, kind, 0);
+        return true;
+    };
+    if (auto* n = dynamic_cast<IntStr*>(&node)) return convert(n, ToDecimal);
+    if (auto* n = dynamic_cast<ChrStr*>(&node)) return convert(n, ToCharacter);
+    return false;
+}
+
+bool NumberLines::PutMeasure(Value& node, int32_t kind) {
+    auto measure = [&](auto* n, int32_t what) {
+        PutText(n->operand);
+        Emit(Op::Measure, what, kind, 0);
+        return true;
+    };
+    if (auto* n = dynamic_cast<Len*>(&node)) return measure(n, Length);
+    if (auto* n = dynamic_cast<Asc*>(&node)) return measure(n, FirstCode);
+    if (auto* n = dynamic_cast<Val*>(&node)) return measure(n, NumberValue);
+    return false;
+}
+
+bool NumberLines::PutTextComparison(BoolValue& node, int32_t kind) {
+    auto compare = [&](auto* n) {
+        PutText(n->first);
+        PutText(n->second);
+        Emit(Op::TextCompare, int32_t(std::remove_pointer_t<decltype(n)>::kOp), kind, -1);
+        return true;
+    };
+    if (auto* n = dynamic_cast<StrEqual*>(&node)) return compare(n);
+    if (auto* n = dynamic_cast<StrGreater*>(&node)) return compare(n);
+    if (auto* n = dynamic_cast<StrLess*>(&node)) return compare(n);
+    return false;
 }
 
 void NumberLines::Emit(Op op, int32_t variant, int32_t kind, int pushed) {
@@ -252,7 +374,9 @@ void NumberLines::Emit(Op op, int32_t variant, int32_t kind, int pushed, int32_t
 inline IntOutcome NumberLines::Subject(int32_t variant, ScriptRun& run) {
     if (variant == OwnObjectNumber) return SubjectOf<ObjectVariable>(run);
     if (variant == OwnMonsterNumber) return SubjectOf<MonsterVariable>(run);
-    return SubjectOf<GlobalVariable>(run);
+    if (variant == OwnObjectText) return SubjectOf<ObjectVariableStr>(run);
+    if (variant == OwnMonsterText) return SubjectOf<MonsterVariableStr>(run);
+    return -1;
 }
 
 inline IntOutcome NumberLines::ReadAt(int32_t variant, ScriptRun& run, int32_t who, int32_t n) {
@@ -264,13 +388,18 @@ inline IntOutcome NumberLines::ReadAt(int32_t variant, ScriptRun& run, int32_t w
 inline IntOutcome NumberLines::Owner(int32_t variant, ScriptRun& run) {
     if (variant == ToOwnObject) return SetObjectVariable::ImplicitOwner(run);
     if (variant == ToOwnMonster) return SetMonsterVariable::ImplicitOwner(run);
-    return SetGlobalVariable::ImplicitOwner(run);
+    if (variant == TextToOwnObject) return SetObjectVariableStr::ImplicitOwner(run);
+    if (variant == TextToOwnMonster) return SetMonsterVariableStr::ImplicitOwner(run);
+    return -1;
 }
 
 inline IntOutcome NumberLines::CheckNumber(int32_t variant, ScriptRun& run, int32_t n) {
     if (variant == ToOwnObject) return SetObjectVariable::CheckNumber(run, n);
     if (variant == ToOwnMonster) return SetMonsterVariable::CheckNumber(run, n);
-    return SetGlobalVariable::CheckNumber(run, n);
+    if (variant == ToGlobal) return SetGlobalVariable::CheckNumber(run, n);
+    if (variant == TextToOwnObject) return SetObjectVariableStr::CheckNumber(run, n);
+    if (variant == TextToOwnMonster) return SetMonsterVariableStr::CheckNumber(run, n);
+    return SetGlobalVariableStr::CheckNumber(run, n);
 }
 
 inline void NumberLines::Store(int32_t variant, int32_t owner, int32_t n, int32_t v) {
@@ -289,10 +418,12 @@ inline void NumberLines::Store(int32_t variant, int32_t owner, int32_t n, int32_
 IntOutcome
 NumberLines::Exec(size_t index, ScriptRun& run) const {
     static const void* const kCode[] = {
-        &&Constant, &&Binary,    &&BinaryK, &&BinaryKK, &&Unary,  &&Subject, &&Read,     &&ReadK,
-        &&Side,     &&Owner,     &&Number,  &&NumberK,  &&Store,  &&IfLine,  &&Truth,    &&Compare,
-        &&CompareK, &&CompareKK, &&Not,     &&AndJump,  &&OrJump, &&Xor,     &&BoolSide, &&Test};
-    static_assert(std::size(kCode) == size_t(Op::Test) + 1);
+        &&Constant, &&Binary,   &&BinaryK,  &&BinaryKK,  &&Unary,   &&Subject,  &&Read,
+        &&ReadK,    &&Side,     &&Owner,    &&Number,    &&NumberK, &&Store,    &&IfLine,
+        &&Truth,    &&Compare,  &&CompareK, &&CompareKK, &&Not,     &&AndJump,  &&OrJump,
+        &&Xor,      &&BoolSide, &&Test,     &&TextOp,    &&TextOp,  &&TextOp,   &&TextOp,
+        &&TextOp,   &&TextOp,   &&TextOp,   &&TextOp,    &&TextOp,  &&TextStore};
+    static_assert(std::size(kCode) == size_t(Op::TextStore) + 1);
 #define KV_NEXT goto* kCode[*at & 0xFF]
 #define KV_TAKE(outcome)                \
     do {                                \
@@ -303,6 +434,7 @@ NumberLines::Exec(size_t index, ScriptRun& run) const {
     int32_t stack[kStackSize];
     int32_t* top = stack;  // the first free place
     int32_t owner = -1;
+    ScratchText scratch;  // the texts: taken when the first is made
     const uint32_t* at = &words_[size_t(lines_[index].start)];
     KV_NEXT;
 Constant:
@@ -420,8 +552,112 @@ BoolSide:
     KV_NEXT;
 Test:
     return top[-1];
+TextOp:
+    at = RunText(at, run, scratch.Text(), top);
+    if (!at) return ScriptFailure();
+    KV_NEXT;
+TextStore : {
+    const std::string& text = scratch.Text();
+    const int32_t n = top[-2];
+    const std::string_view value = std::string_view(text).substr(size_t(top[-1]));
+    if (VariantOf(*at) == TextToOwnObject) SetObjectVariableStr::StoreText(owner, n, value);
+    if (VariantOf(*at) == TextToOwnMonster) SetMonsterVariableStr::StoreText(owner, n, value);
+    if (VariantOf(*at) == TextToGlobal) SetGlobalVariableStr::StoreText(owner, n, value);
+    return 0;
+}
 #undef KV_TAKE
 #undef KV_NEXT
+}
+
+// The text elements run out of line: a text costs more than the call.
+const uint32_t* NumberLines::RunText(const uint32_t* at, ScriptRun& run, std::string& text,
+                                     int32_t*& top) const {
+    const int32_t variant = VariantOf(*at);
+    auto view = [&text](int32_t from, size_t to) {
+        return std::string_view(text).substr(size_t(from), to - size_t(from));
+    };
+    switch (OpOf(*at)) {
+        case Op::Text: {
+            const size_t start = text.size(), length = at[1];
+            text.append(reinterpret_cast<const char*>(at + 2), length);
+            if (!StringFunction::WithinLimit(run, text, start)) return nullptr;
+            *top++ = int32_t(start);
+            return at + 2 + (length + 3) / 4;
+        }
+        case Op::TextRead:
+        case Op::TextReadK: {
+            const bool constant = OpOf(*at) == Op::TextReadK;
+            IntOutcome who = -1;
+            if (constant) {
+                who = Subject(variant, run);
+                if (!who) return nullptr;
+            } else {
+                who = top[-2];
+            }
+            const int32_t n = constant ? int32_t(at[1]) : top[-1];
+            const size_t start = text.size();
+            bool read = false;
+            if (variant == OwnObjectText) read = ObjectVariableStr::ReadAt(run, who.value, n, text);
+            if (variant == OwnMonsterText)
+                read = MonsterVariableStr::ReadAt(run, who.value, n, text);
+            if (variant == GlobalText) read = GlobalVariableStr::ReadAt(run, who.value, n, text);
+            if (!read || !StringFunction::WithinLimit(run, text, start)) return nullptr;
+            if (!constant) top -= 2;
+            *top++ = int32_t(start);
+            return at + (constant ? 2 : 1);
+        }
+        case Op::Join: {
+            const int32_t count = int32_t(at[1]);
+            if (count == 0) {
+                *top++ = int32_t(text.size());
+            } else {
+                top -= count - 1;
+            }
+            if (!StringFunction::WithinLimit(run, text, size_t(top[-1]))) return nullptr;
+            return at + 2;
+        }
+        case Op::Piece: {
+            const size_t start = size_t(top[-2]);
+            const bool cut = variant == LeftEnd ? LeftStr::Piece(run, text, start, top[-1])
+                                                : RightStr::Piece(run, text, start, top[-1]);
+            if (!cut || !StringFunction::WithinLimit(run, text, start)) return nullptr;
+            --top;
+            return at + 1;
+        }
+        case Op::Convert: {
+            const size_t start = text.size();
+            const bool written = variant == ToDecimal ? IntStr::Write(run, top[-1], text)
+                                                      : ChrStr::Write(run, top[-1], text);
+            if (!written || !StringFunction::WithinLimit(run, text, start)) return nullptr;
+            top[-1] = int32_t(start);
+            return at + 1;
+        }
+        case Op::Measure: {
+            const std::string_view value = view(top[-1], text.size());
+            const int32_t measure = variant == Length      ? Len::Measure(value)
+                                    : variant == FirstCode ? Asc::Measure(value)
+                                                           : Val::Measure(value);
+            text.resize(size_t(top[-1]));
+            top[-1] = measure;
+            return at + 1;
+        }
+        case Op::TextCompare: {
+            const int order =
+                StringComparison::Order(view(top[-2], size_t(top[-1])), view(top[-1], text.size()));
+            text.resize(size_t(top[-2]));
+            --top;
+            top[-1] = ::Holds(CompareOp(variant), order) ? 1 : 0;
+            return at + 1;
+        }
+        case Op::TextSide: {
+            const size_t start = text.size();
+            if (!textSides_[at[1]].Append(run, text)) return nullptr;
+            *top++ = int32_t(start);
+            return at + 2;
+        }
+        default:
+            return nullptr;
+    }
 }
 
 // The words run again with the holders they stand for on the stack.
@@ -443,6 +679,12 @@ void NumberLines::Restore(size_t index, Command& line) const {
     auto popCondition = [&conditions] {
         BoolFunction top = std::move(conditions.back());
         conditions.pop_back();
+        return top;
+    };
+    std::vector<StringFunction> texts;
+    auto popText = [&texts] {
+        StringFunction top = std::move(texts.back());
+        texts.pop_back();
         return top;
     };
     std::vector<PendingJoin> joins;
@@ -569,6 +811,85 @@ void NumberLines::Restore(size_t index, Command& line) const {
                 conditions.push_back(conditionSides_[at[1]]);
                 at += 2;
                 break;
+            case Op::Text: {
+                const size_t length = at[1];
+                std::string text(reinterpret_cast<const char*>(at + 2), length);
+                texts.push_back(
+                    Held<StringFunction>(kind, std::make_unique<StringLiteral>(std::move(text))));
+                at += 2 + (length + 3) / 4;
+                break;
+            }
+            case Op::TextRead:
+                texts.push_back(ReadingText(variant, kind, pop()));
+                at += 1;
+                break;
+            case Op::TextReadK:
+                texts.push_back(ReadingText(variant, kind, Literal(kLiteralKind, int32_t(at[1]))));
+                at += 2;
+                break;
+            case Op::Join: {
+                auto node = std::make_unique<AppendStr>();
+                const size_t count = at[1];
+                for (size_t i = texts.size() - count; i < texts.size(); ++i)
+                    node->operands.push_back(std::move(texts[i]));
+                texts.resize(texts.size() - count);
+                texts.push_back(Held<StringFunction>(kind, std::move(node)));
+                at += 2;
+                break;
+            }
+            case Op::Piece: {
+                auto make = [&](auto node) {
+                    node->count = pop();
+                    node->source = popText();
+                    texts.push_back(Held<StringFunction>(kind, std::move(node)));
+                };
+                if (variant == LeftEnd) make(std::make_unique<LeftStr>());
+                if (variant == RightEnd) make(std::make_unique<RightStr>());
+                at += 1;
+                break;
+            }
+            case Op::Convert:
+                texts.push_back(variant == ToDecimal ? CallOf<StringFunction, IntStr>(kind, pop())
+                                                     : CallOf<StringFunction, ChrStr>(kind, pop()));
+                at += 1;
+                break;
+            case Op::Measure:
+                stack.push_back(variant == Length      ? CallOf<Function, Len>(kind, popText())
+                                : variant == FirstCode ? CallOf<Function, Asc>(kind, popText())
+                                                       : CallOf<Function, Val>(kind, popText()));
+                at += 1;
+                break;
+            case Op::TextCompare: {
+                StringFunction second = popText();
+                StringFunction first = popText();
+                auto make = [&](auto node) {
+                    node->first = std::move(first);
+                    node->second = std::move(second);
+                    conditions.push_back(Held<BoolFunction>(kind, std::move(node)));
+                };
+                if (CompareOp(variant) == CompareOp::Equal) make(std::make_unique<StrEqual>());
+                if (CompareOp(variant) == CompareOp::Greater) make(std::make_unique<StrGreater>());
+                if (CompareOp(variant) == CompareOp::Less) make(std::make_unique<StrLess>());
+                at += 1;
+                break;
+            }
+            case Op::TextSide:
+                texts.push_back(textSides_[at[1]]);
+                at += 2;
+                break;
+            case Op::TextStore: {
+                StringFunction value = popText();
+                Function number = pop();
+                std::unique_ptr<ScriptInstruction> node;
+                if (variant == TextToOwnObject)
+                    node = AssignmentOf<SetObjectVariableStr>(std::move(number), std::move(value));
+                if (variant == TextToOwnMonster)
+                    node = AssignmentOf<SetMonsterVariableStr>(std::move(number), std::move(value));
+                if (variant == TextToGlobal)
+                    node = AssignmentOf<SetGlobalVariableStr>(std::move(number), std::move(value));
+                line.Set(code, std::move(node));
+                return;
+            }
             case Op::Test: {
                 auto node = std::make_unique<If>();
                 node->condition = popCondition();
@@ -601,6 +922,14 @@ Function NumberLines::Reading(int32_t variant, int32_t kind, Function index) {
     if (variant == OwnObjectNumber) return ReadingOf<ObjectVariable>(kind, std::move(index));
     if (variant == OwnMonsterNumber) return ReadingOf<MonsterVariable>(kind, std::move(index));
     return ReadingOf<GlobalVariable>(kind, std::move(index));
+}
+
+StringFunction NumberLines::ReadingText(int32_t variant, int32_t kind, Function index) {
+    if (variant == OwnObjectText)
+        return ReadingOf<ObjectVariableStr, StringFunction>(kind, std::move(index));
+    if (variant == OwnMonsterText)
+        return ReadingOf<MonsterVariableStr, StringFunction>(kind, std::move(index));
+    return ReadingOf<GlobalVariableStr, StringFunction>(kind, std::move(index));
 }
 
 std::unique_ptr<ScriptInstruction> NumberLines::Assignment(int32_t variant, Function number,

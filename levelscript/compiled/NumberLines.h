@@ -24,6 +24,7 @@
 #include "script/conditions/BoolFunction.h"
 #include "script/core/CompiledLines.h"
 #include "script/numeric/Function.h"
+#include "script/string/StringFunction.h"
 
 class NumberLines final : public CompiledLines {
   public:
@@ -63,6 +64,18 @@ class NumberLines final : public CompiledLines {
         Xor,        // pops b, a; pushes 1 when one of them is 0 and the other not
         BoolSide,   // [i]: pushes the value of the condition kept whole as i
         Test,       // the condition's value is the line's: the line ends
+        // Texts: a text on the stack is where it begins in the run's scratch text; the one on
+        // top runs to the scratch text's end. Each checks its length as its holder would.
+        Text,         // [length][bytes, 4 a word]: pushes a literal's text
+        TextRead,     // pops the number and the owner; pushes the variable's text
+        TextReadK,    // [n]: pushes text variable n of the owner
+        Join,         // [count]: the texts on top become one (Append$)
+        Piece,        // (variant: Left$, Right$) pops the count and the text; pushes the piece
+        Convert,      // (variant: Str$, Chr$) pops n; pushes its text
+        Measure,      // (variant: Len, Asc, Val) pops the text; pushes its number
+        TextCompare,  // (variant: the CompareOp) pops two texts; pushes 1 or 0
+        TextSide,     // [i]: pushes the text of the string expression kept whole as i
+        TextStore,    // pops the text and the number, stores: the line ends
     };
     // Values on the stack at most: the deepest tree a parse or a load gives needs fewer.
     static constexpr int kStackSize = 160;
@@ -85,8 +98,12 @@ class NumberLines final : public CompiledLines {
     bool PutComparison(BoolValue& node, int32_t kind);
     template <class Kind>
     bool PutJoin(BoolValue& node, int32_t kind, Op jump);
-    template <class Kind>
-    bool PutReading(Value& node, int32_t kind, int32_t variant);
+    void PutText(StringFunction& holder);
+    bool PutTextCall(StringValue& node, int32_t kind);
+    bool PutMeasure(Value& node, int32_t kind);
+    bool PutTextComparison(BoolValue& node, int32_t kind);
+    template <class Kind, class Node>
+    bool PutReading(Node& node, int32_t kind, int32_t variant);
     void Emit(Op op, int32_t variant, int32_t kind, int pushed);
     void Emit(Op op, int32_t variant, int32_t kind, int pushed, int32_t a);
     void Emit(Op op, int32_t variant, int32_t kind, int pushed, int32_t a, int32_t b);
@@ -97,12 +114,17 @@ class NumberLines final : public CompiledLines {
     static IntOutcome Owner(int32_t variant, ScriptRun& run);
     static IntOutcome CheckNumber(int32_t variant, ScriptRun& run, int32_t n);
     static void Store(int32_t variant, int32_t owner, int32_t n, int32_t v);
+    // A text element at `at`, on the scratch text `text`: the next element, or nullptr when
+    // the run fails.
+    const uint32_t* RunText(const uint32_t* at, ScriptRun& run, std::string& text,
+                            int32_t*& top) const;
 
     // Making the tree again.
     struct PendingJoin;
     static Function Literal(int32_t kind, int32_t value);
     static Function Binary(int32_t kind, int32_t op, Function a, Function b);
     static Function Reading(int32_t variant, int32_t kind, Function index);
+    static StringFunction ReadingText(int32_t variant, int32_t kind, Function index);
     static std::unique_ptr<ScriptInstruction> Assignment(int32_t variant, Function number,
                                                          Function value);
     static BoolFunction Comparing(int32_t kind, int32_t op, Function a, Function b);
@@ -111,6 +133,7 @@ class NumberLines final : public CompiledLines {
     std::vector<uint32_t> words_;
     std::vector<Function> sides_;
     std::vector<BoolFunction> conditionSides_;
+    std::vector<StringFunction> textSides_;
     // While writing: the stack's depth and the most it reached in the line.
     int depth_ = 0;
     int deepest_ = 0;

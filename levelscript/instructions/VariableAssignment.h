@@ -132,7 +132,7 @@ class VariableAssignment final
         } else {
             ScratchText v;
             if (!value.Append(run, v.Text())) return ScriptFailure();
-            Owner::Strings(owner.value)[size_t(n.value - 1)].assign(v.View());
+            StoreText(owner.value, n.value, v.View());
         }
         return 0;
     }
@@ -156,6 +156,9 @@ class VariableAssignment final
     }
     static void Store(int32_t owner, int32_t n, int32_t v) requires kNumeric {
         Owner::Numbers(owner)[size_t(n - 1)] = v;
+    }
+    static void StoreText(int32_t owner, int32_t n, std::string_view v) requires(!kNumeric) {
+        Owner::Strings(owner)[size_t(n - 1)].assign(v);
     }
 
   private:

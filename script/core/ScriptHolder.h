@@ -342,6 +342,11 @@ class ScriptHolder : public HolderCall<Node> {
             return run.Fail(Self::kNoNode);
         const size_t start = out.size();
         if (!node_->Append(run, out)) return false;
+        return WithinLimit(run, out, start);
+    }
+    // What every string holder asks of the string it appended from `start`: at most 999 bytes,
+    // or it is taken back and the run fails.
+    static bool WithinLimit(ScriptRun& run, std::string& out, size_t start) {
         if (out.size() - start <= kMaxScriptStringLength) [[likely]]
             return true;
         out.resize(start);

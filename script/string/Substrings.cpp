@@ -8,15 +8,19 @@ bool EndPiece<Derived>::Append(ScriptRun& run, std::string& out) const {
     const size_t start = out.size();
     if (!source.Append(run, out)) return false;
     const IntOutcome n = count.Eval(run);
-    if (!n) return false;
+    return n && Piece(run, out, start, n.value);
+}
+
+template <class Derived>
+bool EndPiece<Derived>::Piece(ScriptRun& run, std::string& out, size_t start, int32_t n) {
     const size_t length = out.size() - start;
-    if (uint32_t(n.value) > length) {
+    if (uint32_t(n) > length) {
         return run.Fail(Derived::kFunctionName,
                         ": Asked for more characters than the length of the string (string "
                         "length ",
-                        length, ", asked for ", n.value, ")");
+                        length, ", asked for ", n, ")");
     }
-    Derived::Cut(out, start, uint32_t(n.value));
+    Derived::Cut(out, start, uint32_t(n));
     return true;
 }
 

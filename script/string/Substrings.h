@@ -26,6 +26,9 @@ class EndPiece : public CallKind<Derived, StringValue> {
     }
 
     bool Append(ScriptRun& run, std::string& out) const override;
+    // Keeps the piece of `n` bytes of what `out` holds from `start`, or fails when there are
+    // fewer.
+    static bool Piece(ScriptRun& run, std::string& out, size_t start, int32_t n);
 };
 
 class LeftStr final : public EndPiece<LeftStr> {

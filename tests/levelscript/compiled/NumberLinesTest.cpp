@@ -31,22 +31,39 @@ constexpr ScriptKindFlags kOwnFlags = ObjectScriptFlag | MonsterScriptFlag;
 // and monster, and where the random sequence stands.
 struct Variables {
     std::array<int32_t, kNumberVariables> globals{};
+    std::array<std::string, kStringVariables> globalTexts;
     std::vector<std::array<int32_t, 8>> objects;
+    std::vector<std::array<std::string, 2>> objectTexts;
     std::vector<std::array<int32_t, 8>> monsters;
+    std::vector<std::array<std::string, 2>> monsterTexts;
     uint32_t random = 0;
 
     static Variables Now() {
         Variables v;
         v.globals = ScriptNumberVariables;
-        for (const Object& o : LiveObjects) v.objects.push_back(o.numberVariables);
-        for (const Monster& m : LiveMonsters) v.monsters.push_back(m.numberVariables);
+        v.globalTexts = ScriptStringVariables;
+        for (const Object& o : LiveObjects) {
+            v.objects.push_back(o.numberVariables);
+            v.objectTexts.push_back(o.stringVariables);
+        }
+        for (const Monster& m : LiveMonsters) {
+            v.monsters.push_back(m.numberVariables);
+            v.monsterTexts.push_back(m.stringVariables);
+        }
         v.random = RandomState();
         return v;
     }
     void Restore() const {
         ScriptNumberVariables = globals;
-        for (size_t i = 0; i < objects.size(); ++i) LiveObjects[i].numberVariables = objects[i];
-        for (size_t i = 0; i < monsters.size(); ++i) LiveMonsters[i].numberVariables = monsters[i];
+        ScriptStringVariables = globalTexts;
+        for (size_t i = 0; i < objects.size(); ++i) {
+            LiveObjects[i].numberVariables = objects[i];
+            LiveObjects[i].stringVariables = objectTexts[i];
+        }
+        for (size_t i = 0; i < monsters.size(); ++i) {
+            LiveMonsters[i].numberVariables = monsters[i];
+            LiveMonsters[i].stringVariables = monsterTexts[i];
+        }
         SeedRandom(random);
     }
     bool operator==(const Variables&) const = default;
@@ -75,6 +92,11 @@ class CompactNumberLines : public ScriptWorldTest {
             LiveMonsters[i].numberVariables = {10, int32_t(i), 30, 40, 50, 60, 70, 80};
         for (size_t i = 0; i < ScriptNumberVariables.size(); ++i)
             ScriptNumberVariables[i] = int32_t(i * 7 - 100);
+        for (size_t i = 0; i < ScriptStringVariables.size(); ++i)
+            ScriptStringVariables[i] = "text " + std::to_string(i);
+        ScriptStringVariables[2] = std::string(600, 'x');
+        for (Object& o : LiveObjects) o.stringVariables = {o.name, "12 apples"};
+        for (Monster& m : LiveMonsters) m.stringVariables = {"", m.name};
     }
 
     // Runs both forms from the same variables for `context`; they must end alike.
@@ -135,6 +157,23 @@ const char* const kScripts[] = {
     "If And(ObjectX(This)<PlayerX,Not(\"abc\"=OV$(1)))\nGV(1)=7\nElse\nGV(1)=8\nEnd If",
     "If Len(OV$(1))>Len(\"tick 99\")\nEnd If\nIf OV(1)>Mul(60,5)\nOV(1)=0\nEnd If",
     "If 2147483647>-2147483648\nIf 5=5\nIf 4<4\nGV(1)=1\nEnd If\nEnd If\nEnd If",
+    // Texts: each piece checks what its holder would, a failing piece ends the line.
+    "OV$(1)=Append$(Left$(\"abc\",2),Str$(Add(OV(1),7)),Right$(OV$(2),3))",
+    "GV$(1)=Append$(\"tick \",Str$(OV(2)))\nMV$(2)=Append$(MV$(2),Chr$(65),GV$(1))",
+    "GV$(4)=Append$(GV$(3),GV$(3))",
+    "GV$(4)=Append$(Left$(GV$(3),500),Left$(GV$(3),499))\nGV(1)=Len(GV$(4))",
+    "GV$(4)=Left$(\"abc\",4)",
+    "GV$(4)=Right$(\"abc\",-1)",
+    "GV$(4)=Chr$(300)",
+    "GV$(4)=Mid$(\"abcdef\",2,3)\nGV(2)=Add(Val(OV$(2)),Asc(GV$(4)))",
+    "GV(1)=Add(Len(OV$(1)),Len(Append$(MV$(2),\"!\")))",
+    "GV$(0)=\"a\"",
+    "OV$(3)=\"a\"",
+    "GV$(1)=OV$(3)",
+    "GV$(1)=OV$(Rnd(3))",
+    "MV$(1)=Append$(OV$(1),Str$(Rnd(9)))",
+    "If And(OV$(1)<\"b\",Or(\"\"=GV$(5),GV$(1)>Left$(GV$(1),4)))\nGV(1)=1\nElse\nGV(1)=2\nEnd If",
+    "If \"a b\"=Append$(\"a\",\" \",\"b\")\nGV$(2)=\"\"\nEnd If",
 };
 
 TEST_F(CompactNumberLines, EveryScriptRunsAsItsTreeForEveryRunner) {
@@ -191,6 +230,26 @@ TEST_F(CompactNumberLines, CorpusExpressionsAssignedRunAsTheirTrees) {
         ++checked;
     }
     EXPECT_GT(checked, 20);
+}
+
+// Every string expression of the corpus, assigned and measured.
+TEST_F(CompactNumberLines, CorpusStringsRunAsTheirTrees) {
+    std::ifstream file(std::string(KORVASTE_TEST_SOURCE_DIR) + "/tests/script/corpus/strings.txt");
+    ASSERT_TRUE(file.good());
+    int checked = 0;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#' || line[0] == '@') continue;
+        const std::string expression = line.substr(line.find('\t') + 1);
+        const std::string text = "GV$(1)=" + expression + "\nOV$(2)=" + expression +
+                                 "\nGV(1)=Len(" + expression + ")\nIf " + expression +
+                                 "<GV$(1)\nGV(2)=1\nEnd If";
+        for (const ScriptContext& context : Runners()) ExpectSameRun(text, context);
+        BothForms both(text);
+        EXPECT_EQ(SaveToBytes(both.compact), SaveToBytes(both.tree)) << text;
+        EXPECT_EQ(both.compact.ToText(), both.tree.ToText()) << text;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
 }
 
 // Every condition of the corpus as an If line with both branches.
