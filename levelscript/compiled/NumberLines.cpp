@@ -108,6 +108,31 @@ Holder CallOf(int32_t kind, Operand operand) {
     return Held<Holder>(kind, std::move(node));
 }
 
+// The code under which a family's table makes `Kind` (-1: none), found once.
+template <class Kind>
+int32_t CodeOf() {
+    static const int32_t code = [] {
+        auto find = [](const auto& kinds) {
+            for (const auto& row : kinds.Rows()) {
+                if (dynamic_cast<Kind*>(kinds.Make(row.code).get())) return row.code;
+            }
+            return int32_t(-1);
+        };
+        if constexpr (std::is_base_of_v<Value, Kind>) return find(Function::Kinds());
+        if constexpr (std::is_base_of_v<BoolValue, Kind>) return find(BoolFunction::Kinds());
+        if constexpr (std::is_base_of_v<StringValue, Kind>) return find(StringFunction::Kinds());
+        if constexpr (std::is_base_of_v<ScriptInstruction, Kind>) return find(Command::Kinds());
+    }();
+    return code;
+}
+
+// The node as `Kind` when its holder's code is Kind's: one code test for most kinds tried, and
+// one cast for the kind that matches.
+template <class Kind, class Node>
+Kind* As(Node* node, int32_t code) {
+    return node && code == CodeOf<Kind>() ? dynamic_cast<Kind*>(node) : nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<CompiledLines> CompileLines(std::vector<Command>& lines) {
@@ -155,7 +180,7 @@ bool NumberLines::Take(std::vector<Command>& lines) {
 
 template <class Kind>
 bool NumberLines::TakeAssignment(Command& line, int32_t variant) {
-    const auto* node = dynamic_cast<const Kind*>(std::as_const(line).GetNode());
+    const auto* node = As<const Kind>(std::as_const(line).GetNode(), line.Kind());
     // A line that keeps text after its instruction prints it: it stays a tree.
     if (!node || !node->keptText.View().empty() || !WritesOwnOrLevel(*node)) return false;
     const int32_t code = line.Kind();
@@ -180,7 +205,7 @@ bool NumberLines::TakeAssignment(Command& line, int32_t variant) {
 }
 
 bool NumberLines::TakeIf(Command& line) {
-    const auto* node = dynamic_cast<const If*>(std::as_const(line).GetNode());
+    const auto* node = As<const If>(std::as_const(line).GetNode(), line.Kind());
     const int32_t code = line.Kind();
     if (!node || !node->keptText.View().empty() || !FitsWord(code)) return false;
     std::unique_ptr<ScriptInstruction> taken = line.TakeNode();
@@ -193,13 +218,13 @@ bool NumberLines::TakeIf(Command& line) {
 void NumberLines::PutCondition(BoolFunction& holder) {
     const int32_t kind = holder.Kind();
     BoolValue* node = FitsWord(kind) ? holder.GetNode() : nullptr;
-    if (dynamic_cast<True*>(node) || dynamic_cast<False*>(node))
+    if (As<True>(node, kind) || As<False>(node, kind))
         return Emit(Op::Truth, 0, kind, 1, *node->FixedInt());
-    if (auto* n = dynamic_cast<Not*>(node)) {
+    if (auto* n = As<Not>(node, kind)) {
         PutCondition(n->condition);
         return Emit(Op::Not, 0, kind, 0);
     }
-    if (auto* n = dynamic_cast<Xor*>(node)) {
+    if (auto* n = As<Xor>(node, kind)) {
         PutCondition(n->first);
         PutCondition(n->second);
         return Emit(Op::Xor, 0, kind, -1);
@@ -214,7 +239,7 @@ void NumberLines::PutCondition(BoolFunction& holder) {
 
 template <class Kind>
 bool NumberLines::PutJoin(BoolValue& node, int32_t kind, Op jump) {
-    auto* join = dynamic_cast<Kind*>(&node);
+    auto* join = As<Kind>(&node, kind);
     if (!join) return false;
     PutCondition(join->first);
     const size_t at = words_.size();
@@ -226,7 +251,7 @@ bool NumberLines::PutJoin(BoolValue& node, int32_t kind, Op jump) {
 
 template <class Kind>
 bool NumberLines::PutComparison(BoolValue& node, int32_t kind) {
-    auto* comparison = dynamic_cast<Kind*>(&node);
+    auto* comparison = As<Kind>(&node, kind);
     if (!comparison) return false;
     constexpr int32_t op = int32_t(Kind::kOp);
     if (IsLiteral(comparison->first) && IsLiteral(comparison->second)) {
@@ -249,7 +274,7 @@ void NumberLines::Put(Function& holder) {
     if (FitsWord(kind) && holder.ValueAlone())
         return Emit(Op::Constant, 0, kind, 1, *holder.FixedInt());
     Value* node = FitsWord(kind) ? holder.GetNode() : nullptr;
-    if (auto* n = dynamic_cast<BinaryOperator*>(node); n && n->Valid()) {
+    if (auto* n = As<BinaryOperator>(node, kind); n && n->Valid()) {
         if (IsLiteral(n->left) && IsLiteral(n->right))
             return Emit(Op::BinaryKK, n->op, kind, 1, *n->left.FixedInt(), *n->right.FixedInt());
         Put(n->left);
@@ -257,7 +282,7 @@ void NumberLines::Put(Function& holder) {
         Put(n->right);
         return Emit(Op::Binary, n->op, kind, -1);
     }
-    if (auto* n = dynamic_cast<UnaryOperator*>(node); n && n->Valid()) {
+    if (auto* n = As<UnaryOperator>(node, kind); n && n->Valid()) {
         Put(n->operand);
         return Emit(Op::Unary, n->op, kind, 0);
     }
@@ -273,7 +298,7 @@ void NumberLines::Put(Function& holder) {
 template <class Kind, class Node>
 bool NumberLines::PutReading(Node& node, int32_t kind, int32_t variant) {
     constexpr bool kText = std::is_base_of_v<StringValue, Kind>;
-    auto* reading = dynamic_cast<Kind*>(&node);
+    auto* reading = As<Kind>(&node, kind);
     if (!reading || !IsBare(*reading)) return false;
     if (IsLiteral(reading->index)) {
         Emit(kText ? Op::TextReadK : Op::ReadK, variant, kind, 1, *reading->index.FixedInt());
@@ -288,15 +313,9 @@ bool NumberLines::PutReading(Node& node, int32_t kind, int32_t variant) {
 void NumberLines::PutText(StringFunction& holder) {
     const int32_t kind = holder.Kind();
     StringValue* node = FitsWord(kind) ? holder.GetNode() : nullptr;
-    if (auto* literal = dynamic_cast<StringLiteral*>(node)) {
-        const std::string& text = literal->value;
-        Emit(Op::Text, 0, kind, 1, int32_t(text.size()));
-        for (size_t i = 0; i < text.size(); i += 4) {
-            uint32_t bytes = 0;
-            text.copy(reinterpret_cast<char*>(&bytes), 4, i);
-            words_.push_back(bytes);
-        }
-        return;
+    if (auto* literal = As<StringLiteral>(node, kind)) {
+        Emit(Op::Text, 0, kind, 1);
+        return PutBytes(literal->value);
     }
     if (node &&
         (PutReading<ObjectVariableStr>(*node, kind, OwnObjectText) ||
@@ -308,7 +327,7 @@ void NumberLines::PutText(StringFunction& holder) {
 }
 
 bool NumberLines::PutTextCall(StringValue& node, int32_t kind) {
-    if (auto* n = dynamic_cast<AppendStr*>(&node)) {
+    if (auto* n = As<AppendStr>(&node, kind)) {
         for (StringFunction& operand : n->operands) PutText(operand);
         const int32_t count = int32_t(n->operands.size());
         Emit(Op::Join, 0, kind, 1 - count, count);
@@ -320,15 +339,15 @@ bool NumberLines::PutTextCall(StringValue& node, int32_t kind) {
         Emit(Op::Piece, end, kind, -1);
         return true;
     };
-    if (auto* n = dynamic_cast<LeftStr*>(&node)) return piece(n, LeftEnd);
-    if (auto* n = dynamic_cast<RightStr*>(&node)) return piece(n, RightEnd);
+    if (auto* n = As<LeftStr>(&node, kind)) return piece(n, LeftEnd);
+    if (auto* n = As<RightStr>(&node, kind)) return piece(n, RightEnd);
     auto convert = [&](auto* n, int32_t to) {
         Put(n->operand);
         Emit(Op::Convert, to, kind, 0);
         return true;
     };
-    if (auto* n = dynamic_cast<IntStr*>(&node)) return convert(n, ToDecimal);
-    if (auto* n = dynamic_cast<ChrStr*>(&node)) return convert(n, ToCharacter);
+    if (auto* n = As<IntStr>(&node, kind)) return convert(n, ToDecimal);
+    if (auto* n = As<ChrStr>(&node, kind)) return convert(n, ToCharacter);
     return false;
 }
 
@@ -338,23 +357,54 @@ bool NumberLines::PutMeasure(Value& node, int32_t kind) {
         Emit(Op::Measure, what, kind, 0);
         return true;
     };
-    if (auto* n = dynamic_cast<Len*>(&node)) return measure(n, Length);
-    if (auto* n = dynamic_cast<Asc*>(&node)) return measure(n, FirstCode);
-    if (auto* n = dynamic_cast<Val*>(&node)) return measure(n, NumberValue);
+    if (auto* n = As<Len>(&node, kind)) return measure(n, Length);
+    if (auto* n = As<Asc>(&node, kind)) return measure(n, FirstCode);
+    if (auto* n = As<Val>(&node, kind)) return measure(n, NumberValue);
     return false;
 }
 
+// A literal operand is compared where it lies in the words, not copied first.
 bool NumberLines::PutTextComparison(BoolValue& node, int32_t kind) {
+    auto literal = [](StringFunction& h) { return As<StringLiteral>(h.GetNode(), h.Kind()); };
     auto compare = [&](auto* n) {
-        PutText(n->first);
-        PutText(n->second);
-        Emit(Op::TextCompare, int32_t(std::remove_pointer_t<decltype(n)>::kOp), kind, -1);
+        const int32_t op = int32_t(std::remove_pointer_t<decltype(n)>::kOp);
+        const StringLiteral* first = literal(n->first);
+        const StringLiteral* second = literal(n->second);
+        if (first && second) {
+            Emit(Op::TextCompareKK, op, kind, 1);
+            PutBytes(first->value);
+            PutBytes(second->value);
+        } else if (second) {
+            PutText(n->first);
+            Emit(Op::TextCompareK, op, kind, 0);
+            PutBytes(second->value);
+        } else {
+            PutText(n->first);
+            PutText(n->second);
+            Emit(Op::TextCompare, op, kind, -1);
+        }
         return true;
     };
-    if (auto* n = dynamic_cast<StrEqual*>(&node)) return compare(n);
-    if (auto* n = dynamic_cast<StrGreater*>(&node)) return compare(n);
-    if (auto* n = dynamic_cast<StrLess*>(&node)) return compare(n);
+    if (auto* n = As<StrEqual>(&node, kind)) return compare(n);
+    if (auto* n = As<StrGreater>(&node, kind)) return compare(n);
+    if (auto* n = As<StrLess>(&node, kind)) return compare(n);
     return false;
+}
+
+void NumberLines::PutBytes(const std::string& text) {
+    words_.push_back(uint32_t(text.size()));
+    for (size_t i = 0; i < text.size(); i += 4) {
+        uint32_t bytes = 0;
+        text.copy(reinterpret_cast<char*>(&bytes), 4, i);
+        words_.push_back(bytes);
+    }
+}
+
+std::string_view NumberLines::Bytes(const uint32_t*& at) {
+    const size_t length = *at;
+    const std::string_view text(reinterpret_cast<const char*>(at + 1), length);
+    at += 1 + (length + 3) / 4;
+    return text;
 }
 
 void NumberLines::Emit(Op op, int32_t variant, int32_t kind, int pushed) {
@@ -418,11 +468,11 @@ inline void NumberLines::Store(int32_t variant, int32_t owner, int32_t n, int32_
 IntOutcome
 NumberLines::Exec(size_t index, ScriptRun& run) const {
     static const void* const kCode[] = {
-        &&Constant, &&Binary,   &&BinaryK,  &&BinaryKK,  &&Unary,   &&Subject,  &&Read,
-        &&ReadK,    &&Side,     &&Owner,    &&Number,    &&NumberK, &&Store,    &&IfLine,
-        &&Truth,    &&Compare,  &&CompareK, &&CompareKK, &&Not,     &&AndJump,  &&OrJump,
-        &&Xor,      &&BoolSide, &&Test,     &&TextOp,    &&TextOp,  &&TextOp,   &&TextOp,
-        &&TextOp,   &&TextOp,   &&TextOp,   &&TextOp,    &&TextOp,  &&TextStore};
+        &&Constant, &&Binary,    &&BinaryK, &&BinaryKK, &&Unary,  &&Subject, &&Read,     &&ReadK,
+        &&Side,     &&Owner,     &&Number,  &&NumberK,  &&Store,  &&IfLine,  &&Truth,    &&Compare,
+        &&CompareK, &&CompareKK, &&Not,     &&AndJump,  &&OrJump, &&Xor,     &&BoolSide, &&Test,
+        &&TextOp,   &&TextOp,    &&TextOp,  &&TextOp,   &&TextOp, &&TextOp,  &&TextOp,   &&TextOp,
+        &&TextOp,   &&TextOp,    &&TextOp,  &&TextStore};
     static_assert(std::size(kCode) == size_t(Op::TextStore) + 1);
 #define KV_NEXT goto* kCode[*at & 0xFF]
 #define KV_TAKE(outcome)                \
@@ -569,6 +619,12 @@ TextStore : {
 #undef KV_NEXT
 }
 
+// What a literal of more than 999 bytes gives where its holder reads it in place.
+const uint32_t* FailTooLong(ScriptRun& run) {
+    run.Fail("String too long");
+    return nullptr;
+}
+
 // The text elements run out of line: a text costs more than the call.
 const uint32_t* NumberLines::RunText(const uint32_t* at, ScriptRun& run, std::string& text,
                                      int32_t*& top) const {
@@ -578,11 +634,31 @@ const uint32_t* NumberLines::RunText(const uint32_t* at, ScriptRun& run, std::st
     };
     switch (OpOf(*at)) {
         case Op::Text: {
-            const size_t start = text.size(), length = at[1];
-            text.append(reinterpret_cast<const char*>(at + 2), length);
+            const size_t start = text.size();
+            ++at;
+            text.append(Bytes(at));
             if (!StringFunction::WithinLimit(run, text, start)) return nullptr;
             *top++ = int32_t(start);
-            return at + 2 + (length + 3) / 4;
+            return at;
+        }
+        case Op::TextCompareK: {
+            const size_t start = size_t(top[-1]);
+            ++at;
+            const std::string_view second = Bytes(at);
+            if (second.size() > kMaxScriptStringLength) return FailTooLong(run);
+            const int order = StringComparison::Order(view(top[-1], text.size()), second);
+            text.resize(start);
+            top[-1] = ::Holds(CompareOp(variant), order) ? 1 : 0;
+            return at;
+        }
+        case Op::TextCompareKK: {
+            ++at;
+            const std::string_view first = Bytes(at);
+            if (first.size() > kMaxScriptStringLength) return FailTooLong(run);
+            const std::string_view second = Bytes(at);
+            if (second.size() > kMaxScriptStringLength) return FailTooLong(run);
+            *top++ = ::Holds(CompareOp(variant), StringComparison::Order(first, second)) ? 1 : 0;
+            return at;
         }
         case Op::TextRead:
         case Op::TextReadK: {
@@ -811,12 +887,24 @@ void NumberLines::Restore(size_t index, Command& line) const {
                 conditions.push_back(conditionSides_[at[1]]);
                 at += 2;
                 break;
-            case Op::Text: {
-                const size_t length = at[1];
-                std::string text(reinterpret_cast<const char*>(at + 2), length);
-                texts.push_back(
-                    Held<StringFunction>(kind, std::make_unique<StringLiteral>(std::move(text))));
-                at += 2 + (length + 3) / 4;
+            case Op::Text:
+                ++at;
+                texts.push_back(TextLiteral(kind, Bytes(at)));
+                break;
+            case Op::TextCompareK: {
+                StringFunction first = popText();
+                ++at;
+                conditions.push_back(
+                    ComparingTexts(kind, variant, std::move(first),
+                                   TextLiteral(CodeOf<StringLiteral>(), Bytes(at))));
+                break;
+            }
+            case Op::TextCompareKK: {
+                ++at;
+                StringFunction first = TextLiteral(CodeOf<StringLiteral>(), Bytes(at));
+                StringFunction second = TextLiteral(CodeOf<StringLiteral>(), Bytes(at));
+                conditions.push_back(
+                    ComparingTexts(kind, variant, std::move(first), std::move(second)));
                 break;
             }
             case Op::TextRead:
@@ -862,14 +950,8 @@ void NumberLines::Restore(size_t index, Command& line) const {
             case Op::TextCompare: {
                 StringFunction second = popText();
                 StringFunction first = popText();
-                auto make = [&](auto node) {
-                    node->first = std::move(first);
-                    node->second = std::move(second);
-                    conditions.push_back(Held<BoolFunction>(kind, std::move(node)));
-                };
-                if (CompareOp(variant) == CompareOp::Equal) make(std::make_unique<StrEqual>());
-                if (CompareOp(variant) == CompareOp::Greater) make(std::make_unique<StrGreater>());
-                if (CompareOp(variant) == CompareOp::Less) make(std::make_unique<StrLess>());
+                conditions.push_back(
+                    ComparingTexts(kind, variant, std::move(first), std::move(second)));
                 at += 1;
                 break;
             }
@@ -922,6 +1004,24 @@ Function NumberLines::Reading(int32_t variant, int32_t kind, Function index) {
     if (variant == OwnObjectNumber) return ReadingOf<ObjectVariable>(kind, std::move(index));
     if (variant == OwnMonsterNumber) return ReadingOf<MonsterVariable>(kind, std::move(index));
     return ReadingOf<GlobalVariable>(kind, std::move(index));
+}
+
+StringFunction NumberLines::TextLiteral(int32_t kind, std::string_view text) {
+    return Held<StringFunction>(kind, std::make_unique<StringLiteral>(std::string(text)));
+}
+
+BoolFunction NumberLines::ComparingTexts(int32_t kind, int32_t op, StringFunction a,
+                                         StringFunction b) {
+    BoolFunction holder;
+    auto make = [&](auto node) {
+        node->first = std::move(a);
+        node->second = std::move(b);
+        holder.Set(kind, std::move(node));
+    };
+    if (CompareOp(op) == CompareOp::Equal) make(std::make_unique<StrEqual>());
+    if (CompareOp(op) == CompareOp::Greater) make(std::make_unique<StrGreater>());
+    if (CompareOp(op) == CompareOp::Less) make(std::make_unique<StrLess>());
+    return holder;
 }
 
 StringFunction NumberLines::ReadingText(int32_t variant, int32_t kind, Function index) {

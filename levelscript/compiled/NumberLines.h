@@ -66,16 +66,18 @@ class NumberLines final : public CompiledLines {
         Test,       // the condition's value is the line's: the line ends
         // Texts: a text on the stack is where it begins in the run's scratch text; the one on
         // top runs to the scratch text's end. Each checks its length as its holder would.
-        Text,         // [length][bytes, 4 a word]: pushes a literal's text
-        TextRead,     // pops the number and the owner; pushes the variable's text
-        TextReadK,    // [n]: pushes text variable n of the owner
-        Join,         // [count]: the texts on top become one (Append$)
-        Piece,        // (variant: Left$, Right$) pops the count and the text; pushes the piece
-        Convert,      // (variant: Str$, Chr$) pops n; pushes its text
-        Measure,      // (variant: Len, Asc, Val) pops the text; pushes its number
-        TextCompare,  // (variant: the CompareOp) pops two texts; pushes 1 or 0
-        TextSide,     // [i]: pushes the text of the string expression kept whole as i
-        TextStore,    // pops the text and the number, stores: the line ends
+        Text,           // [length][bytes, 4 a word]: pushes a literal's text
+        TextRead,       // pops the number and the owner; pushes the variable's text
+        TextReadK,      // [n]: pushes text variable n of the owner
+        Join,           // [count]: the texts on top become one (Append$)
+        Piece,          // (variant: Left$, Right$) pops the count and the text; pushes the piece
+        Convert,        // (variant: Str$, Chr$) pops n; pushes its text
+        Measure,        // (variant: Len, Asc, Val) pops the text; pushes its number
+        TextCompare,    // (variant: the CompareOp) pops two texts; pushes 1 or 0
+        TextCompareK,   // [length][bytes]: pops a text; compares it with the literal
+        TextCompareKK,  // [length][bytes][length][bytes]: pushes the two literals' comparison
+        TextSide,       // [i]: pushes the text of the string expression kept whole as i
+        TextStore,      // pops the text and the number, stores: the line ends
     };
     // Values on the stack at most: the deepest tree a parse or a load gives needs fewer.
     static constexpr int kStackSize = 160;
@@ -102,6 +104,9 @@ class NumberLines final : public CompiledLines {
     bool PutTextCall(StringValue& node, int32_t kind);
     bool PutMeasure(Value& node, int32_t kind);
     bool PutTextComparison(BoolValue& node, int32_t kind);
+    // A literal text in the words: its length, then its bytes four to a word.
+    void PutBytes(const std::string& text);
+    static std::string_view Bytes(const uint32_t*& at);
     template <class Kind, class Node>
     bool PutReading(Node& node, int32_t kind, int32_t variant);
     void Emit(Op op, int32_t variant, int32_t kind, int pushed);
@@ -125,6 +130,9 @@ class NumberLines final : public CompiledLines {
     static Function Binary(int32_t kind, int32_t op, Function a, Function b);
     static Function Reading(int32_t variant, int32_t kind, Function index);
     static StringFunction ReadingText(int32_t variant, int32_t kind, Function index);
+    static StringFunction TextLiteral(int32_t kind, std::string_view text);
+    static BoolFunction ComparingTexts(int32_t kind, int32_t op, StringFunction a,
+                                       StringFunction b);
     static std::unique_ptr<ScriptInstruction> Assignment(int32_t variant, Function number,
                                                          Function value);
     static BoolFunction Comparing(int32_t kind, int32_t op, Function a, Function b);

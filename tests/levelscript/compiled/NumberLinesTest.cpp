@@ -182,6 +182,21 @@ TEST_F(CompactNumberLines, EveryScriptRunsAsItsTreeForEveryRunner) {
     }
 }
 
+// A literal of 1000 bytes is too long wherever it is read: copied or compared in place.
+TEST_F(CompactNumberLines, TooLongLiteralsFailAsInTheTree) {
+    const std::string tooLong = "\"" + std::string(1000, 'z') + "\"";
+    for (const std::string& text :
+         {"If " + tooLong + "=\"a\"\nEnd If", "If \"a\"<" + tooLong + "\nEnd If",
+          "If OV$(1)>" + tooLong + "\nEnd If", "GV$(1)=" + tooLong,
+          "GV(1)=Len(Append$(" + tooLong + "))"}) {
+        for (const ScriptContext& context : Runners()) ExpectSameRun(text, context);
+        ScriptContext crate;
+        crate.objectIndex = ObjectNamed("C2_1");
+        BothForms both(text);
+        EXPECT_EQ(both.compact.Run(crate).message.rfind("String too long", 0), 0u) << text;
+    }
+}
+
 // Nested as deep as a script may be, each level's left operand waiting for its right: the
 // stack of the compact form holds them all.
 TEST_F(CompactNumberLines, TheDeepestExpressionRunsAsItsTree) {
