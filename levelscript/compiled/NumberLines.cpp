@@ -100,6 +100,21 @@ std::unique_ptr<ScriptInstruction> AssignmentOf(Function number, Value value) {
     return node;
 }
 
+// The comparison `op` of two operands, held as kind `kind`.
+template <class EqualKind, class GreaterKind, class LessKind, class Operand>
+BoolFunction ComparisonOf(int32_t kind, int32_t op, Operand a, Operand b) {
+    BoolFunction holder;
+    auto make = [&](auto node) {
+        node->first = std::move(a);
+        node->second = std::move(b);
+        holder.Set(kind, std::move(node));
+    };
+    if (CompareOp(op) == CompareOp::Equal) make(std::make_unique<EqualKind>());
+    if (CompareOp(op) == CompareOp::Greater) make(std::make_unique<GreaterKind>());
+    if (CompareOp(op) == CompareOp::Less) make(std::make_unique<LessKind>());
+    return holder;
+}
+
 // A call of one operand, held as kind `kind`.
 template <class Holder, class Kind, class Operand>
 Holder CallOf(int32_t kind, Operand operand) {
@@ -1012,16 +1027,7 @@ StringFunction NumberLines::TextLiteral(int32_t kind, std::string_view text) {
 
 BoolFunction NumberLines::ComparingTexts(int32_t kind, int32_t op, StringFunction a,
                                          StringFunction b) {
-    BoolFunction holder;
-    auto make = [&](auto node) {
-        node->first = std::move(a);
-        node->second = std::move(b);
-        holder.Set(kind, std::move(node));
-    };
-    if (CompareOp(op) == CompareOp::Equal) make(std::make_unique<StrEqual>());
-    if (CompareOp(op) == CompareOp::Greater) make(std::make_unique<StrGreater>());
-    if (CompareOp(op) == CompareOp::Less) make(std::make_unique<StrLess>());
-    return holder;
+    return ComparisonOf<StrEqual, StrGreater, StrLess>(kind, op, std::move(a), std::move(b));
 }
 
 StringFunction NumberLines::ReadingText(int32_t variant, int32_t kind, Function index) {
@@ -1042,16 +1048,7 @@ std::unique_ptr<ScriptInstruction> NumberLines::Assignment(int32_t variant, Func
 }
 
 BoolFunction NumberLines::Comparing(int32_t kind, int32_t op, Function a, Function b) {
-    BoolFunction holder;
-    auto make = [&](auto node) {
-        node->first = std::move(a);
-        node->second = std::move(b);
-        holder.Set(kind, std::move(node));
-    };
-    if (CompareOp(op) == CompareOp::Equal) make(std::make_unique<Equal>());
-    if (CompareOp(op) == CompareOp::Greater) make(std::make_unique<Greater>());
-    if (CompareOp(op) == CompareOp::Less) make(std::make_unique<Less>());
-    return holder;
+    return ComparisonOf<Equal, Greater, Less>(kind, op, std::move(a), std::move(b));
 }
 
 BoolFunction NumberLines::Joining(int32_t kind, Op jump, BoolFunction first, BoolFunction second) {
