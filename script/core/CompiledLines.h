@@ -1,8 +1,8 @@
 #pragma once
 
 // Lines of a script kept in a compact form instead of as a tree of nodes: the instructions
-// laid out in one block of words, with their literals in place and their operands as offsets,
-// evaluated from there. A script hands its lines to CompileLines after a parse or a load; the
+// laid out in one block of words with their literals in place, and run from there
+// (levelscript/compiled/LineWords.h). A script hands its lines to CompileLines after a parse or a load; the
 // lines taken keep only their type codes in the script (Command.h: a code without an
 // instruction), so the interpreter still sees every line's type. A line is given back as the
 // very instruction it was made from (Restore) whenever the tree is asked for: its text, its

@@ -81,7 +81,7 @@ struct BothForms {
     }
 };
 
-class CompactNumberLines : public ScriptWorldTest {
+class CompactLineWords : public ScriptWorldTest {
   protected:
     void SetUp() override {
         ScriptWorldTest::SetUp();
@@ -176,14 +176,14 @@ const char* const kScripts[] = {
     "If \"a b\"=Append$(\"a\",\" \",\"b\")\nGV$(2)=\"\"\nEnd If",
 };
 
-TEST_F(CompactNumberLines, EveryScriptRunsAsItsTreeForEveryRunner) {
+TEST_F(CompactLineWords, EveryScriptRunsAsItsTreeForEveryRunner) {
     for (const char* text : kScripts) {
         for (const ScriptContext& context : Runners()) ExpectSameRun(text, context);
     }
 }
 
 // A literal of 1000 bytes is too long wherever it is read: copied or compared in place.
-TEST_F(CompactNumberLines, TooLongLiteralsFailAsInTheTree) {
+TEST_F(CompactLineWords, TooLongLiteralsFailAsInTheTree) {
     const std::string tooLong = "\"" + std::string(1000, 'z') + "\"";
     for (const std::string& text :
          {"If " + tooLong + "=\"a\"\nEnd If", "If \"a\"<" + tooLong + "\nEnd If",
@@ -199,7 +199,7 @@ TEST_F(CompactNumberLines, TooLongLiteralsFailAsInTheTree) {
 
 // Nested as deep as a script may be, each level's left operand waiting for its right: the
 // stack of the compact form holds them all.
-TEST_F(CompactNumberLines, TheDeepestExpressionRunsAsItsTree) {
+TEST_F(CompactLineWords, TheDeepestExpressionRunsAsItsTree) {
     std::string expression = "OV(2)";
     for (int depth = 0; depth < 30; ++depth) expression = "Add(OV(1),Sub(" + expression + ",1))";
     ExpectSameRun("OV(3)=" + expression, Runners()[0]);
@@ -208,7 +208,7 @@ TEST_F(CompactNumberLines, TheDeepestExpressionRunsAsItsTree) {
     EXPECT_EQ(SaveToBytes(both.compact), SaveToBytes(both.tree));
 }
 
-TEST_F(CompactNumberLines, TextRecordAndCopyAreTheTrees) {
+TEST_F(CompactLineWords, TextRecordAndCopyAreTheTrees) {
     for (const char* text : kScripts) {
         BothForms both(text);
         EXPECT_GT(both.compact.CompactLineCount(), 0u) << text;
@@ -230,7 +230,7 @@ TEST_F(CompactNumberLines, TextRecordAndCopyAreTheTrees) {
 }
 
 // Every number expression of the corpus, assigned to a variable of each kind.
-TEST_F(CompactNumberLines, CorpusExpressionsAssignedRunAsTheirTrees) {
+TEST_F(CompactLineWords, CorpusExpressionsAssignedRunAsTheirTrees) {
     std::ifstream file(std::string(KORVASTE_TEST_SOURCE_DIR) + "/tests/script/corpus/numeric.txt");
     ASSERT_TRUE(file.good());
     int checked = 0;
@@ -248,7 +248,7 @@ TEST_F(CompactNumberLines, CorpusExpressionsAssignedRunAsTheirTrees) {
 }
 
 // Every string expression of the corpus, assigned and measured.
-TEST_F(CompactNumberLines, CorpusStringsRunAsTheirTrees) {
+TEST_F(CompactLineWords, CorpusStringsRunAsTheirTrees) {
     std::ifstream file(std::string(KORVASTE_TEST_SOURCE_DIR) + "/tests/script/corpus/strings.txt");
     ASSERT_TRUE(file.good());
     int checked = 0;
@@ -268,7 +268,7 @@ TEST_F(CompactNumberLines, CorpusStringsRunAsTheirTrees) {
 }
 
 // Every condition of the corpus as an If line with both branches.
-TEST_F(CompactNumberLines, CorpusConditionsRunAsTheirTrees) {
+TEST_F(CompactLineWords, CorpusConditionsRunAsTheirTrees) {
     std::ifstream file(std::string(KORVASTE_TEST_SOURCE_DIR) +
                        "/tests/script/corpus/conditions.txt");
     ASSERT_TRUE(file.good());
@@ -290,7 +290,7 @@ TEST_F(CompactNumberLines, CorpusConditionsRunAsTheirTrees) {
 
 // A loaded line may hold what no parse gives: an owner beside the bare form's flag. Such a line
 // keeps its tree, so its record stays as it was.
-TEST_F(CompactNumberLines, LinesNoParseGivesKeepTheirTrees) {
+TEST_F(CompactLineWords, LinesNoParseGivesKeepTheirTrees) {
     Script script;
     ASSERT_EQ(script.ParseText("OV(1,This)=OV(2,This)", kOwnFlags).status, 0);
     auto* assignment = dynamic_cast<SetObjectVariable*>(script.Lines()[0].GetNode());
@@ -313,7 +313,7 @@ TEST_F(CompactNumberLines, LinesNoParseGivesKeepTheirTrees) {
 
 // The reading whose owner a loaded record names beside the bare flag, inside a compact line,
 // is kept whole in it and still saved as it was.
-TEST_F(CompactNumberLines, AnOddReadingInsideACompactLineIsKeptWhole) {
+TEST_F(CompactLineWords, AnOddReadingInsideACompactLineIsKeptWhole) {
     Script script;
     ASSERT_EQ(script.ParseText("GV(1)=Add(OV(2,This),1)", kOwnFlags).status, 0);
     auto* assignment = dynamic_cast<SetGlobalVariable*>(script.Lines()[0].GetNode());

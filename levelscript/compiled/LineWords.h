@@ -1,20 +1,21 @@
 #pragma once
 
-// The compact form of the lines that store a number in a script variable (GV(n)=value, and
-// OV(n)=value and MV(n)=value of the script's own object or monster) and of If lines. A line is a
-// run of 32-bit words for a small stack machine: its elements in the order the tree evaluates them
-// (operands before their operator), each a word (the element in the low byte, its variant in
-// the next: the operator, or which reading or assignment; the holder's kind code in the high
-// half) and the literals it carries. And and Or jump over their second condition when the
-// first decides, as their own Eval does. An operator whose operands are literals carries them
-// itself, and so does a reading or an assignment whose variable number is one, so the usual
-// line runs in a few steps. An expression of any other kind is kept whole beside the words and
-// runs as its tree.
+// The compact form of script lines: the assignments to script variables, numbers and texts
+// (GV(n)=value, GV$(n)=text, and OV, OV$, MV and MV$ of the script's own object or monster),
+// and If lines. A line is a run of 32-bit words for a small stack machine: its elements in the
+// order the tree evaluates them (operands before their operator), each a word (the element in
+// the low byte, its variant in the next: the operator, or which reading, call or assignment;
+// the holder's kind code in the high half) and the literals it carries, texts four bytes to a
+// word. And and Or jump over their second condition when the first decides, as their own Eval
+// does. An element whose operands are literals carries them itself, so the usual line runs in
+// a few steps. A number, condition or text of any other kind is kept whole beside the words
+// and runs as its tree.
 //
 // Each element runs through the pieces that its kind runs with (BinaryOperator::Apply, the
-// reading's OwnSubject and ReadAt, the assignment's ImplicitOwner, CheckNumber and Store), in
-// the order of the kind's own Eval, so the kinds still say what a line does and what its
-// failures say. The words give the tree back exactly (Restore).
+// reading's OwnSubject and ReadAt, the assignment's ImplicitOwner, CheckNumber and Store,
+// Left$'s Piece, Len's Measure, the comparisons' Holds and Order, the string holders'
+// WithinLimit), in the order of the kind's own Eval or Append, so the kinds still say what a
+// line does and what its failures say. The words give the tree back exactly (Restore).
 
 #include <cstddef>
 #include <cstdint>
@@ -26,7 +27,7 @@
 #include "script/numeric/Function.h"
 #include "script/string/StringFunction.h"
 
-class NumberLines final : public CompiledLines {
+class LineWords final : public CompiledLines {
   public:
     // Takes over the lines that have this form; false when none has.
     bool Take(std::vector<Command>& lines);

@@ -1,4 +1,4 @@
-#include "levelscript/compiled/NumberLines.h"
+#include "levelscript/compiled/LineWords.h"
 
 #include <iterator>
 #include <utility>
@@ -151,12 +151,12 @@ Kind* As(Node* node, int32_t code) {
 }  // namespace
 
 std::unique_ptr<CompiledLines> CompileLines(std::vector<Command>& lines) {
-    auto compact = std::make_unique<NumberLines>();
+    auto compact = std::make_unique<LineWords>();
     if (!compact->Take(lines)) return nullptr;
     return compact;
 }
 
-bool NumberLines::Take(std::vector<Command>& lines) {
+bool LineWords::Take(std::vector<Command>& lines) {
     lines_.resize(lines.size());
     bool taken = false;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -194,7 +194,7 @@ bool NumberLines::Take(std::vector<Command>& lines) {
 }
 
 template <class Kind>
-bool NumberLines::TakeAssignment(Command& line, int32_t variant) {
+bool LineWords::TakeAssignment(Command& line, int32_t variant) {
     const auto* node = As<const Kind>(std::as_const(line).GetNode(), line.Kind());
     // A line that keeps text after its instruction prints it: it stays a tree.
     if (!node || !node->keptText.View().empty() || !WritesOwnOrLevel(*node)) return false;
@@ -219,7 +219,7 @@ bool NumberLines::TakeAssignment(Command& line, int32_t variant) {
     return true;
 }
 
-bool NumberLines::TakeIf(Command& line) {
+bool LineWords::TakeIf(Command& line) {
     const auto* node = As<const If>(std::as_const(line).GetNode(), line.Kind());
     const int32_t code = line.Kind();
     if (!node || !node->keptText.View().empty() || !FitsWord(code)) return false;
@@ -230,7 +230,7 @@ bool NumberLines::TakeIf(Command& line) {
     return true;
 }
 
-void NumberLines::PutCondition(BoolFunction& holder) {
+void LineWords::PutCondition(BoolFunction& holder) {
     const int32_t kind = holder.Kind();
     BoolValue* node = FitsWord(kind) ? holder.GetNode() : nullptr;
     if (As<True>(node, kind) || As<False>(node, kind))
@@ -253,7 +253,7 @@ void NumberLines::PutCondition(BoolFunction& holder) {
 }
 
 template <class Kind>
-bool NumberLines::PutJoin(BoolValue& node, int32_t kind, Op jump) {
+bool LineWords::PutJoin(BoolValue& node, int32_t kind, Op jump) {
     auto* join = As<Kind>(&node, kind);
     if (!join) return false;
     PutCondition(join->first);
@@ -265,7 +265,7 @@ bool NumberLines::PutJoin(BoolValue& node, int32_t kind, Op jump) {
 }
 
 template <class Kind>
-bool NumberLines::PutComparison(BoolValue& node, int32_t kind) {
+bool LineWords::PutComparison(BoolValue& node, int32_t kind) {
     auto* comparison = As<Kind>(&node, kind);
     if (!comparison) return false;
     constexpr int32_t op = int32_t(Kind::kOp);
@@ -284,7 +284,7 @@ bool NumberLines::PutComparison(BoolValue& node, int32_t kind) {
     return true;
 }
 
-void NumberLines::Put(Function& holder) {
+void LineWords::Put(Function& holder) {
     const int32_t kind = holder.Kind();
     if (FitsWord(kind) && holder.ValueAlone())
         return Emit(Op::Constant, 0, kind, 1, *holder.FixedInt());
@@ -311,7 +311,7 @@ void NumberLines::Put(Function& holder) {
 
 // The owner is settled before the number is evaluated, as the reading's own Answer does.
 template <class Kind, class Node>
-bool NumberLines::PutReading(Node& node, int32_t kind, int32_t variant) {
+bool LineWords::PutReading(Node& node, int32_t kind, int32_t variant) {
     constexpr bool kText = std::is_base_of_v<StringValue, Kind>;
     auto* reading = As<Kind>(&node, kind);
     if (!reading || !IsBare(*reading)) return false;
@@ -325,7 +325,7 @@ bool NumberLines::PutReading(Node& node, int32_t kind, int32_t variant) {
     return true;
 }
 
-void NumberLines::PutText(StringFunction& holder) {
+void LineWords::PutText(StringFunction& holder) {
     const int32_t kind = holder.Kind();
     StringValue* node = FitsWord(kind) ? holder.GetNode() : nullptr;
     if (auto* literal = As<StringLiteral>(node, kind)) {
@@ -341,7 +341,7 @@ void NumberLines::PutText(StringFunction& holder) {
     textSides_.push_back(std::move(holder));
 }
 
-bool NumberLines::PutTextCall(StringValue& node, int32_t kind) {
+bool LineWords::PutTextCall(StringValue& node, int32_t kind) {
     if (auto* n = As<AppendStr>(&node, kind)) {
         for (StringFunction& operand : n->operands) PutText(operand);
         const int32_t count = int32_t(n->operands.size());
@@ -366,7 +366,7 @@ bool NumberLines::PutTextCall(StringValue& node, int32_t kind) {
     return false;
 }
 
-bool NumberLines::PutMeasure(Value& node, int32_t kind) {
+bool LineWords::PutMeasure(Value& node, int32_t kind) {
     auto measure = [&](auto* n, int32_t what) {
         PutText(n->operand);
         Emit(Op::Measure, what, kind, 0);
@@ -379,7 +379,7 @@ bool NumberLines::PutMeasure(Value& node, int32_t kind) {
 }
 
 // A literal operand is compared where it lies in the words, not copied first.
-bool NumberLines::PutTextComparison(BoolValue& node, int32_t kind) {
+bool LineWords::PutTextComparison(BoolValue& node, int32_t kind) {
     auto literal = [](StringFunction& h) { return As<StringLiteral>(h.GetNode(), h.Kind()); };
     auto compare = [&](auto* n) {
         const int32_t op = int32_t(std::remove_pointer_t<decltype(n)>::kOp);
@@ -406,7 +406,7 @@ bool NumberLines::PutTextComparison(BoolValue& node, int32_t kind) {
     return false;
 }
 
-void NumberLines::PutBytes(const std::string& text) {
+void LineWords::PutBytes(const std::string& text) {
     words_.push_back(uint32_t(text.size()));
     for (size_t i = 0; i < text.size(); i += 4) {
         uint32_t bytes = 0;
@@ -415,28 +415,28 @@ void NumberLines::PutBytes(const std::string& text) {
     }
 }
 
-std::string_view NumberLines::Bytes(const uint32_t*& at) {
+std::string_view LineWords::Bytes(const uint32_t*& at) {
     const size_t length = *at;
     const std::string_view text(reinterpret_cast<const char*>(at + 1), length);
     at += 1 + (length + 3) / 4;
     return text;
 }
 
-void NumberLines::Emit(Op op, int32_t variant, int32_t kind, int pushed) {
+void LineWords::Emit(Op op, int32_t variant, int32_t kind, int pushed) {
     words_.push_back(Word(op, variant, kind));
     depth_ += pushed;
     if (depth_ > deepest_) deepest_ = depth_;
 }
-void NumberLines::Emit(Op op, int32_t variant, int32_t kind, int pushed, int32_t a) {
+void LineWords::Emit(Op op, int32_t variant, int32_t kind, int pushed, int32_t a) {
     Emit(op, variant, kind, pushed);
     words_.push_back(uint32_t(a));
 }
-void NumberLines::Emit(Op op, int32_t variant, int32_t kind, int pushed, int32_t a, int32_t b) {
+void LineWords::Emit(Op op, int32_t variant, int32_t kind, int pushed, int32_t a, int32_t b) {
     Emit(op, variant, kind, pushed, a);
     words_.push_back(uint32_t(b));
 }
 
-inline IntOutcome NumberLines::Subject(int32_t variant, ScriptRun& run) {
+inline IntOutcome LineWords::Subject(int32_t variant, ScriptRun& run) {
     if (variant == OwnObjectNumber) return SubjectOf<ObjectVariable>(run);
     if (variant == OwnMonsterNumber) return SubjectOf<MonsterVariable>(run);
     if (variant == OwnObjectText) return SubjectOf<ObjectVariableStr>(run);
@@ -444,13 +444,13 @@ inline IntOutcome NumberLines::Subject(int32_t variant, ScriptRun& run) {
     return -1;
 }
 
-inline IntOutcome NumberLines::ReadAt(int32_t variant, ScriptRun& run, int32_t who, int32_t n) {
+inline IntOutcome LineWords::ReadAt(int32_t variant, ScriptRun& run, int32_t who, int32_t n) {
     if (variant == OwnObjectNumber) return ObjectVariable::ReadAt(run, who, n);
     if (variant == OwnMonsterNumber) return MonsterVariable::ReadAt(run, who, n);
     return GlobalVariable::ReadAt(run, who, n);
 }
 
-inline IntOutcome NumberLines::Owner(int32_t variant, ScriptRun& run) {
+inline IntOutcome LineWords::Owner(int32_t variant, ScriptRun& run) {
     if (variant == ToOwnObject) return SetObjectVariable::ImplicitOwner(run);
     if (variant == ToOwnMonster) return SetMonsterVariable::ImplicitOwner(run);
     if (variant == TextToOwnObject) return SetObjectVariableStr::ImplicitOwner(run);
@@ -458,7 +458,7 @@ inline IntOutcome NumberLines::Owner(int32_t variant, ScriptRun& run) {
     return -1;
 }
 
-inline IntOutcome NumberLines::CheckNumber(int32_t variant, ScriptRun& run, int32_t n) {
+inline IntOutcome LineWords::CheckNumber(int32_t variant, ScriptRun& run, int32_t n) {
     if (variant == ToOwnObject) return SetObjectVariable::CheckNumber(run, n);
     if (variant == ToOwnMonster) return SetMonsterVariable::CheckNumber(run, n);
     if (variant == ToGlobal) return SetGlobalVariable::CheckNumber(run, n);
@@ -467,7 +467,7 @@ inline IntOutcome NumberLines::CheckNumber(int32_t variant, ScriptRun& run, int3
     return SetGlobalVariableStr::CheckNumber(run, n);
 }
 
-inline void NumberLines::Store(int32_t variant, int32_t owner, int32_t n, int32_t v) {
+inline void LineWords::Store(int32_t variant, int32_t owner, int32_t n, int32_t v) {
     if (variant == ToOwnObject) return SetObjectVariable::Store(owner, n, v);
     if (variant == ToOwnMonster) return SetMonsterVariable::Store(owner, n, v);
     return SetGlobalVariable::Store(owner, n, v);
@@ -481,7 +481,7 @@ inline void NumberLines::Store(int32_t variant, int32_t owner, int32_t n, int32_
 [[gnu::optimize("no-gcse", "no-crossjumping")]]
 #endif
 IntOutcome
-NumberLines::Exec(size_t index, ScriptRun& run) const {
+LineWords::Exec(size_t index, ScriptRun& run) const {
     static const void* const kCode[] = {
         &&Constant, &&Binary,    &&BinaryK, &&BinaryKK, &&Unary,  &&Subject, &&Read,     &&ReadK,
         &&Side,     &&Owner,     &&Number,  &&NumberK,  &&Store,  &&IfLine,  &&Truth,    &&Compare,
@@ -641,8 +641,8 @@ const uint32_t* FailTooLong(ScriptRun& run) {
 }
 
 // The text elements run out of line: a text costs more than the call.
-const uint32_t* NumberLines::RunText(const uint32_t* at, ScriptRun& run, std::string& text,
-                                     int32_t*& top) const {
+const uint32_t* LineWords::RunText(const uint32_t* at, ScriptRun& run, std::string& text,
+                                   int32_t*& top) const {
     const int32_t variant = VariantOf(*at);
     auto view = [&text](int32_t from, size_t to) {
         return std::string_view(text).substr(size_t(from), to - size_t(from));
@@ -753,13 +753,13 @@ const uint32_t* NumberLines::RunText(const uint32_t* at, ScriptRun& run, std::st
 
 // The words run again with the holders they stand for on the stack.
 // A join whose second condition ends at `end`.
-struct NumberLines::PendingJoin {
+struct LineWords::PendingJoin {
     const uint32_t* end;
     int32_t kind;
     Op jump;
 };
 
-void NumberLines::Restore(size_t index, Command& line) const {
+void LineWords::Restore(size_t index, Command& line) const {
     std::vector<Function> stack;
     auto pop = [&stack] {
         Function top = std::move(stack.back());
@@ -997,7 +997,7 @@ void NumberLines::Restore(size_t index, Command& line) const {
     }
 }
 
-Function NumberLines::Literal(int32_t kind, int32_t value) {
+Function LineWords::Literal(int32_t kind, int32_t value) {
     std::unique_ptr<Value> node = Function::Kinds().Make(kind);
     node->SetFixedInt(value);
     Function holder;
@@ -1005,7 +1005,7 @@ Function NumberLines::Literal(int32_t kind, int32_t value) {
     return holder;
 }
 
-Function NumberLines::Binary(int32_t kind, int32_t op, Function a, Function b) {
+Function LineWords::Binary(int32_t kind, int32_t op, Function a, Function b) {
     auto node = std::make_unique<BinaryOperator>();
     node->op = op;
     node->left = std::move(a);
@@ -1015,22 +1015,22 @@ Function NumberLines::Binary(int32_t kind, int32_t op, Function a, Function b) {
     return holder;
 }
 
-Function NumberLines::Reading(int32_t variant, int32_t kind, Function index) {
+Function LineWords::Reading(int32_t variant, int32_t kind, Function index) {
     if (variant == OwnObjectNumber) return ReadingOf<ObjectVariable>(kind, std::move(index));
     if (variant == OwnMonsterNumber) return ReadingOf<MonsterVariable>(kind, std::move(index));
     return ReadingOf<GlobalVariable>(kind, std::move(index));
 }
 
-StringFunction NumberLines::TextLiteral(int32_t kind, std::string_view text) {
+StringFunction LineWords::TextLiteral(int32_t kind, std::string_view text) {
     return Held<StringFunction>(kind, std::make_unique<StringLiteral>(std::string(text)));
 }
 
-BoolFunction NumberLines::ComparingTexts(int32_t kind, int32_t op, StringFunction a,
-                                         StringFunction b) {
+BoolFunction LineWords::ComparingTexts(int32_t kind, int32_t op, StringFunction a,
+                                       StringFunction b) {
     return ComparisonOf<StrEqual, StrGreater, StrLess>(kind, op, std::move(a), std::move(b));
 }
 
-StringFunction NumberLines::ReadingText(int32_t variant, int32_t kind, Function index) {
+StringFunction LineWords::ReadingText(int32_t variant, int32_t kind, Function index) {
     if (variant == OwnObjectText)
         return ReadingOf<ObjectVariableStr, StringFunction>(kind, std::move(index));
     if (variant == OwnMonsterText)
@@ -1038,8 +1038,8 @@ StringFunction NumberLines::ReadingText(int32_t variant, int32_t kind, Function 
     return ReadingOf<GlobalVariableStr, StringFunction>(kind, std::move(index));
 }
 
-std::unique_ptr<ScriptInstruction> NumberLines::Assignment(int32_t variant, Function number,
-                                                           Function value) {
+std::unique_ptr<ScriptInstruction> LineWords::Assignment(int32_t variant, Function number,
+                                                         Function value) {
     if (variant == ToOwnObject)
         return AssignmentOf<SetObjectVariable>(std::move(number), std::move(value));
     if (variant == ToOwnMonster)
@@ -1047,11 +1047,11 @@ std::unique_ptr<ScriptInstruction> NumberLines::Assignment(int32_t variant, Func
     return AssignmentOf<SetGlobalVariable>(std::move(number), std::move(value));
 }
 
-BoolFunction NumberLines::Comparing(int32_t kind, int32_t op, Function a, Function b) {
+BoolFunction LineWords::Comparing(int32_t kind, int32_t op, Function a, Function b) {
     return ComparisonOf<Equal, Greater, Less>(kind, op, std::move(a), std::move(b));
 }
 
-BoolFunction NumberLines::Joining(int32_t kind, Op jump, BoolFunction first, BoolFunction second) {
+BoolFunction LineWords::Joining(int32_t kind, Op jump, BoolFunction first, BoolFunction second) {
     BoolFunction holder;
     auto make = [&](auto node) {
         node->first = std::move(first);
@@ -1064,6 +1064,6 @@ BoolFunction NumberLines::Joining(int32_t kind, Op jump, BoolFunction first, Boo
     return holder;
 }
 
-std::unique_ptr<CompiledLines> NumberLines::Clone() const {
-    return std::make_unique<NumberLines>(*this);
+std::unique_ptr<CompiledLines> LineWords::Clone() const {
+    return std::make_unique<LineWords>(*this);
 }
