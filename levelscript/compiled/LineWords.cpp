@@ -160,7 +160,7 @@ bool LineWords::Take(std::vector<Command>& lines) {
     lines_.resize(lines.size());
     bool taken = false;
     for (size_t i = 0; i < lines.size(); ++i) {
-        lines_[i] = {-1, lines[i].TypeCode()};
+        lines_[i] = {lines[i].Inert() ? kInert : kTree, lines[i].TypeCode()};
         const size_t start = words_.size();
         const size_t sides = sides_.size();
         const size_t conditionSides = conditionSides_.size();
@@ -184,7 +184,7 @@ bool LineWords::Take(std::vector<Command>& lines) {
         sides_.resize(sides);
         conditionSides_.resize(conditionSides);
         textSides_.resize(textSides);
-        lines_[i].start = -1;
+        lines_[i].start = kTree;
     }
     words_.shrink_to_fit();
     sides_.shrink_to_fit();

@@ -2,8 +2,8 @@
 
 // Lines of a script kept in a compact form instead of as a tree of nodes: the instructions
 // laid out in one block of words with their literals in place, and run from there
-// (levelscript/compiled/LineWords.h). A script hands its lines to CompileLines after a parse or a load; the
-// lines taken keep only their type codes in the script (Command.h: a code without an
+// (levelscript/compiled/LineWords.h). A script hands its lines to CompileLines after a parse or a
+// load; the lines taken keep only their type codes in the script (Command.h: a code without an
 // instruction), so the interpreter still sees every line's type. A line is given back as the
 // very instruction it was made from (Restore) whenever the tree is asked for: its text, its
 // record and what it does are those of the tree, byte for byte.
@@ -21,9 +21,11 @@ class CompiledLines {
     // What the interpreter reads of every line, compact or not, so that it reaches a compact
     // line's words without touching the line itself.
     struct Line {
-        int32_t start;  // where its words begin; -1 for a line that keeps its tree
+        int32_t start;  // where its words begin; kTree or kInert for a line that keeps its tree
         int32_t code;   // its type code
     };
+    static constexpr int32_t kTree = -1;
+    static constexpr int32_t kInert = -2;  // a tree line that does nothing when run
 
     virtual ~CompiledLines() = default;
 

@@ -120,15 +120,17 @@ bool Script::Perform(ScriptRun& run) const {
     size_t i = 0;
     while (i < count) {
         if (LogicTimeExceeded()) return run.Fail(kLogicTimeLimitMessage);
-        // A compact line is run from its words alone: its Command is not read.
+        // With a compact form the line's Command is read only to run a line that keeps its tree.
         int32_t type = 0;
-        bool compactLine = false;
+        bool compactLine = false, inert = false;
         if (compact) {
             const CompiledLines::Line& at = compact->At(i);
             type = at.code;
             compactLine = at.start >= 0;
+            inert = at.start == CompiledLines::kInert;
         } else {
             type = lines_[i].TypeCode();
+            inert = lines_[i].Inert();
         }
         if (type == IfInstruction) {
             IntOutcome outcome;
@@ -151,7 +153,7 @@ bool Script::Perform(ScriptRun& run) const {
             const int32_t next = Skip(i, false);
             if (next == kNoStep) return LineFailure(run, "No matching \"End If\"", "\nat line ", i);
             i = size_t(next);
-        } else if (!compactLine && lines_[i].Inert()) {
+        } else if (inert) {
             i = size_t(steps_[i]);  // past every line after it that does nothing either
         } else {
             const IntOutcome done = compactLine ? compact->Exec(i, run) : lines_[i].Exec(run);
