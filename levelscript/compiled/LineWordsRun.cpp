@@ -1,0 +1,322 @@
+// LineWords: running the words.
+
+#include "levelscript/compiled/LineWords.h"
+
+#include "levelscript/compiled/LineWordsParts.h"
+
+using namespace line_words;
+
+inline IntOutcome LineWords::Subject(int32_t variant, ScriptRun& run) {
+    if (variant == OwnObjectNumber) return SubjectOf<ObjectVariable>(run);
+    if (variant == OwnMonsterNumber) return SubjectOf<MonsterVariable>(run);
+    if (variant == OwnObjectText) return SubjectOf<ObjectVariableStr>(run);
+    if (variant == OwnMonsterText) return SubjectOf<MonsterVariableStr>(run);
+    return -1;
+}
+
+inline IntOutcome LineWords::ReadAt(int32_t variant, ScriptRun& run, int32_t who, int32_t n) {
+    if (variant == OwnObjectNumber) return ObjectVariable::ReadAt(run, who, n);
+    if (variant == OwnMonsterNumber) return MonsterVariable::ReadAt(run, who, n);
+    return GlobalVariable::ReadAt(run, who, n);
+}
+
+inline IntOutcome LineWords::Owner(int32_t variant, ScriptRun& run) {
+    if (variant == ToOwnObject) return SetObjectVariable::ImplicitOwner(run);
+    if (variant == ToOwnMonster) return SetMonsterVariable::ImplicitOwner(run);
+    if (variant == TextToOwnObject) return SetObjectVariableStr::ImplicitOwner(run);
+    if (variant == TextToOwnMonster) return SetMonsterVariableStr::ImplicitOwner(run);
+    return -1;
+}
+
+inline IntOutcome LineWords::CheckNumber(int32_t variant, ScriptRun& run, int32_t n) {
+    if (variant == ToOwnObject) return SetObjectVariable::CheckNumber(run, n);
+    if (variant == ToOwnMonster) return SetMonsterVariable::CheckNumber(run, n);
+    if (variant == ToGlobal) return SetGlobalVariable::CheckNumber(run, n);
+    if (variant == TextToOwnObject) return SetObjectVariableStr::CheckNumber(run, n);
+    if (variant == TextToOwnMonster) return SetMonsterVariableStr::CheckNumber(run, n);
+    return SetGlobalVariableStr::CheckNumber(run, n);
+}
+
+inline void LineWords::Store(int32_t variant, int32_t owner, int32_t n, int32_t v) {
+    if (variant == ToOwnObject) return SetObjectVariable::Store(owner, n, v);
+    if (variant == ToOwnMonster) return SetMonsterVariable::Store(owner, n, v);
+    return SetGlobalVariable::Store(owner, n, v);
+}
+
+// Each element goes on straight to the next one's code (a table of labels, the compiler's
+// own extension): the processor learns each element's successors, where one shared switch
+// would leave it guessing.
+#if defined(__GNUC__) && !defined(__clang__)
+// (GCC would otherwise merge the jumps into one again.)
+[[gnu::optimize("no-gcse", "no-crossjumping")]]
+#endif
+IntOutcome
+LineWords::Exec(size_t index, ScriptRun& run) const {
+    static const void* const kCode[] = {
+        &&Constant, &&Binary,    &&BinaryK, &&BinaryKK, &&Unary,  &&Subject, &&Read,     &&ReadK,
+        &&Side,     &&Owner,     &&Number,  &&NumberK,  &&Store,  &&IfLine,  &&Truth,    &&Compare,
+        &&CompareK, &&CompareKK, &&Not,     &&AndJump,  &&OrJump, &&Xor,     &&BoolSide, &&Test,
+        &&TextOp,   &&TextOp,    &&TextOp,  &&TextOp,   &&TextOp, &&TextOp,  &&TextOp,   &&TextOp,
+        &&TextOp,   &&TextOp,    &&TextOp,  &&TextStore};
+    static_assert(std::size(kCode) == size_t(Op::TextStore) + 1);
+#define KV_NEXT goto* kCode[*at & 0xFF]
+#define KV_TAKE(outcome)                \
+    do {                                \
+        const IntOutcome r = (outcome); \
+        if (!r) return r;               \
+        top[-1] = r.value;              \
+    } while (0)
+    int32_t stack[kStackSize];
+    int32_t* top = stack;  // the first free place
+    int32_t owner = -1;
+    ScratchText scratch;  // the texts: taken when the first is made
+    const uint32_t* at = &words_[size_t(lines_[index].start)];
+    KV_NEXT;
+Constant:
+    *top++ = int32_t(at[1]);
+    at += 2;
+    KV_NEXT;
+Binary:
+    --top;
+    KV_TAKE(BinaryOperator::Apply(VariantOf(*at), top[-1], top[0], run));
+    at += 1;
+    KV_NEXT;
+BinaryK:
+    KV_TAKE(BinaryOperator::Apply(VariantOf(*at), top[-1], int32_t(at[1]), run));
+    at += 2;
+    KV_NEXT;
+BinaryKK:
+    ++top;
+    KV_TAKE(BinaryOperator::Apply(VariantOf(*at), int32_t(at[1]), int32_t(at[2]), run));
+    at += 3;
+    KV_NEXT;
+Unary:
+    KV_TAKE(UnaryOperator::Apply(VariantOf(*at), top[-1], run));
+    at += 1;
+    KV_NEXT;
+Subject:
+    ++top;
+    KV_TAKE(Subject(VariantOf(*at), run));
+    at += 1;
+    KV_NEXT;
+Read:
+    --top;
+    KV_TAKE(ReadAt(VariantOf(*at), run, top[-1], top[0]));
+    at += 1;
+    KV_NEXT;
+ReadK:
+    ++top;
+    KV_TAKE(Subject(VariantOf(*at), run));
+    KV_TAKE(ReadAt(VariantOf(*at), run, top[-1], int32_t(at[1])));
+    at += 2;
+    KV_NEXT;
+Side:
+    ++top;
+    KV_TAKE(sides_[at[1]].Eval(run));
+    at += 2;
+    KV_NEXT;
+Owner : {
+    const IntOutcome r = Owner(VariantOf(*at), run);
+    if (!r) return r;
+    owner = r.value;
+    at += 1;
+    KV_NEXT;
+}
+Number:
+    KV_TAKE(CheckNumber(VariantOf(*at), run, top[-1]));
+    at += 1;
+    KV_NEXT;
+NumberK:
+    ++top;
+    KV_TAKE(CheckNumber(VariantOf(*at), run, int32_t(at[1])));
+    at += 2;
+    KV_NEXT;
+Store:
+    Store(VariantOf(*at), owner, top[-2], top[-1]);
+    return 0;
+IfLine:
+    at += 1;
+    KV_NEXT;
+Truth:
+    *top++ = int32_t(at[1]);
+    at += 2;
+    KV_NEXT;
+Compare:
+    --top;
+    top[-1] = ::Holds(CompareOp(VariantOf(*at)), top[-1] <=> top[0]) ? 1 : 0;
+    at += 1;
+    KV_NEXT;
+CompareK:
+    top[-1] = ::Holds(CompareOp(VariantOf(*at)), top[-1] <=> int32_t(at[1])) ? 1 : 0;
+    at += 2;
+    KV_NEXT;
+CompareKK:
+    *top++ = ::Holds(CompareOp(VariantOf(*at)), int32_t(at[1]) <=> int32_t(at[2])) ? 1 : 0;
+    at += 3;
+    KV_NEXT;
+Not:
+    top[-1] = top[-1] == 0 ? 1 : 0;
+    at += 1;
+    KV_NEXT;
+AndJump:
+    if (top[-1] == 0) {
+        at += at[1];
+    } else {
+        --top;
+        at += 2;
+    }
+    KV_NEXT;
+OrJump:
+    if (top[-1] != 0) {
+        top[-1] = 1;
+        at += at[1];
+    } else {
+        --top;
+        at += 2;
+    }
+    KV_NEXT;
+Xor:
+    --top;
+    top[-1] = (top[-1] != 0) != (top[0] != 0) ? 1 : 0;
+    at += 1;
+    KV_NEXT;
+BoolSide:
+    ++top;
+    KV_TAKE(conditionSides_[at[1]].Eval(run));
+    at += 2;
+    KV_NEXT;
+Test:
+    return top[-1];
+TextOp:
+    at = RunText(at, run, scratch.Text(), top);
+    if (!at) return ScriptFailure();
+    KV_NEXT;
+TextStore : {
+    const std::string& text = scratch.Text();
+    const int32_t n = top[-2];
+    const std::string_view value = std::string_view(text).substr(size_t(top[-1]));
+    if (VariantOf(*at) == TextToOwnObject) SetObjectVariableStr::StoreText(owner, n, value);
+    if (VariantOf(*at) == TextToOwnMonster) SetMonsterVariableStr::StoreText(owner, n, value);
+    if (VariantOf(*at) == TextToGlobal) SetGlobalVariableStr::StoreText(owner, n, value);
+    return 0;
+}
+#undef KV_TAKE
+#undef KV_NEXT
+}
+
+// What a literal of more than 999 bytes gives where its holder reads it in place.
+static const uint32_t* FailTooLong(ScriptRun& run) {
+    run.Fail("String too long");
+    return nullptr;
+}
+
+// The text elements run out of line: a text costs more than the call.
+const uint32_t* LineWords::RunText(const uint32_t* at, ScriptRun& run, std::string& text,
+                                   int32_t*& top) const {
+    const int32_t variant = VariantOf(*at);
+    auto view = [&text](int32_t from, size_t to) {
+        return std::string_view(text).substr(size_t(from), to - size_t(from));
+    };
+    switch (OpOf(*at)) {
+        case Op::Text: {
+            const size_t start = text.size();
+            ++at;
+            text.append(Bytes(at));
+            if (!StringFunction::WithinLimit(run, text, start)) return nullptr;
+            *top++ = int32_t(start);
+            return at;
+        }
+        case Op::TextCompareK: {
+            const size_t start = size_t(top[-1]);
+            ++at;
+            const std::string_view second = Bytes(at);
+            if (second.size() > kMaxScriptStringLength) return FailTooLong(run);
+            const int order = StringComparison::Order(view(top[-1], text.size()), second);
+            text.resize(start);
+            top[-1] = ::Holds(CompareOp(variant), order) ? 1 : 0;
+            return at;
+        }
+        case Op::TextCompareKK: {
+            ++at;
+            const std::string_view first = Bytes(at);
+            if (first.size() > kMaxScriptStringLength) return FailTooLong(run);
+            const std::string_view second = Bytes(at);
+            if (second.size() > kMaxScriptStringLength) return FailTooLong(run);
+            *top++ = ::Holds(CompareOp(variant), StringComparison::Order(first, second)) ? 1 : 0;
+            return at;
+        }
+        case Op::TextRead:
+        case Op::TextReadK: {
+            const bool constant = OpOf(*at) == Op::TextReadK;
+            IntOutcome who = -1;
+            if (constant) {
+                who = Subject(variant, run);
+                if (!who) return nullptr;
+            } else {
+                who = top[-2];
+            }
+            const int32_t n = constant ? int32_t(at[1]) : top[-1];
+            const size_t start = text.size();
+            bool read = false;
+            if (variant == OwnObjectText) read = ObjectVariableStr::ReadAt(run, who.value, n, text);
+            if (variant == OwnMonsterText)
+                read = MonsterVariableStr::ReadAt(run, who.value, n, text);
+            if (variant == GlobalText) read = GlobalVariableStr::ReadAt(run, who.value, n, text);
+            if (!read || !StringFunction::WithinLimit(run, text, start)) return nullptr;
+            if (!constant) top -= 2;
+            *top++ = int32_t(start);
+            return at + (constant ? 2 : 1);
+        }
+        case Op::Join: {
+            const int32_t count = int32_t(at[1]);
+            if (count == 0) {
+                *top++ = int32_t(text.size());
+            } else {
+                top -= count - 1;
+            }
+            if (!StringFunction::WithinLimit(run, text, size_t(top[-1]))) return nullptr;
+            return at + 2;
+        }
+        case Op::Piece: {
+            const size_t start = size_t(top[-2]);
+            const bool cut = variant == LeftEnd ? LeftStr::Piece(run, text, start, top[-1])
+                                                : RightStr::Piece(run, text, start, top[-1]);
+            if (!cut || !StringFunction::WithinLimit(run, text, start)) return nullptr;
+            --top;
+            return at + 1;
+        }
+        case Op::Convert: {
+            const size_t start = text.size();
+            const bool written = variant == ToDecimal ? IntStr::Write(run, top[-1], text)
+                                                      : ChrStr::Write(run, top[-1], text);
+            if (!written || !StringFunction::WithinLimit(run, text, start)) return nullptr;
+            top[-1] = int32_t(start);
+            return at + 1;
+        }
+        case Op::Measure: {
+            const std::string_view value = view(top[-1], text.size());
+            const int32_t measure = variant == Length      ? Len::Measure(value)
+                                    : variant == FirstCode ? Asc::Measure(value)
+                                                           : Val::Measure(value);
+            text.resize(size_t(top[-1]));
+            top[-1] = measure;
+            return at + 1;
+        }
+        case Op::TextCompare: {
+            const int order =
+                StringComparison::Order(view(top[-2], size_t(top[-1])), view(top[-1], text.size()));
+            text.resize(size_t(top[-2]));
+            --top;
+            top[-1] = ::Holds(CompareOp(variant), order) ? 1 : 0;
+            return at + 1;
+        }
+        case Op::TextSide: {
+            const size_t start = text.size();
+            if (!textSides_[at[1]].Append(run, text)) return nullptr;
+            *top++ = int32_t(start);
+            return at + 2;
+        }
+        default:
+            return nullptr;
+    }
+}
