@@ -33,6 +33,16 @@ void LineWords::Restore(size_t index, Command& line) const {
         texts.pop_back();
         return top;
     };
+    // The two number operands of an element that carries `carried` of them (the last ones):
+    // the others are on the stack.
+    auto operands = [&](const uint32_t* at, int carried) -> std::pair<Function, Function> {
+        auto literal = [at](int i) { return Literal(kLiteralKind, int32_t(at[i])); };
+        if (carried == 2) return {literal(1), literal(2)};
+        Function second = carried == 1 ? literal(1) : pop();
+        return {pop(), std::move(second)};
+    };
+    static_assert(int(Op::BinaryKK) - int(Op::Binary) == 2 &&
+                  int(Op::CompareKK) - int(Op::Compare) == 2);
     std::vector<PendingJoin> joins;
     int32_t code = 0;
     for (const uint32_t* at = &words_[size_t(lines_[index].start)];;) {
@@ -50,25 +60,15 @@ void LineWords::Restore(size_t index, Command& line) const {
                 stack.push_back(Literal(kind, int32_t(at[1])));
                 at += 2;
                 break;
-            case Op::Binary: {
-                Function b = pop();
-                Function a = pop();
+            case Op::Binary:
+            case Op::BinaryK:
+            case Op::BinaryKK: {
+                const int carried = int(OpOf(word)) - int(Op::Binary);
+                auto [a, b] = operands(at, carried);
                 stack.push_back(Binary(kind, variant, std::move(a), std::move(b)));
-                at += 1;
+                at += 1 + carried;
                 break;
             }
-            case Op::BinaryK: {
-                Function a = pop();
-                stack.push_back(
-                    Binary(kind, variant, std::move(a), Literal(kLiteralKind, int32_t(at[1]))));
-                at += 2;
-                break;
-            }
-            case Op::BinaryKK:
-                stack.push_back(Binary(kind, variant, Literal(kLiteralKind, int32_t(at[1])),
-                                       Literal(kLiteralKind, int32_t(at[2]))));
-                at += 3;
-                break;
             case Op::Unary: {
                 auto node = std::make_unique<UnaryOperator>();
                 node->op = variant;
@@ -115,25 +115,15 @@ void LineWords::Restore(size_t index, Command& line) const {
                 conditions.emplace_back().Set(kind, BoolFunction::Kinds().Make(kind));
                 at += 2;
                 break;
-            case Op::Compare: {
-                Function b = pop();
-                Function a = pop();
+            case Op::Compare:
+            case Op::CompareK:
+            case Op::CompareKK: {
+                const int carried = int(OpOf(word)) - int(Op::Compare);
+                auto [a, b] = operands(at, carried);
                 conditions.push_back(Comparing(kind, variant, std::move(a), std::move(b)));
-                at += 1;
+                at += 1 + carried;
                 break;
             }
-            case Op::CompareK: {
-                Function a = pop();
-                conditions.push_back(
-                    Comparing(kind, variant, std::move(a), Literal(kLiteralKind, int32_t(at[1]))));
-                at += 2;
-                break;
-            }
-            case Op::CompareKK:
-                conditions.push_back(Comparing(kind, variant, Literal(kLiteralKind, int32_t(at[1])),
-                                               Literal(kLiteralKind, int32_t(at[2]))));
-                at += 3;
-                break;
             case Op::Not: {
                 auto node = std::make_unique<::Not>();
                 node->condition = popCondition();

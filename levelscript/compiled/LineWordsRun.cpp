@@ -206,7 +206,7 @@ TextStore : {
 
 // What a literal of more than 999 bytes gives where its holder reads it in place.
 static const uint32_t* FailTooLong(ScriptRun& run) {
-    run.Fail("String too long");
+    run.Fail(kStringTooLong);
     return nullptr;
 }
 

@@ -214,8 +214,22 @@ struct VariableRow {
 // The variable number, checked against the set's range: its value, or a failure.
 IntOutcome CheckVariableNumber(ScriptRun& run, IntOutcome n, const VariableSet& set);
 
+// What the two variable shapes share: reading variable n of an owner, once both are known.
+template <class Derived, class Base, const auto& R>
+class VariableReadingKind : public ReadingKind<Derived, Base, R> {
+  public:
+    // The variable numbered `n` (as evaluated) of `who` (-1: the level's own).
+    template <class... Out>
+    static AnswerOf<Out...> ReadAt(ScriptRun& run, int32_t who, IntOutcome n, Out&... out) {
+        n = CheckVariableNumber(run, n, R.set);
+        if (!n) return ScriptFailure();
+        return R.read(run, out..., who, n.value - 1);
+    }
+};
+
 template <class Base, const auto& R>
-class GlobalVariableReading final : public ReadingKind<GlobalVariableReading<Base, R>, Base, R> {
+class GlobalVariableReading final
+    : public VariableReadingKind<GlobalVariableReading<Base, R>, Base, R> {
   public:
     Function index;
 
@@ -233,20 +247,13 @@ class GlobalVariableReading final : public ReadingKind<GlobalVariableReading<Bas
     }
     template <class... Out>
     AnswerOf<Out...> Answer(ScriptRun& run, Out&... out) const {
-        return ReadAt(run, -1, index.Eval(run), out...);
-    }
-    // The variable numbered `n` (as evaluated) of `who` (-1: the level's own).
-    template <class... Out>
-    static AnswerOf<Out...> ReadAt(ScriptRun& run, int32_t who, IntOutcome n, Out&... out) {
-        n = CheckVariableNumber(run, n, R.set);
-        if (!n) return ScriptFailure();
-        return R.read(run, out..., who, n.value - 1);
+        return this->ReadAt(run, -1, index.Eval(run), out...);
     }
 };
 
 template <class Base, class Owner, const auto& R>
 class OwnedVariableReading final
-    : public ReadingKind<OwnedVariableReading<Base, Owner, R>, Base, R> {
+    : public VariableReadingKind<OwnedVariableReading<Base, Owner, R>, Base, R> {
   public:
     uint8_t own = 1;
     Function index;
@@ -282,18 +289,11 @@ class OwnedVariableReading final
     AnswerOf<Out...> Answer(ScriptRun& run, Out&... out) const {
         const IntOutcome who = FindSubject<Owner>(run, own, owner, R.set.shortName);
         if (!who) return ScriptFailure();
-        return ReadAt(run, who.value, index.Eval(run), out...);
+        return this->ReadAt(run, who.value, index.Eval(run), out...);
     }
     // The bare form's subject: the owner of the running script.
     static IntOutcome OwnSubject(ScriptRun& run) {
         return CheckSubject<Owner>(run, Owner::Owner(run.context), R.set.shortName);
-    }
-    // The variable numbered `n` (as evaluated) of `who`.
-    template <class... Out>
-    static AnswerOf<Out...> ReadAt(ScriptRun& run, int32_t who, IntOutcome n, Out&... out) {
-        n = CheckVariableNumber(run, n, R.set);
-        if (!n) return ScriptFailure();
-        return R.read(run, out..., who, n.value - 1);
     }
 };
 

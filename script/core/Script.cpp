@@ -217,7 +217,7 @@ std::string Script::ToText() const {
     std::string text;
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (compiled_ && compiled_->Holds(i)) {
-            Command line = lines_[i];
+            Command line;
             compiled_->Restore(i, line);
             text += line.ToText();
         } else {

@@ -350,7 +350,7 @@ class ScriptHolder : public HolderCall<Node> {
         if (out.size() - start <= kMaxScriptStringLength) [[likely]]
             return true;
         out.resize(start);
-        return run.Fail("String too long");
+        return run.Fail(kStringTooLong);
     }
 
     // The whole result, for tools and tests: the value in `number` (numbers, conditions,
@@ -362,7 +362,7 @@ class ScriptHolder : public HolderCall<Node> {
             value = *shortcut_.fixed;
             if (value.size() <= kMaxScriptStringLength) [[likely]]
                 return true;
-            return run.Fail("String too long");
+            return run.Fail(kStringTooLong);
         }
         const size_t start = scratch.Size();
         if (!Append(run, scratch.Text())) return false;
@@ -481,7 +481,7 @@ class ScriptHolder : public HolderCall<Node> {
     bool AppendFixed(ScriptRun& run, std::string& out) const {
         const std::string& text = *shortcut_.fixed;
         if (text.size() > kMaxScriptStringLength) [[unlikely]]
-            return run.Fail("String too long");
+            return run.Fail(kStringTooLong);
         out += text;
         return true;
     }

@@ -44,8 +44,9 @@ inline ScriptResult MakeNumberResult(int32_t n) {
     return ScriptResult(n);
 }
 
-// The longest string a script value may be: 999 bytes.
+// The longest string a script value may be: 999 bytes; a longer one fails with this.
 inline constexpr size_t kMaxScriptStringLength = 999;
+inline constexpr const char* kStringTooLong = "String too long";
 
 // The success of a string evaluation, or "String too long" for 1000 bytes or more.
 ScriptResult MakeStringResult(int32_t n, std::string text);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "levelscript/instructions/VariableAssignment.h"
 #include "levelscript/readings/VariableReadings.h"
 #include "script/core/Script.h"
+#include "script/corpus/RoundTrip.h"
 #include "script/numeric/ArithmeticOperators.h"
 #include "support/Bytes.h"
 #include "support/CaseName.h"
@@ -231,12 +231,8 @@ TEST_F(CompactLineWords, TextRecordAndCopyAreTheTrees) {
 
 // Every number expression of the corpus, assigned to a variable of each kind.
 TEST_F(CompactLineWords, CorpusExpressionsAssignedRunAsTheirTrees) {
-    std::ifstream file(std::string(KORVASTE_TEST_SOURCE_DIR) + "/tests/script/corpus/numeric.txt");
-    ASSERT_TRUE(file.good());
     int checked = 0;
-    for (std::string line; std::getline(file, line);) {
-        if (line.empty() || line[0] == '#' || line[0] == '@') continue;
-        const std::string expression = line.substr(line.find('\t') + 1);
+    for (const std::string& expression : corpus::CanonicalTexts("numeric.txt")) {
         const std::string text = "GV(1)=" + expression + "\nOV(1)=" + expression +
                                  "\nMV(1)=" + expression + "\nGV(2)=Add(" + expression + ",OV(3))";
         for (const ScriptContext& context : Runners()) ExpectSameRun(text, context);
@@ -249,12 +245,8 @@ TEST_F(CompactLineWords, CorpusExpressionsAssignedRunAsTheirTrees) {
 
 // Every string expression of the corpus, assigned and measured.
 TEST_F(CompactLineWords, CorpusStringsRunAsTheirTrees) {
-    std::ifstream file(std::string(KORVASTE_TEST_SOURCE_DIR) + "/tests/script/corpus/strings.txt");
-    ASSERT_TRUE(file.good());
     int checked = 0;
-    for (std::string line; std::getline(file, line);) {
-        if (line.empty() || line[0] == '#' || line[0] == '@') continue;
-        const std::string expression = line.substr(line.find('\t') + 1);
+    for (const std::string& expression : corpus::CanonicalTexts("strings.txt")) {
         const std::string text = "GV$(1)=" + expression + "\nOV$(2)=" + expression +
                                  "\nGV(1)=Len(" + expression + ")\nIf " + expression +
                                  "<GV$(1)\nGV(2)=1\nEnd If";
@@ -269,13 +261,8 @@ TEST_F(CompactLineWords, CorpusStringsRunAsTheirTrees) {
 
 // Every condition of the corpus as an If line with both branches.
 TEST_F(CompactLineWords, CorpusConditionsRunAsTheirTrees) {
-    std::ifstream file(std::string(KORVASTE_TEST_SOURCE_DIR) +
-                       "/tests/script/corpus/conditions.txt");
-    ASSERT_TRUE(file.good());
     int checked = 0;
-    for (std::string line; std::getline(file, line);) {
-        if (line.empty() || line[0] == '#' || line[0] == '@') continue;
-        const std::string condition = line.substr(line.find('\t') + 1);
+    for (const std::string& condition : corpus::CanonicalTexts("conditions.txt")) {
         const std::string text = "If " + condition + "\nGV(1)=1\nElse\nGV(1)=2\nEnd If\nIf Not(" +
                                  condition + ")\nGV(2)=3\nEnd If";
         for (const ScriptContext& context : Runners()) ExpectSameRun(text, context);

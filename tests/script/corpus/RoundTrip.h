@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "script/core/ScriptKindFlags.h"
 #include "support/Bytes.h"
@@ -22,6 +23,19 @@ namespace corpus {
 
 inline std::string CorpusPath(const std::string& fileName) {
     return std::string(KORVASTE_TEST_SOURCE_DIR) + "/tests/script/corpus/" + fileName;
+}
+
+// The canonical texts of a corpus file, in order (comments, blank and @flags lines left out).
+inline std::vector<std::string> CanonicalTexts(const std::string& fileName) {
+    std::ifstream file(CorpusPath(fileName));
+    EXPECT_TRUE(file.good()) << CorpusPath(fileName);
+    std::vector<std::string> texts;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#' || line[0] == '@') continue;
+        const size_t tab = line.find('\t');
+        texts.push_back(tab == std::string::npos ? line : line.substr(tab + 1));
+    }
+    return texts;
 }
 
 // One line of the corpus through a holder of type H.
