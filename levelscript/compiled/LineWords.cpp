@@ -16,7 +16,10 @@ bool LineWords::Take(std::vector<Command>& lines) {
     lines_.resize(lines.size());
     bool taken = false;
     for (size_t i = 0; i < lines.size(); ++i) {
-        lines_[i] = {lines[i].Inert() ? kInert : kTree, lines[i].TypeCode()};
+        // (An If or Else is never passed over as doing nothing, whatever its line holds.)
+        const int32_t code = lines[i].TypeCode();
+        const bool inert = lines[i].Inert() && code != IfInstruction && code != ElseInstruction;
+        lines_[i] = {inert ? kInert : kTree, code};
         const size_t start = words_.size();
         const size_t sides = sides_.size();
         const size_t conditionSides = conditionSides_.size();
@@ -58,13 +61,7 @@ bool LineWords::TakeAssignment(Command& line, int32_t variant) {
     if (!FitsWord(code)) return false;
     std::unique_ptr<ScriptInstruction> taken = line.TakeNode();
     auto& assignment = static_cast<Kind&>(*taken);
-    Emit(Op::Owner, variant, code, 0);
-    if (IsLiteral(assignment.number)) {
-        Emit(Op::NumberK, variant, 0, 1, *assignment.number.FixedInt());
-    } else {
-        Put(assignment.number);
-        Emit(Op::Number, variant, 0, 0);
-    }
+    PutOwnerAndNumber<Kind>(assignment.number, variant, code);
     if constexpr (Kind::kNumeric) {
         Put(assignment.value);
         Emit(Op::Store, variant, 0, -2);
@@ -75,12 +72,27 @@ bool LineWords::TakeAssignment(Command& line, int32_t variant) {
     return true;
 }
 
+// The owner, then the variable number. A literal number that the kind's check lets through
+// can't fail at run time, so it is carried by the Owner word itself.
+template <class Kind>
+void LineWords::PutOwnerAndNumber(Function& number, int32_t variant, int32_t code) {
+    if (IsLiteral(number)) {
+        const int32_t n = *number.FixedInt();
+        const ScriptContext nobody;
+        ScriptRun check(nobody);
+        if (Kind::CheckNumber(check, n)) return Emit(Op::OwnerK, variant, code, 1, n);
+        Emit(Op::Owner, variant, code, 0);
+        return Emit(Op::NumberK, variant, 0, 1, n);
+    }
+    Emit(Op::Owner, variant, code, 0);
+    Put(number);
+    Emit(Op::Number, variant, 0, 0);
+}
+
 bool LineWords::TakeIf(Command& line) {
     const auto* node = As<const If>(std::as_const(line).GetNode(), line.Kind());
-    const int32_t code = line.Kind();
-    if (!node || !node->keptText.View().empty() || !FitsWord(code)) return false;
+    if (!node || !node->keptText.View().empty()) return false;
     std::unique_ptr<ScriptInstruction> taken = line.TakeNode();
-    Emit(Op::IfLine, 0, code, 0);
     PutCondition(static_cast<If&>(*taken).condition);
     Emit(Op::Test, 0, 0, -1);
     return true;

@@ -32,7 +32,7 @@ class LineWords final : public CompiledLines {
     // Takes over the lines that have this form; false when none has.
     bool Take(std::vector<Command>& lines);
 
-    IntOutcome Exec(size_t index, ScriptRun& run) const override;
+    Stop Run(size_t& index, ScriptRun& run, const int32_t* steps) const override;
     void Restore(size_t index, Command& line) const override;
     std::unique_ptr<CompiledLines> Clone() const override;
 
@@ -51,9 +51,9 @@ class LineWords final : public CompiledLines {
         Owner,     // the line's first word (its kind: the line's code): the owner it writes to
         Number,    // checks the variable number on top
         NumberK,   // [n]: checks n and pushes it
+        OwnerK,    // [n]: Owner, then pushes n: a literal number its kind's check lets through
         Store,     // pops the value and the number, stores: the line ends
-        // If lines: the first word (its kind: the line's code), the condition, Test.
-        IfLine,
+        // If lines: the condition, then Test.
         Truth,      // [k]: pushes True's or False's value
         Compare,    // (variant: the CompareOp) pops b, a; pushes 1 when a op b holds, else 0
         CompareK,   // [k]: pops a; pushes a op k
@@ -94,6 +94,8 @@ class LineWords final : public CompiledLines {
     // form), a reading; Emit counts the stack's depth.
     template <class Kind>
     bool TakeAssignment(Command& line, int32_t variant);
+    template <class Kind>
+    void PutOwnerAndNumber(Function& number, int32_t variant, int32_t code);
     bool TakeIf(Command& line);
     void Put(Function& holder);
     void PutCondition(BoolFunction& holder);
@@ -120,10 +122,14 @@ class LineWords final : public CompiledLines {
     static IntOutcome Owner(int32_t variant, ScriptRun& run);
     static IntOutcome CheckNumber(int32_t variant, ScriptRun& run, int32_t n);
     static void Store(int32_t variant, int32_t owner, int32_t n, int32_t v);
-    // A text element at `at`, on the scratch text `text`: the next element, or nullptr when
-    // the run fails.
-    const uint32_t* RunText(const uint32_t* at, ScriptRun& run, std::string& text,
-                            int32_t*& top) const;
+    // A text element at `at`, on the scratch text `text`, with the stack's top `top`: the next
+    // element (nullptr when the run fails) and the new top. Both come back in registers, so the
+    // stack's top stays in one in Exec.
+    struct TextStep {
+        const uint32_t* at;
+        int32_t* top;
+    };
+    TextStep RunText(const uint32_t* at, ScriptRun& run, std::string& text, int32_t* top) const;
 
     // Making the tree again.
     struct PendingJoin;

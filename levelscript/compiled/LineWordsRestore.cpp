@@ -44,7 +44,7 @@ void LineWords::Restore(size_t index, Command& line) const {
     static_assert(int(Op::BinaryKK) - int(Op::Binary) == 2 &&
                   int(Op::CompareKK) - int(Op::Compare) == 2);
     std::vector<PendingJoin> joins;
-    int32_t code = 0;
+    int32_t code = lines_[index].code;
     for (const uint32_t* at = &words_[size_t(lines_[index].start)];;) {
         while (!joins.empty() && joins.back().end == at) {
             BoolFunction second = popCondition();
@@ -97,6 +97,9 @@ void LineWords::Restore(size_t index, Command& line) const {
                 code = kind;
                 at += 1;
                 break;
+            case Op::OwnerK:
+                code = kind;
+                [[fallthrough]];
             case Op::NumberK:
                 stack.push_back(Literal(kLiteralKind, int32_t(at[1])));
                 at += 2;
@@ -107,10 +110,6 @@ void LineWords::Restore(size_t index, Command& line) const {
                 line.Set(code, Assignment(variant, std::move(number), std::move(value)));
                 return;
             }
-            case Op::IfLine:
-                code = kind;
-                at += 1;
-                break;
             case Op::Truth:
                 conditions.emplace_back().Set(kind, BoolFunction::Kinds().Make(kind));
                 at += 2;

@@ -3,6 +3,7 @@
 #include "levelscript/compiled/LineWords.h"
 
 #include "levelscript/compiled/LineWordsParts.h"
+#include "script/core/ScriptTimeBudget.h"
 
 using namespace line_words;
 
@@ -50,11 +51,11 @@ inline void LineWords::Store(int32_t variant, int32_t owner, int32_t n, int32_t 
 // (GCC would otherwise merge the jumps into one again.)
 [[gnu::optimize("no-gcse", "no-crossjumping")]]
 #endif
-IntOutcome
-LineWords::Exec(size_t index, ScriptRun& run) const {
+CompiledLines::Stop
+LineWords::Run(size_t& index, ScriptRun& run, const int32_t* steps) const {
     static const void* const kCode[] = {
         &&Constant, &&Binary,    &&BinaryK, &&BinaryKK, &&Unary,  &&Subject, &&Read,     &&ReadK,
-        &&Side,     &&Owner,     &&Number,  &&NumberK,  &&Store,  &&IfLine,  &&Truth,    &&Compare,
+        &&Side,     &&Owner,     &&Number,  &&NumberK,  &&OwnerK, &&Store,   &&Truth,    &&Compare,
         &&CompareK, &&CompareKK, &&Not,     &&AndJump,  &&OrJump, &&Xor,     &&BoolSide, &&Test,
         &&TextOp,   &&TextOp,    &&TextOp,  &&TextOp,   &&TextOp, &&TextOp,  &&TextOp,   &&TextOp,
         &&TextOp,   &&TextOp,    &&TextOp,  &&TextStore};
@@ -63,31 +64,74 @@ LineWords::Exec(size_t index, ScriptRun& run) const {
 #define KV_TAKE(outcome)                \
     do {                                \
         const IntOutcome r = (outcome); \
-        if (!r) return r;               \
+        if (!r) goto Failed;            \
         top[-1] = r.value;              \
+    } while (0)
+// (Add, Sub and Mul apart from the two that can fail, so that they make no outcome to test.)
+#define KV_BINARY(a, b)                                     \
+    do {                                                    \
+        const int32_t op = VariantOf(*at);                  \
+        if (BinaryOperator::Wraps(op)) {                    \
+            top[-1] = BinaryOperator::Wrapping(op, a, b);   \
+        } else {                                            \
+            KV_TAKE(BinaryOperator::Divide(op, a, b, run)); \
+        }                                                   \
     } while (0)
     int32_t stack[kStackSize];
     int32_t* top = stack;  // the first free place
     int32_t owner = -1;
     ScratchText scratch;  // the texts: taken when the first is made
-    const uint32_t* at = &words_[size_t(lines_[index].start)];
-    KV_NEXT;
+    const uint32_t* at = nullptr;
+    const size_t count = lines_.size();
+    size_t i = index;
+// Each line asks the time budget first, as the interpreter does.
+NextLine:
+    if (i >= count) {
+        index = i;
+        return Stop::End;
+    }
+    {
+        const Line& line = lines_[i];
+        if (line.start == kTree && line.code != ElseInstruction) {
+            index = i;
+            return Stop::Tree;
+        }
+        if (LogicTimeExceeded()) {
+            index = i;
+            return Stop::TimeUp;
+        }
+        if (line.start >= 0) {
+            top = stack;
+            at = &words_[size_t(line.start)];
+            KV_NEXT;
+        }
+        // An Else, or the first of lines that do nothing: on to where the plan lands.
+        if (steps[i] < 0) goto Skip;
+        i = size_t(steps[i]);
+        goto NextLine;
+    }
+Skip:
+    index = i;
+    return Stop::Skip;
+Failed:
+    index = i;
+    return Stop::Failed;
 Constant:
     *top++ = int32_t(at[1]);
     at += 2;
     KV_NEXT;
 Binary:
     --top;
-    KV_TAKE(BinaryOperator::Apply(VariantOf(*at), top[-1], top[0], run));
+    KV_BINARY(top[-1], top[0]);
     at += 1;
     KV_NEXT;
 BinaryK:
-    KV_TAKE(BinaryOperator::Apply(VariantOf(*at), top[-1], int32_t(at[1]), run));
+    KV_BINARY(top[-1], int32_t(at[1]));
     at += 2;
     KV_NEXT;
 BinaryKK:
     ++top;
-    KV_TAKE(BinaryOperator::Apply(VariantOf(*at), int32_t(at[1]), int32_t(at[2]), run));
+    KV_BINARY(int32_t(at[1]), int32_t(at[2]));
     at += 3;
     KV_NEXT;
 Unary:
@@ -115,11 +159,17 @@ Side:
     KV_TAKE(sides_[at[1]].Eval(run));
     at += 2;
     KV_NEXT;
-Owner : {
+Owner:
+OwnerK : {
     const IntOutcome r = Owner(VariantOf(*at), run);
-    if (!r) return r;
+    if (!r) goto Failed;
     owner = r.value;
-    at += 1;
+    if (OpOf(*at) == Op::Owner) {
+        at += 1;
+    } else {
+        *top++ = int32_t(at[1]);
+        at += 2;
+    }
     KV_NEXT;
 }
 Number:
@@ -133,10 +183,8 @@ NumberK:
     KV_NEXT;
 Store:
     Store(VariantOf(*at), owner, top[-2], top[-1]);
-    return 0;
-IfLine:
-    at += 1;
-    KV_NEXT;
+    ++i;
+    goto NextLine;
 Truth:
     *top++ = int32_t(at[1]);
     at += 2;
@@ -186,10 +234,19 @@ BoolSide:
     at += 2;
     KV_NEXT;
 Test:
-    return top[-1];
-TextOp:
-    at = RunText(at, run, scratch.Text(), top);
-    if (!at) return ScriptFailure();
+    if (top[-1] != 0) {
+        ++i;
+        goto NextLine;
+    }
+    if (steps[i] < 0) goto Skip;
+    i = size_t(steps[i]);
+    goto NextLine;
+TextOp : {
+    const TextStep step = RunText(at, run, scratch.Text(), top);
+    if (!step.at) goto Failed;
+    at = step.at;
+    top = step.top;
+}
     KV_NEXT;
 TextStore : {
     const std::string& text = scratch.Text();
@@ -198,21 +255,24 @@ TextStore : {
     if (VariantOf(*at) == TextToOwnObject) SetObjectVariableStr::StoreText(owner, n, value);
     if (VariantOf(*at) == TextToOwnMonster) SetMonsterVariableStr::StoreText(owner, n, value);
     if (VariantOf(*at) == TextToGlobal) SetGlobalVariableStr::StoreText(owner, n, value);
-    return 0;
+    scratch.Clear();
+    ++i;
+    goto NextLine;
 }
+#undef KV_BINARY
 #undef KV_TAKE
 #undef KV_NEXT
 }
 
 // What a literal of more than 999 bytes gives where its holder reads it in place.
-static const uint32_t* FailTooLong(ScriptRun& run) {
+static std::nullptr_t TooLong(ScriptRun& run) {
     run.Fail(kStringTooLong);
     return nullptr;
 }
 
 // The text elements run out of line: a text costs more than the call.
-const uint32_t* LineWords::RunText(const uint32_t* at, ScriptRun& run, std::string& text,
-                                   int32_t*& top) const {
+LineWords::TextStep LineWords::RunText(const uint32_t* at, ScriptRun& run, std::string& text,
+                                       int32_t* top) const {
     const int32_t variant = VariantOf(*at);
     auto view = [&text](int32_t from, size_t to) {
         return std::string_view(text).substr(size_t(from), to - size_t(from));
@@ -222,28 +282,28 @@ const uint32_t* LineWords::RunText(const uint32_t* at, ScriptRun& run, std::stri
             const size_t start = text.size();
             ++at;
             text.append(Bytes(at));
-            if (!StringFunction::WithinLimit(run, text, start)) return nullptr;
+            if (!StringFunction::WithinLimit(run, text, start)) return {};
             *top++ = int32_t(start);
-            return at;
+            return {at, top};
         }
         case Op::TextCompareK: {
             const size_t start = size_t(top[-1]);
             ++at;
             const std::string_view second = Bytes(at);
-            if (second.size() > kMaxScriptStringLength) return FailTooLong(run);
+            if (second.size() > kMaxScriptStringLength) return {TooLong(run), top};
             const int order = StringComparison::Order(view(top[-1], text.size()), second);
             text.resize(start);
             top[-1] = ::Holds(CompareOp(variant), order) ? 1 : 0;
-            return at;
+            return {at, top};
         }
         case Op::TextCompareKK: {
             ++at;
             const std::string_view first = Bytes(at);
-            if (first.size() > kMaxScriptStringLength) return FailTooLong(run);
+            if (first.size() > kMaxScriptStringLength) return {TooLong(run), top};
             const std::string_view second = Bytes(at);
-            if (second.size() > kMaxScriptStringLength) return FailTooLong(run);
+            if (second.size() > kMaxScriptStringLength) return {TooLong(run), top};
             *top++ = ::Holds(CompareOp(variant), StringComparison::Order(first, second)) ? 1 : 0;
-            return at;
+            return {at, top};
         }
         case Op::TextRead:
         case Op::TextReadK: {
@@ -251,7 +311,7 @@ const uint32_t* LineWords::RunText(const uint32_t* at, ScriptRun& run, std::stri
             IntOutcome who = -1;
             if (constant) {
                 who = Subject(variant, run);
-                if (!who) return nullptr;
+                if (!who) return {};
             } else {
                 who = top[-2];
             }
@@ -262,10 +322,10 @@ const uint32_t* LineWords::RunText(const uint32_t* at, ScriptRun& run, std::stri
             if (variant == OwnMonsterText)
                 read = MonsterVariableStr::ReadAt(run, who.value, n, text);
             if (variant == GlobalText) read = GlobalVariableStr::ReadAt(run, who.value, n, text);
-            if (!read || !StringFunction::WithinLimit(run, text, start)) return nullptr;
+            if (!read || !StringFunction::WithinLimit(run, text, start)) return {};
             if (!constant) top -= 2;
             *top++ = int32_t(start);
-            return at + (constant ? 2 : 1);
+            return {at + (constant ? 2 : 1), top};
         }
         case Op::Join: {
             const int32_t count = int32_t(at[1]);
@@ -274,24 +334,24 @@ const uint32_t* LineWords::RunText(const uint32_t* at, ScriptRun& run, std::stri
             } else {
                 top -= count - 1;
             }
-            if (!StringFunction::WithinLimit(run, text, size_t(top[-1]))) return nullptr;
-            return at + 2;
+            if (!StringFunction::WithinLimit(run, text, size_t(top[-1]))) return {};
+            return {at + 2, top};
         }
         case Op::Piece: {
             const size_t start = size_t(top[-2]);
             const bool cut = variant == LeftEnd ? LeftStr::Piece(run, text, start, top[-1])
                                                 : RightStr::Piece(run, text, start, top[-1]);
-            if (!cut || !StringFunction::WithinLimit(run, text, start)) return nullptr;
+            if (!cut || !StringFunction::WithinLimit(run, text, start)) return {};
             --top;
-            return at + 1;
+            return {at + 1, top};
         }
         case Op::Convert: {
             const size_t start = text.size();
             const bool written = variant == ToDecimal ? IntStr::Write(run, top[-1], text)
                                                       : ChrStr::Write(run, top[-1], text);
-            if (!written || !StringFunction::WithinLimit(run, text, start)) return nullptr;
+            if (!written || !StringFunction::WithinLimit(run, text, start)) return {};
             top[-1] = int32_t(start);
-            return at + 1;
+            return {at + 1, top};
         }
         case Op::Measure: {
             const std::string_view value = view(top[-1], text.size());
@@ -300,7 +360,7 @@ const uint32_t* LineWords::RunText(const uint32_t* at, ScriptRun& run, std::stri
                                                            : Val::Measure(value);
             text.resize(size_t(top[-1]));
             top[-1] = measure;
-            return at + 1;
+            return {at + 1, top};
         }
         case Op::TextCompare: {
             const int order =
@@ -308,15 +368,15 @@ const uint32_t* LineWords::RunText(const uint32_t* at, ScriptRun& run, std::stri
             text.resize(size_t(top[-2]));
             --top;
             top[-1] = ::Holds(CompareOp(variant), order) ? 1 : 0;
-            return at + 1;
+            return {at + 1, top};
         }
         case Op::TextSide: {
             const size_t start = text.size();
-            if (!textSides_[at[1]].Append(run, text)) return nullptr;
+            if (!textSides_[at[1]].Append(run, text)) return {};
             *top++ = int32_t(start);
-            return at + 2;
+            return {at + 2, top};
         }
         default:
-            return nullptr;
+            return {};
     }
 }

@@ -25,15 +25,31 @@ class CompiledLines {
         int32_t code;   // its type code
     };
     static constexpr int32_t kTree = -1;
-    static constexpr int32_t kInert = -2;  // a tree line that does nothing when run
+    static constexpr int32_t kInert = -2;  // a tree line that does nothing when run (not If, Else)
 
     virtual ~CompiledLines() = default;
 
     const Line& At(size_t index) const { return lines_[index]; }
     // True when line `index` (from 0) is kept here.
     bool Holds(size_t index) const { return index < lines_.size() && lines_[index].start >= 0; }
-    // Runs a line kept here, as its instruction's Exec would.
-    virtual IntOutcome Exec(size_t index, ScriptRun& run) const = 0;
+
+    // Where Run stopped, at the line it leaves in `index`.
+    enum class Stop : uint8_t {
+        End,     // past the last line
+        Tree,    // a line that keeps its tree, to be run by the interpreter (its time not asked)
+        Skip,    // an If found false or an Else whose landing is not known yet (its time asked)
+        TimeUp,  // the script's time ran out before the line
+        Failed,  // the line failed: its message is in the run's failure
+    };
+    // Runs the lines from `index` on as the interpreter would, as long as they are kept here,
+    // do nothing, or are an Else: each line asks the time budget once (a stretch of lines that
+    // do nothing, once), an If or Else lands where `steps` (the interpreter's plan) says. So a
+    // script of compact lines runs in one call rather than in one a line.
+    virtual Stop Run(size_t& index, ScriptRun& run, const int32_t* steps) const = 0;
+    // True when Run goes further than line `index`: the line is not a tree the interpreter runs.
+    bool Runs(size_t index) const {
+        return lines_[index].start != kTree || lines_[index].code == ElseInstruction;
+    }
     // The instruction of a line kept here, made again into `line` (which keeps its code).
     virtual void Restore(size_t index, Command& line) const = 0;
     virtual std::unique_ptr<CompiledLines> Clone() const = 0;

@@ -111,6 +111,27 @@ int32_t Script::Skip(size_t from, bool elseEnds) const {
     return step;
 }
 
+bool Script::SkipFrom(ScriptRun& run, size_t& index) const {
+    const bool fromIf = TypeAt(index) == IfInstruction;
+    const int32_t next = Skip(index, fromIf);
+    if (next == kNoStep) {
+        return LineFailure(run,
+                           fromIf ? "No matching \"Else\" or \"End If\"" : "No matching \"End If\"",
+                           "\nat line ", index);
+    }
+    index = size_t(next);
+    return true;
+}
+
+int32_t Script::TypeAt(size_t index) const {
+    return compiled_ ? compiled_->At(index).code : lines_[index].TypeCode();
+}
+
+ScriptFailure Script::FailureAt(ScriptRun& run, size_t index) const {
+    const char* separator = TypeAt(index) == IfInstruction ? " at line " : "\nat line ";
+    return LineFailure(run, run.Failure().message, separator, index);
+}
+
 bool Script::Perform(ScriptRun& run) const {
     if (lines_.empty()) return true;
     if (!run.context.called) CallNestingDepth = 0;
@@ -119,47 +140,42 @@ bool Script::Perform(ScriptRun& run) const {
     const size_t count = lines_.size();
     size_t i = 0;
     while (i < count) {
-        if (LogicTimeExceeded()) return run.Fail(kLogicTimeLimitMessage);
-        // With a compact form the line's Command is read only to run a line that keeps its tree.
-        int32_t type = 0;
-        bool compactLine = false, inert = false;
-        if (compact) {
-            const CompiledLines::Line& at = compact->At(i);
-            type = at.code;
-            compactLine = at.start >= 0;
-            inert = at.start == CompiledLines::kInert;
-        } else {
-            type = lines_[i].TypeCode();
-            inert = lines_[i].Inert();
-        }
-        if (type == IfInstruction) {
-            IntOutcome outcome;
-            if (compactLine) {
-                outcome = compact->Exec(i, run);
-            } else {
-                const HolderCall<BoolValue>* condition = lines_[i].Test();
-                outcome = condition ? condition->Eval(run) : lines_[i].Exec(run);
+        // The compact lines run on in one call; it hands back the lines that keep their tree.
+        if (compact && compact->Runs(i)) {
+            switch (compact->Run(i, run, steps_.data())) {
+                case CompiledLines::Stop::End:
+                    return true;
+                case CompiledLines::Stop::TimeUp:
+                    return run.Fail(kLogicTimeLimitMessage);
+                case CompiledLines::Stop::Failed:
+                    return FailureAt(run, i);
+                case CompiledLines::Stop::Skip:
+                    if (!SkipFrom(run, i)) return false;
+                    continue;
+                case CompiledLines::Stop::Tree:
+                    break;
             }
-            if (!outcome) return LineFailure(run, run.Failure().message, " at line ", i);
+        }
+        if (LogicTimeExceeded()) return run.Fail(kLogicTimeLimitMessage);
+        const Command& line = lines_[i];
+        const int32_t type = line.TypeCode();
+        if (type == IfInstruction) {
+            const HolderCall<BoolValue>* condition = line.Test();
+            const IntOutcome outcome = condition ? condition->Eval(run) : line.Exec(run);
+            if (!outcome) return FailureAt(run, i);
             if (outcome.value != 0) {
                 ++i;
-                continue;
+            } else if (!SkipFrom(run, i)) {
+                return false;
             }
-            const int32_t next = Skip(i, true);
-            if (next == kNoStep)
-                return LineFailure(run, "No matching \"Else\" or \"End If\"", "\nat line ", i);
-            i = size_t(next);
         } else if (type == ElseInstruction) {
-            const int32_t next = Skip(i, false);
-            if (next == kNoStep) return LineFailure(run, "No matching \"End If\"", "\nat line ", i);
-            i = size_t(next);
-        } else if (inert) {
+            if (!SkipFrom(run, i)) return false;
+        } else if (line.Inert()) {
             i = size_t(steps_[i]);  // past every line after it that does nothing either
         } else {
-            const IntOutcome done = compactLine ? compact->Exec(i, run) : lines_[i].Exec(run);
-            if (!done) {
+            if (!line.Exec(run)) {
                 if (run.Failure().message == kStopMessage) return true;
-                return LineFailure(run, run.Failure().message, "\nat line ", i);
+                return FailureAt(run, i);
             }
             ++i;
         }

@@ -113,6 +113,13 @@ class Script final : public Storable, public ScriptExecutable {
     static constexpr int32_t kNoStep = -1;
     void Plan() const;
     int32_t Skip(size_t from, bool elseEnds) const;
+    // Moves `index` from an If found false, or an Else, to where its skip lands; false (with
+    // the failure) when there is no such line.
+    bool SkipFrom(ScriptRun& run, size_t& index) const;
+    // The type code of line `index`, compact or not.
+    int32_t TypeAt(size_t index) const;
+    // Ends the run with the failure of line `index`, after its message the line's number.
+    ScriptFailure FailureAt(ScriptRun& run, size_t index) const;
 
     // Hands the lines that have a compact form to it.
     void Compact();

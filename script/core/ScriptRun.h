@@ -99,6 +99,10 @@ class ScratchText {
         }
         return *buffer_;
     }
+    // Gives back all this piece holds.
+    void Clear() {
+        if (buffer_) buffer_->resize(start_);
+    }
     // How much this piece holds so far.
     size_t Size() const { return buffer_ ? buffer_->size() - start_ : 0; }
     // This piece, or the part of it from `from` of length `count`.

@@ -62,6 +62,9 @@ class BinaryOperator final : public ScriptKind<BinaryOperator, Value> {
     IntOutcome Eval(ScriptRun& run) const override;
     // What operator `op` gives of two values.
     static IntOutcome Apply(int32_t op, int32_t a, int32_t b, ScriptRun& run);
+    // Add, Sub and Mul, which can't fail: Wraps tells them from the rest.
+    static bool Wraps(int32_t op) { return op < Div; }
+    static int32_t Wrapping(int32_t op, int32_t a, int32_t b);
     // Div and Mod, which fail on a zero divisor.
     static IntOutcome Divide(int32_t op, int32_t a, int32_t b, ScriptRun& run);
 };
@@ -100,11 +103,15 @@ inline IntOutcome UnaryOperator::Apply(int32_t op, int32_t v, ScriptRun& run) {
     return v;
 }
 
-inline IntOutcome BinaryOperator::Apply(int32_t op, int32_t a, int32_t b, ScriptRun& run) {
+inline int32_t BinaryOperator::Wrapping(int32_t op, int32_t a, int32_t b) {
     // Tests rather than a jump table: a tree mixes its operators, and plain branches are the
     // ones a processor learns best.
     if (op == Add) return WrappingAdd(a, b);
     if (op == Sub) return WrappingSub(a, b);
-    if (op == Mul) return WrappingMul(a, b);
+    return WrappingMul(a, b);
+}
+
+inline IntOutcome BinaryOperator::Apply(int32_t op, int32_t a, int32_t b, ScriptRun& run) {
+    if (Wraps(op)) return Wrapping(op, a, b);
     return Divide(op, a, b, run);
 }

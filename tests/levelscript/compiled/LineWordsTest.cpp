@@ -11,6 +11,7 @@
 #include "levelscript/instructions/VariableAssignment.h"
 #include "levelscript/readings/VariableReadings.h"
 #include "script/core/Script.h"
+#include "script/core/ScriptTimeBudget.h"
 #include "script/corpus/RoundTrip.h"
 #include "script/numeric/ArithmeticOperators.h"
 #include "support/Bytes.h"
@@ -104,6 +105,9 @@ class CompactLineWords : public ScriptWorldTest {
         BothForms both(text);
         const Script copy(both.compact);  // a copy runs as its original
         const Variables before = Variables::Now();
+        // Once before: a script learns where its skips land on its first run.
+        EXPECT_EQ(copy.Run(context).message, copy.Run(context).message) << text;
+        before.Restore();
         const ScriptResult fromCompact = copy.Run(context);
         const Variables afterCompact = Variables::Now();
         before.Restore();
@@ -174,12 +178,45 @@ const char* const kScripts[] = {
     "MV$(1)=Append$(OV$(1),Str$(Rnd(9)))",
     "If And(OV$(1)<\"b\",Or(\"\"=GV$(5),GV$(1)>Left$(GV$(1),4)))\nGV(1)=1\nElse\nGV(1)=2\nEnd If",
     "If \"a b\"=Append$(\"a\",\" \",\"b\")\nGV$(2)=\"\"\nEnd If",
+    // Compact lines run on past blank lines, comments and Else, and hand back the lines that
+    // keep their tree (Stop, Display) and the skips that have nowhere to land.
+    "GV(1)=1\n\n# note\nGV(2)=2\nIf GV(1)=1\nGV(3)=3\nElse\nGV(3)=4\nElse\nGV(3)=5\nEnd "
+    "If\nGV(4)=4",
+    "If GV(1)=99\nGV(2)=1",
+    "GV(1)=1\nElse\nGV(2)=2",
+    "If True\nGV(1)=1\nElse\nGV(1)=2",
+    "If 1=1\nDisplay \"a\"\nIf 2=2\nStop\nEnd If\nEnd If\nGV(1)=5",
 };
 
 TEST_F(CompactLineWords, EveryScriptRunsAsItsTreeForEveryRunner) {
     for (const char* text : kScripts) {
         for (const ScriptContext& context : Runners()) ExpectSameRun(text, context);
     }
+}
+
+// The time budget is asked once a line (once for lines that do nothing in a row): a run cut
+// short after any number of steps has done what the tree's has, and fails alike.
+TEST_F(CompactLineWords, AStepBudgetCutsTheRunWhereItCutsTheTree) {
+    const std::string text =
+        "GV(1)=Add(GV(1),300)\n\n# note\n\nIf GV(1)>0\nGV(2)=Rnd(9)\nIf False\nGV(3)=1\nElse\n"
+        "GV(3)=Rnd(9)\nEnd If\nElse\nGV(4)=1\nEnd If\nDisplay \"a\"\nGV$(1)=Str$(Rnd(9))\n"
+        "If Rnd(2)=3\nGV(5)=1\nEnd If";
+    BothForms both(text);
+    const Variables before = Variables::Now();
+    for (int64_t budget = 1; budget <= 14; ++budget) {
+        before.Restore();
+        SetScriptStepBudget(budget);
+        const ScriptResult fromCompact = both.compact.Run(Runners()[0]);
+        const Variables afterCompact = Variables::Now();
+        before.Restore();
+        SetScriptStepBudget(budget);
+        const ScriptResult fromTree = both.tree.Run(Runners()[0]);
+        EXPECT_EQ(fromCompact.message, fromTree.message) << budget;
+        EXPECT_TRUE(afterCompact == Variables::Now()) << budget;
+        // Eleven steps: the blank lines and the comment are one, the skipped lines none.
+        EXPECT_EQ(fromTree.message, budget < 11 ? kLogicTimeLimitMessage : "") << budget;
+    }
+    ResetScriptTimeBudget();
 }
 
 // A literal of 1000 bytes is too long wherever it is read: copied or compared in place.
