@@ -183,13 +183,18 @@ class WholeScript {
 };
 
 constexpr int kLargest = 16;
+// Reading the thread's CPU clock is a system call on some hosts (1.3 us a timing in a virtual
+// machine here, on both sides alike): each timing runs this many times the lines of one run of
+// the largest size, so that the clocks weigh little beside the work.
+constexpr int kLargestRunsPerTiming = 8;
 
-// The two sides of one size, timed apart, alternating. Each timing covers kLargest / times runs
-// in a row, about the lines of one run of the largest size, so that reading the clocks weighs
-// the same at every size; the first runs are not timed.
+// The two sides of one size, timed apart, alternating. Each timing covers
+// kLargestRunsPerTiming * kLargest / times runs in a row, so that reading the clocks weighs the
+// same at every size, and little; the first runs are not timed.
 class SizeTimes {
   public:
-    SizeTimes(const WholeScript& whole, int times) : whole_(whole), repeats_(kLargest / times) {
+    SizeTimes(const WholeScript& whole, int times)
+        : whole_(whole), repeats_(kLargestRunsPerTiming * kLargest / times) {
         benchmark::DoNotOptimize(whole.RunScript());
         benchmark::DoNotOptimize(whole.RunLua());
     }

@@ -45,6 +45,10 @@ bool LineWords::Take(std::vector<Command>& lines) {
         textSides_.resize(textSides);
         lines_[i].start = kTree;
     }
+    firstOps_.resize(lines_.size());
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].start >= 0) firstOps_[i] = uint8_t(OpOf(words_[size_t(lines_[i].start)]));
+    }
     words_.shrink_to_fit();
     sides_.shrink_to_fit();
     conditionSides_.shrink_to_fit();
@@ -94,6 +98,9 @@ bool LineWords::TakeIf(Command& line) {
     if (!node || !node->keptText.View().empty()) return false;
     std::unique_ptr<ScriptInstruction> taken = line.TakeNode();
     PutCondition(static_cast<If&>(*taken).condition);
+    const Op last = OpOf(words_[lastElement_]);
+    if (last == Op::Compare || last == Op::CompareK || last == Op::CompareKK)
+        words_[lastElement_] |= uint32_t(kThenTest) << 8;
     Emit(Op::Test, 0, 0, -1);
     return true;
 }
@@ -291,6 +298,7 @@ std::string_view LineWords::Bytes(const uint32_t*& at) {
 }
 
 void LineWords::Emit(Op op, int32_t variant, int32_t kind, int pushed) {
+    lastElement_ = words_.size();
     words_.push_back(Word(op, variant, kind));
     depth_ += pushed;
     if (depth_ > deepest_) deepest_ = depth_;

@@ -87,6 +87,11 @@ class LineWords final : public CompiledLines {
         return uint32_t(op) | uint32_t(variant) << 8 | uint32_t(kind) << 16;
     }
     static Op OpOf(uint32_t word) { return Op(word & 0xFF); }
+    // A number comparison that an If's Test follows does the Test's work itself (the Test
+    // stays, for the jumps of And and Or that land on it): this bit of its variant says so.
+    static constexpr int32_t kThenTest = 0x80;
+    static int32_t ComparingOp(uint32_t word) { return VariantOf(word) & ~kThenTest; }
+    static bool ThenTest(uint32_t word) { return (VariantOf(word) & kThenTest) != 0; }
     static int32_t VariantOf(uint32_t word) { return int32_t(word >> 8 & 0xFF); }
     static int32_t KindOf(uint32_t word) { return int32_t(word >> 16); }
 
@@ -146,10 +151,14 @@ class LineWords final : public CompiledLines {
     static BoolFunction Joining(int32_t kind, Op jump, BoolFunction first, BoolFunction second);
 
     std::vector<uint32_t> words_;
+    // Each line's first element, beside the table: the run goes to its code without waiting
+    // for the line's words.
+    std::vector<uint8_t> firstOps_;
     std::vector<Function> sides_;
     std::vector<BoolFunction> conditionSides_;
     std::vector<StringFunction> textSides_;
     // While writing: the stack's depth and the most it reached in the line.
     int depth_ = 0;
     int deepest_ = 0;
+    size_t lastElement_ = 0;  // where the last element written begins
 };

@@ -119,7 +119,8 @@ void LineWords::Restore(size_t index, Command& line) const {
             case Op::CompareKK: {
                 const int carried = int(OpOf(word)) - int(Op::Compare);
                 auto [a, b] = operands(at, carried);
-                conditions.push_back(Comparing(kind, variant, std::move(a), std::move(b)));
+                conditions.push_back(
+                    Comparing(kind, ComparingOp(word), std::move(a), std::move(b)));
                 at += 1 + carried;
                 break;
             }

@@ -103,7 +103,7 @@ NextLine:
         if (line.start >= 0) {
             top = stack;
             at = &words_[size_t(line.start)];
-            KV_NEXT;
+            goto* kCode[firstOps_[i]];
         }
         // An Else, or the first of lines that do nothing: on to where the plan lands.
         if (steps[i] < 0) goto Skip;
@@ -189,19 +189,24 @@ Truth:
     *top++ = int32_t(at[1]);
     at += 2;
     KV_NEXT;
+// (A comparison the Test follows goes straight on to it.)
+#define KV_COMPARED(words)               \
+    do {                                 \
+        const bool test = ThenTest(*at); \
+        at += (words);                   \
+        if (test) goto Test;             \
+        KV_NEXT;                         \
+    } while (0)
 Compare:
     --top;
-    top[-1] = ::Holds(CompareOp(VariantOf(*at)), top[-1] <=> top[0]) ? 1 : 0;
-    at += 1;
-    KV_NEXT;
+    top[-1] = ::Holds(CompareOp(ComparingOp(*at)), top[-1] <=> top[0]) ? 1 : 0;
+    KV_COMPARED(1);
 CompareK:
-    top[-1] = ::Holds(CompareOp(VariantOf(*at)), top[-1] <=> int32_t(at[1])) ? 1 : 0;
-    at += 2;
-    KV_NEXT;
+    top[-1] = ::Holds(CompareOp(ComparingOp(*at)), top[-1] <=> int32_t(at[1])) ? 1 : 0;
+    KV_COMPARED(2);
 CompareKK:
-    *top++ = ::Holds(CompareOp(VariantOf(*at)), int32_t(at[1]) <=> int32_t(at[2])) ? 1 : 0;
-    at += 3;
-    KV_NEXT;
+    *top++ = ::Holds(CompareOp(ComparingOp(*at)), int32_t(at[1]) <=> int32_t(at[2])) ? 1 : 0;
+    KV_COMPARED(3);
 Not:
     top[-1] = top[-1] == 0 ? 1 : 0;
     at += 1;
@@ -259,6 +264,7 @@ TextStore : {
     ++i;
     goto NextLine;
 }
+#undef KV_COMPARED
 #undef KV_BINARY
 #undef KV_TAKE
 #undef KV_NEXT

@@ -75,14 +75,6 @@ IntOutcome BinaryOperator::Eval(ScriptRun& run) const {
     return Apply(op, a.value, b.value, run);
 }
 
-IntOutcome BinaryOperator::Divide(int32_t op, int32_t a, int32_t b, ScriptRun& run) {
-    if (op == Div) {
-        if (b == 0) return run.Fail("Division by zero");
-        return WrappingDiv(a, b);
-    }
-    if (op == Mod) {
-        if (b == 0) return run.Fail("Modulo zero");
-        return WrappingMod(a, b);
-    }
-    return a;
+ScriptFailure BinaryOperator::ByZero(int32_t op, ScriptRun& run) {
+    return run.Fail(op == Div ? "Division by zero" : "Modulo zero");
 }

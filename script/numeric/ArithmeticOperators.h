@@ -63,10 +63,14 @@ class BinaryOperator final : public ScriptKind<BinaryOperator, Value> {
     // What operator `op` gives of two values.
     static IntOutcome Apply(int32_t op, int32_t a, int32_t b, ScriptRun& run);
     // Add, Sub and Mul, which can't fail: Wraps tells them from the rest.
-    static bool Wraps(int32_t op) { return op < Div; }
+    static bool Wraps(int32_t op) { return op >= Add && op < Div; }
     static int32_t Wrapping(int32_t op, int32_t a, int32_t b);
     // Div and Mod, which fail on a zero divisor.
     static IntOutcome Divide(int32_t op, int32_t a, int32_t b, ScriptRun& run);
+
+  private:
+    // The failure of Div or Mod by zero (out of line: the rare case).
+    [[gnu::noinline]] static ScriptFailure ByZero(int32_t op, ScriptRun& run);
 };
 
 // 32-bit arithmetic that wraps instead of overflowing (INT_MIN / -1 is INT_MIN, remainder 0).
@@ -109,6 +113,13 @@ inline int32_t BinaryOperator::Wrapping(int32_t op, int32_t a, int32_t b) {
     if (op == Add) return WrappingAdd(a, b);
     if (op == Sub) return WrappingSub(a, b);
     return WrappingMul(a, b);
+}
+
+inline IntOutcome BinaryOperator::Divide(int32_t op, int32_t a, int32_t b, ScriptRun& run) {
+    if (op != Div && op != Mod) return a;
+    if (b == 0) [[unlikely]]
+        return ByZero(op, run);
+    return op == Div ? WrappingDiv(a, b) : WrappingMod(a, b);
 }
 
 inline IntOutcome BinaryOperator::Apply(int32_t op, int32_t a, int32_t b, ScriptRun& run) {
