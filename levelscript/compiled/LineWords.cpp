@@ -98,8 +98,7 @@ bool LineWords::TakeIf(Command& line) {
     if (!node || !node->keptText.View().empty()) return false;
     std::unique_ptr<ScriptInstruction> taken = line.TakeNode();
     PutCondition(static_cast<If&>(*taken).condition);
-    const Op last = OpOf(words_[lastElement_]);
-    if (last == Op::Compare || last == Op::CompareK || last == Op::CompareKK)
+    if (DecidesInPlace(OpOf(words_[lastElement_])))
         words_[lastElement_] |= uint32_t(kThenTest) << 8;
     Emit(Op::Test, 0, 0, -1);
     return true;

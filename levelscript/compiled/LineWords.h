@@ -87,9 +87,14 @@ class LineWords final : public CompiledLines {
         return uint32_t(op) | uint32_t(variant) << 8 | uint32_t(kind) << 16;
     }
     static Op OpOf(uint32_t word) { return Op(word & 0xFF); }
-    // A number comparison that an If's Test follows does the Test's work itself (the Test
-    // stays, for the jumps of And and Or that land on it): this bit of its variant says so.
+    // A condition element that an If's Test follows (a number comparison, True, False, Not,
+    // Xor) does the Test's work itself (the Test stays, for the jumps of And and Or that land
+    // on it): this bit of its variant says so.
     static constexpr int32_t kThenTest = 0x80;
+    static bool DecidesInPlace(Op op) {
+        return op == Op::Compare || op == Op::CompareK || op == Op::CompareKK || op == Op::Truth ||
+               op == Op::Not || op == Op::Xor;
+    }
     static int32_t ComparingOp(uint32_t word) { return VariantOf(word) & ~kThenTest; }
     static bool ThenTest(uint32_t word) { return (VariantOf(word) & kThenTest) != 0; }
     static int32_t VariantOf(uint32_t word) { return int32_t(word >> 8 & 0xFF); }

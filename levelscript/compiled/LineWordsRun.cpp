@@ -185,32 +185,30 @@ Store:
     Store(VariantOf(*at), owner, top[-2], top[-1]);
     ++i;
     goto NextLine;
-Truth:
-    *top++ = int32_t(at[1]);
-    at += 2;
-    KV_NEXT;
-// (A comparison the Test follows goes straight on to it.)
-#define KV_COMPARED(words)               \
+// (A condition the Test follows goes straight on to it.)
+#define KV_DECIDED(words)                \
     do {                                 \
         const bool test = ThenTest(*at); \
         at += (words);                   \
         if (test) goto Test;             \
         KV_NEXT;                         \
     } while (0)
+Truth:
+    *top++ = int32_t(at[1]);
+    KV_DECIDED(2);
 Compare:
     --top;
     top[-1] = ::Holds(CompareOp(ComparingOp(*at)), top[-1] <=> top[0]) ? 1 : 0;
-    KV_COMPARED(1);
+    KV_DECIDED(1);
 CompareK:
     top[-1] = ::Holds(CompareOp(ComparingOp(*at)), top[-1] <=> int32_t(at[1])) ? 1 : 0;
-    KV_COMPARED(2);
+    KV_DECIDED(2);
 CompareKK:
     *top++ = ::Holds(CompareOp(ComparingOp(*at)), int32_t(at[1]) <=> int32_t(at[2])) ? 1 : 0;
-    KV_COMPARED(3);
+    KV_DECIDED(3);
 Not:
     top[-1] = top[-1] == 0 ? 1 : 0;
-    at += 1;
-    KV_NEXT;
+    KV_DECIDED(1);
 AndJump:
     if (top[-1] == 0) {
         at += at[1];
@@ -231,8 +229,7 @@ OrJump:
 Xor:
     --top;
     top[-1] = (top[-1] != 0) != (top[0] != 0) ? 1 : 0;
-    at += 1;
-    KV_NEXT;
+    KV_DECIDED(1);
 BoolSide:
     ++top;
     KV_TAKE(conditionSides_[at[1]].Eval(run));
@@ -264,7 +261,7 @@ TextStore : {
     ++i;
     goto NextLine;
 }
-#undef KV_COMPARED
+#undef KV_DECIDED
 #undef KV_BINARY
 #undef KV_TAKE
 #undef KV_NEXT
