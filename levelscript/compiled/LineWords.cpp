@@ -289,13 +289,6 @@ void LineWords::PutBytes(const std::string& text) {
     }
 }
 
-std::string_view LineWords::Bytes(const uint32_t*& at) {
-    const size_t length = *at;
-    const std::string_view text(reinterpret_cast<const char*>(at + 1), length);
-    at += 1 + (length + 3) / 4;
-    return text;
-}
-
 void LineWords::Emit(Op op, int32_t variant, int32_t kind, int pushed) {
     lastElement_ = words_.size();
     words_.push_back(Word(op, variant, kind));

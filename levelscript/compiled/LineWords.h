@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "script/conditions/BoolFunction.h"
@@ -119,7 +120,12 @@ class LineWords final : public CompiledLines {
     bool PutTextComparison(BoolValue& node, int32_t kind);
     // A literal text in the words: its length, then its bytes four to a word.
     void PutBytes(const std::string& text);
-    static std::string_view Bytes(const uint32_t*& at);
+    static std::string_view Bytes(const uint32_t*& at) {
+        const size_t length = *at;
+        const std::string_view text(reinterpret_cast<const char*>(at + 1), length);
+        at += 1 + (length + 3) / 4;
+        return text;
+    }
     template <class Kind, class Node>
     bool PutReading(Node& node, int32_t kind, int32_t variant);
     void Emit(Op op, int32_t variant, int32_t kind, int pushed);
