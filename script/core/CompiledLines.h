@@ -37,7 +37,7 @@ class CompiledLines {
     enum class Stop : uint8_t {
         End,     // past the last line
         Tree,    // a line that keeps its tree, to be run by the interpreter (its time not asked)
-        Skip,    // an If found false or an Else whose landing is not known yet (its time asked)
+        Skip,    // an If found false or an Else, its landing not known yet or none (time asked)
         TimeUp,  // the script's time ran out before the line
         Failed,  // the line failed: its message is in the run's failure
     };
