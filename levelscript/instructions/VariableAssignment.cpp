@@ -22,10 +22,3 @@ std::span<int32_t> MonsterVariables::Numbers(int32_t owner) {
 std::span<std::string> MonsterVariables::Strings(int32_t owner) {
     return NamedMonster(owner).stringVariables;
 }
-
-std::span<int32_t> LevelVariables::Numbers(int32_t) {
-    return ScriptNumberVariables;
-}
-std::span<std::string> LevelVariables::Strings(int32_t) {
-    return ScriptStringVariables;
-}

@@ -18,6 +18,7 @@
 #include "script/core/ScriptKind.h"
 #include "script/numeric/Function.h"
 #include "script/string/StringFunction.h"
+#include "world/Adventure.h"
 
 // What tells the kinds apart in text and messages.
 struct VariableWords {
@@ -67,8 +68,8 @@ struct LevelVariables {
     static constexpr const char* kNotOwnerScript = "";
     static int32_t Owner(const ScriptContext&) { return -1; }
     static bool Lives(int32_t) { return false; }
-    static std::span<int32_t> Numbers(int32_t);
-    static std::span<std::string> Strings(int32_t);
+    static std::span<int32_t> Numbers(int32_t) { return ScriptNumberVariables; }
+    static std::span<std::string> Strings(int32_t) { return ScriptStringVariables; }
 };
 
 template <class Owner, class ValueHolder, uint32_t Tag, size_t Row>
