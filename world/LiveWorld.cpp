@@ -8,11 +8,6 @@
 
 namespace {
 
-template <class T>
-T* EntryAt(std::vector<T>& list, int32_t index) {
-    return index >= 0 && size_t(index) < list.size() ? &list[size_t(index)] : nullptr;
-}
-
 // While a removal runs, the entries from its lowest index on are out of the tables; whatever
 // is made, moved or renamed up there meanwhile enters the tables when the removal ends.
 constexpr int32_t kNothingHeldBack = std::numeric_limits<int32_t>::max();
@@ -119,22 +114,6 @@ int32_t Append(std::vector<T>& list, size_t capacity, const T& entry, void (*ent
 }
 
 }  // namespace
-
-Object* LiveObject(int32_t index) {
-    return EntryAt(LiveObjects, index);
-}
-
-const Object* ConstLiveObject(int32_t index) {
-    return EntryAt(LiveObjects, index);
-}
-
-Monster* LiveMonster(int32_t index) {
-    return EntryAt(LiveMonsters, index);
-}
-
-const Monster* ConstLiveMonster(int32_t index) {
-    return EntryAt(LiveMonsters, index);
-}
 
 int32_t LiveObjectAt(const Point& cell, CellQuery query) {
     return ObjectAtCell(cell, LiveObjects, Search::Indexed, query);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "base/Geometry.h"
 #include "world/CellQuery.h"
@@ -17,10 +18,23 @@
 
 // ---- reading ----
 
-Object* LiveObject(int32_t index);
-const Object* ConstLiveObject(int32_t index);
-Monster* LiveMonster(int32_t index);
-const Monster* ConstLiveMonster(int32_t index);
+// The entry at `index`, or null. (Inline: scripts ask for one at every reading.)
+template <class T>
+T* EntryAt(std::vector<T>& list, int32_t index) {
+    return index >= 0 && size_t(index) < list.size() ? &list[size_t(index)] : nullptr;
+}
+inline Object* LiveObject(int32_t index) {
+    return EntryAt(LiveObjects, index);
+}
+inline const Object* ConstLiveObject(int32_t index) {
+    return EntryAt(LiveObjects, index);
+}
+inline Monster* LiveMonster(int32_t index) {
+    return EntryAt(LiveMonsters, index);
+}
+inline const Monster* ConstLiveMonster(int32_t index) {
+    return EntryAt(LiveMonsters, index);
+}
 
 // The live object at a cell, through the cell table; -1 when none.
 int32_t LiveObjectAt(const Point& cell, CellQuery query);

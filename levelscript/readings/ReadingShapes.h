@@ -37,6 +37,7 @@
 #include "script/numeric/Function.h"
 #include "script/numeric/ScriptLocation.h"
 #include "script/string/StringFunction.h"
+#include "world/LiveWorld.h"
 
 // The words of one kind.
 struct ReadingWords {
@@ -108,16 +109,16 @@ struct ObjectOwner {
     using Operand = Identifier;
     static constexpr ScriptKindFlags kFlag = ObjectScriptFlag;
     static constexpr const char* kNotOwner = "Not an object script";
-    static int32_t Owner(const ScriptContext& context);
-    static bool Exists(int32_t index);
+    static int32_t Owner(const ScriptContext& context) { return context.objectIndex; }
+    static bool Exists(int32_t index) { return ConstLiveObject(index) != nullptr; }
 };
 
 struct MonsterOwner {
     using Operand = MonsterIdentifier;
     static constexpr ScriptKindFlags kFlag = MonsterScriptFlag;
     static constexpr const char* kNotOwner = "Not a monster script";
-    static int32_t Owner(const ScriptContext& context);
-    static bool Exists(int32_t index);
+    static int32_t Owner(const ScriptContext& context) { return context.monsterIndex; }
+    static bool Exists(int32_t index) { return ConstLiveMonster(index) != nullptr; }
 };
 
 // The live index a reading is about: the running owner when bare, or the operand's answer; an
@@ -212,7 +213,14 @@ struct VariableRow {
 };
 
 // The variable number, checked against the set's range: its value, or a failure.
-IntOutcome CheckVariableNumber(ScriptRun& run, IntOutcome n, const VariableSet& set);
+[[gnu::noinline]] ScriptFailure VariableNumberOutOfRange(ScriptRun& run, int32_t n,
+                                                         const VariableSet& set);
+inline IntOutcome CheckVariableNumber(ScriptRun& run, IntOutcome n, const VariableSet& set) {
+    if (!n) return n;
+    if (n.value < 1 || n.value > set.count) [[unlikely]]
+        return VariableNumberOutOfRange(run, n.value, set);
+    return n;
+}
 
 // What the two variable shapes share: reading variable n of an owner, once both are known.
 template <class Derived, class Base, const auto& R>
