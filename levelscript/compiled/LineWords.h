@@ -9,11 +9,12 @@
 // word. And and Or jump over their second condition when the first decides, as their own Eval
 // does. An element whose operands are literals carries them itself, so the usual line runs in
 // a few steps. A number, condition or text of any other kind is kept whole beside the words
-// and runs as its tree.
+// and runs as its tree. Run goes on from line to line itself, landing where the interpreter's
+// plan says after an If or Else, so a script of compact lines runs in one call.
 //
-// Each element runs through the pieces that its kind runs with (BinaryOperator::Apply, the
-// reading's OwnSubject and ReadAt, the assignment's ImplicitOwner, CheckNumber and Store,
-// Left$'s Piece, Len's Measure, the comparisons' Holds and Order, the string holders'
+// Each element runs through the pieces that its kind runs with (BinaryOperator's Wrapping and
+// Divide, the reading's OwnSubject and ReadAt, the assignment's ImplicitOwner, CheckNumber and
+// Store, Left$'s Piece, Len's Measure, the comparisons' Holds and Order, the string holders'
 // WithinLimit), in the order of the kind's own Eval or Append, so the kinds still say what a
 // line does and what its failures say. The words give the tree back exactly (Restore).
 
@@ -140,7 +141,7 @@ class LineWords final : public CompiledLines {
     static void Store(int32_t variant, int32_t owner, int32_t n, int32_t v);
     // A text element at `at`, on the scratch text `text`, with the stack's top `top`: the next
     // element (nullptr when the run fails) and the new top. Both come back in registers, so the
-    // stack's top stays in one in Exec.
+    // stack's top stays in one in Run.
     struct TextStep {
         const uint32_t* at;
         int32_t* top;
