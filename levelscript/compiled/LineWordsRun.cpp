@@ -92,6 +92,7 @@ NextLine:
     }
     {
         const Line& line = lines_[i];
+        // (Runs(i), on the line already read: a call there cost a fifth of an If's time.)
         if (line.start == kTree && line.code != ElseInstruction) {
             index = i;
             return Stop::Tree;
@@ -267,18 +268,17 @@ TextStore : {
 #undef KV_NEXT
 }
 
-// What a literal of more than 999 bytes gives where its holder reads it in place.
-static std::nullptr_t TooLong(ScriptRun& run) {
-    run.Fail(kStringTooLong);
-    return nullptr;
-}
-
 // The text elements run out of line: a text costs more than the call.
 LineWords::TextStep LineWords::RunText(const uint32_t* at, ScriptRun& run, std::string& text,
                                        int32_t* top) const {
     const int32_t variant = VariantOf(*at);
     auto view = [&text](int32_t from, size_t to) {
         return std::string_view(text).substr(size_t(from), to - size_t(from));
+    };
+    // What a literal of more than 999 bytes gives where its holder reads it in place.
+    auto tooLong = [&run]() -> TextStep {
+        run.Fail(kStringTooLong);
+        return {};
     };
     switch (OpOf(*at)) {
         case Op::Text: {
@@ -293,7 +293,7 @@ LineWords::TextStep LineWords::RunText(const uint32_t* at, ScriptRun& run, std::
             const size_t start = size_t(top[-1]);
             ++at;
             const std::string_view second = Bytes(at);
-            if (second.size() > kMaxScriptStringLength) return {TooLong(run), top};
+            if (second.size() > kMaxScriptStringLength) return tooLong();
             const int order = StringComparison::Order(view(top[-1], text.size()), second);
             text.resize(start);
             top[-1] = ::Holds(CompareOp(variant), order) ? 1 : 0;
@@ -302,9 +302,9 @@ LineWords::TextStep LineWords::RunText(const uint32_t* at, ScriptRun& run, std::
         case Op::TextCompareKK: {
             ++at;
             const std::string_view first = Bytes(at);
-            if (first.size() > kMaxScriptStringLength) return {TooLong(run), top};
+            if (first.size() > kMaxScriptStringLength) return tooLong();
             const std::string_view second = Bytes(at);
-            if (second.size() > kMaxScriptStringLength) return {TooLong(run), top};
+            if (second.size() > kMaxScriptStringLength) return tooLong();
             *top++ = ::Holds(CompareOp(variant), StringComparison::Order(first, second)) ? 1 : 0;
             return {at, top};
         }

@@ -84,9 +84,7 @@ class ScriptRun {
 class ScratchText {
   public:
     ScratchText() = default;
-    ~ScratchText() {
-        if (buffer_) buffer_->resize(start_);
-    }
+    ~ScratchText() { Clear(); }
     ScratchText(const ScratchText&) = delete;
     ScratchText& operator=(const ScratchText&) = delete;
 
