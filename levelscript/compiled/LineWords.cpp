@@ -15,6 +15,7 @@ std::unique_ptr<CompiledLines> CompileLines(std::vector<Command>& lines) {
 bool LineWords::Take(std::vector<Command>& lines) {
     lines_.resize(lines.size());
     bool taken = false;
+    std::vector<std::pair<size_t, size_t>> tests;  // each If taken: its line, its Test word
     for (size_t i = 0; i < lines.size(); ++i) {
         // (An If or Else is never passed over as doing nothing, whatever its line holds.)
         const int32_t code = lines[i].TypeCode();
@@ -35,6 +36,7 @@ bool LineWords::Take(std::vector<Command>& lines) {
         lines_[i].start = int32_t(start);
         if (deepest_ <= kStackSize) {
             taken = true;
+            if (code == IfInstruction) tests.emplace_back(i, lastElement_);
             continue;
         }
         // Deeper than the stack: the line is given its tree back.
@@ -48,6 +50,15 @@ bool LineWords::Take(std::vector<Command>& lines) {
     firstOps_.resize(lines_.size());
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].start >= 0) firstOps_[i] = uint8_t(OpOf(words_[size_t(lines_[i].start)]));
+    }
+    // Where each If found false goes on, found as the interpreter finds it.
+    for (const auto& [line, test] : tests) {
+        const std::optional<size_t> landing = SkipBlock(lines, line, true);
+        if (!landing) continue;
+        words_[test + 1] = uint32_t(*landing);
+        if (Holds(*landing) && uint32_t(lines_[*landing].start) <= kLandingStartMask)
+            words_[test + 2] = uint32_t(lines_[*landing].start) | uint32_t(firstOps_[*landing])
+                                                                      << 24;
     }
     words_.shrink_to_fit();
     sides_.shrink_to_fit();
@@ -100,7 +111,7 @@ bool LineWords::TakeIf(Command& line) {
     PutCondition(static_cast<If&>(*taken).condition);
     if (DecidesInPlace(OpOf(words_[lastElement_])))
         words_[lastElement_] |= uint32_t(kThenTest) << 8;
-    Emit(Op::Test, 0, 0, -1);
+    Emit(Op::Test, 0, 0, -1, kNoLanding, kNoLanding);
     return true;
 }
 
@@ -144,16 +155,16 @@ bool LineWords::PutComparison(BoolValue& node, int32_t kind) {
     if (!comparison) return false;
     constexpr int32_t op = int32_t(Kind::kOp);
     if (IsLiteral(comparison->first) && IsLiteral(comparison->second)) {
-        Emit(Op::CompareKK, op, kind, 1, *comparison->first.FixedInt(),
+        Emit(Member(kComparison, 2, op), op, kind, 1, *comparison->first.FixedInt(),
              *comparison->second.FixedInt());
         return true;
     }
     Put(comparison->first);
     if (IsLiteral(comparison->second)) {
-        Emit(Op::CompareK, op, kind, 0, *comparison->second.FixedInt());
+        Emit(Member(kComparison, 1, op), op, kind, 0, *comparison->second.FixedInt());
     } else {
         Put(comparison->second);
-        Emit(Op::Compare, op, kind, -1);
+        Emit(Member(kComparison, 0, op), op, kind, -1);
     }
     return true;
 }
@@ -165,11 +176,13 @@ void LineWords::Put(Function& holder) {
     Value* node = FitsWord(kind) ? holder.GetNode() : nullptr;
     if (auto* n = As<BinaryOperator>(node, kind); n && n->Valid()) {
         if (IsLiteral(n->left) && IsLiteral(n->right))
-            return Emit(Op::BinaryKK, n->op, kind, 1, *n->left.FixedInt(), *n->right.FixedInt());
+            return Emit(Member(kArithmetic, 2, n->op), n->op, kind, 1, *n->left.FixedInt(),
+                        *n->right.FixedInt());
         Put(n->left);
-        if (IsLiteral(n->right)) return Emit(Op::BinaryK, n->op, kind, 0, *n->right.FixedInt());
+        if (IsLiteral(n->right))
+            return Emit(Member(kArithmetic, 1, n->op), n->op, kind, 0, *n->right.FixedInt());
         Put(n->right);
-        return Emit(Op::Binary, n->op, kind, -1);
+        return Emit(Member(kArithmetic, 0, n->op), n->op, kind, -1);
     }
     if (auto* n = As<UnaryOperator>(node, kind); n && n->Valid()) {
         Put(n->operand);

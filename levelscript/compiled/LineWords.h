@@ -9,8 +9,10 @@
 // word. And and Or jump over their second condition when the first decides, as their own Eval
 // does. An element whose operands are literals carries them itself, so the usual line runs in
 // a few steps. A number, condition or text of any other kind is kept whole beside the words
-// and runs as its tree. Run goes on from line to line itself, landing where the interpreter's
-// plan says after an If or Else, so a script of compact lines runs in one call.
+// and runs as its tree. Run goes on from line to line itself, so a script of compact lines runs
+// in one call: an If found false goes straight to the line after its block (found when the
+// lines are taken, by the interpreter's own SkipBlock), an Else where the interpreter's plan
+// says.
 //
 // Each element runs through the pieces that its kind runs with (BinaryOperator's Wrapping and
 // Divide, the reading's OwnSubject and ReadAt, the assignment's ImplicitOwner, CheckNumber and
@@ -26,6 +28,7 @@
 
 #include "script/conditions/BoolFunction.h"
 #include "script/core/CompiledLines.h"
+#include "script/numeric/ArithmeticOperators.h"
 #include "script/numeric/Function.h"
 #include "script/string/StringFunction.h"
 
@@ -42,31 +45,56 @@ class LineWords final : public CompiledLines {
     // The elements; what each takes from the stack and leaves on it.
     enum class Op : uint8_t {
         Constant,  // [k]: pushes k
-        Binary,    // pops b, a; pushes a op b
-        BinaryK,   // [k]: pops a; pushes a op k
-        BinaryKK,  // [a][b]: pushes a op b
-        Unary,     // pops v; pushes op v
-        Subject,   // pushes the reading's owner: the one whose script runs
-        Read,      // pops the number and the owner; pushes the variable
-        ReadK,     // [n]: pushes variable n of the owner
-        Side,      // [i]: pushes the value of the expression kept whole as i
-        Owner,     // the line's first word (its kind: the line's code): the owner it writes to
-        Number,    // checks the variable number on top
-        NumberK,   // [n]: checks n and pushes it
-        OwnerK,    // [n]: Owner, then pushes n: a literal number its kind's check lets through
-        Store,     // pops the value and the number, stores: the line ends
+        // Arithmetic and number comparisons have an element for each operator (the variant
+        // too), so that the run goes straight to its code, in three forms by the literals
+        // they carry: a Family.
+        Add,  // Add, Sub, Mul, Div, Mod: pops b, a; pushes a op b
+        Sub,
+        Mul,
+        Div,
+        Mod,
+        AddK,  // [k]: pops a; pushes a op k
+        SubK,
+        MulK,
+        DivK,
+        ModK,
+        AddKK,  // [a][b]: pushes a op b
+        SubKK,
+        MulKK,
+        DivKK,
+        ModKK,
+        Unary,    // pops v; pushes op v
+        Subject,  // pushes the reading's owner: the one whose script runs
+        Read,     // pops the number and the owner; pushes the variable
+        ReadK,    // [n]: pushes variable n of the owner
+        Side,     // [i]: pushes the value of the expression kept whole as i
+        Owner,    // the line's first word (its kind: the line's code): the owner it writes to
+        Number,   // checks the variable number on top
+        NumberK,  // [n]: checks n and pushes it
+        OwnerK,   // [n]: Owner, then pushes n: a literal number its kind's check lets through
+        Store,    // pops the value and the number, stores: the line ends
         // If lines: the condition, then Test.
-        Truth,      // [k]: pushes True's or False's value
-        Compare,    // (variant: the CompareOp) pops b, a; pushes 1 when a op b holds, else 0
-        CompareK,   // [k]: pops a; pushes a op k
-        CompareKK,  // [a][b]: pushes a op b
-        Not,        // pops v; pushes 1 when v is 0, else 0
-        AndJump,    // [end]: the first of an And on top: 0 jumps to the And's end keeping it;
-                    // anything else is dropped for the second, whose value is the And's
-        OrJump,     // [end]: the same for Or: non-zero becomes 1 and jumps
-        Xor,        // pops b, a; pushes 1 when one of them is 0 and the other not
-        BoolSide,   // [i]: pushes the value of the condition kept whole as i
-        Test,       // the condition's value is the line's: the line ends
+        Truth,    // [k]: pushes True's or False's value
+        Equal,    // Equal, Greater, Less (CompareOp's order): pops b, a; pushes 1 when a op b
+        Greater,  // holds, else 0
+        Less,
+        EqualK,  // [k]: pops a; pushes a op k
+        GreaterK,
+        LessK,
+        EqualKK,  // [a][b]: pushes a op b
+        GreaterKK,
+        LessKK,
+        Not,       // pops v; pushes 1 when v is 0, else 0
+        AndJump,   // [end]: the first of an And on top: 0 jumps to the And's end keeping it;
+                   // anything else is dropped for the second, whose value is the And's
+        OrJump,    // [end]: the same for Or: non-zero becomes 1 and jumps
+        Xor,       // pops b, a; pushes 1 when one of them is 0 and the other not
+        BoolSide,  // [i]: pushes the value of the condition kept whole as i
+        Test,      // [landing][its start]: the condition's value is the line's: the line ends;
+                   // found false, the run goes on at the landing (the line after the block's
+                   // Else or End If), straight to its first element when the landing is kept
+                   // here: the element in the start's high byte, where its words begin in the
+                   // rest
         // Texts: a text on the stack is where it begins in the run's scratch text; the one on
         // top runs to the scratch text's end. Each checks its length as its holder would.
         Text,           // [length][bytes, 4 a word]: pushes a literal's text
@@ -84,18 +112,38 @@ class LineWords final : public CompiledLines {
     };
     // Values on the stack at most: the deepest tree a parse or a load gives needs fewer.
     static constexpr int kStackSize = 160;
+    // A Test's landing or start when there is none: no end to the block, or a landing line
+    // that is not kept here.
+    static constexpr int32_t kNoLanding = -1;
+    static constexpr uint32_t kLandingStartMask = 0xFFFFFF;
 
     static uint32_t Word(Op op, int32_t variant, int32_t kind) {
         return uint32_t(op) | uint32_t(variant) << 8 | uint32_t(kind) << 16;
     }
     static Op OpOf(uint32_t word) { return Op(word & 0xFF); }
+    // A family of elements: an element for each of its operators, in three forms by the
+    // literals they carry (0, 1 or 2), one form after the other.
+    struct Family {
+        Op first;
+        int operators;
+    };
+    static constexpr Family kArithmetic{Op::Add, BinaryOperator::kCount};
+    static constexpr Family kComparison{Op::Equal, 3};
+    static constexpr Op Member(Family family, int carried, int32_t op) {
+        return Op(int(family.first) + carried * family.operators + op);
+    }
+    static constexpr bool In(Family family, Op op) {
+        return op >= family.first && int(op) < int(family.first) + 3 * family.operators;
+    }
+    static constexpr int Carried(Family family, Op member) {
+        return (int(member) - int(family.first)) / family.operators;
+    }
     // A condition element that an If's Test follows (a number comparison, True, False, Not,
     // Xor) does the Test's work itself (the Test stays, for the jumps of And and Or that land
     // on it): this bit of its variant says so.
     static constexpr int32_t kThenTest = 0x80;
     static bool DecidesInPlace(Op op) {
-        return op == Op::Compare || op == Op::CompareK || op == Op::CompareKK || op == Op::Truth ||
-               op == Op::Not || op == Op::Xor;
+        return In(kComparison, op) || op == Op::Truth || op == Op::Not || op == Op::Xor;
     }
     static int32_t ComparingOp(uint32_t word) { return VariantOf(word) & ~kThenTest; }
     static bool ThenTest(uint32_t word) { return (VariantOf(word) & kThenTest) != 0; }

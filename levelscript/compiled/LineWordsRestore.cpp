@@ -41,8 +41,6 @@ void LineWords::Restore(size_t index, Command& line) const {
         Function second = carried == 1 ? literal(1) : pop();
         return {pop(), std::move(second)};
     };
-    static_assert(int(Op::BinaryKK) - int(Op::Binary) == 2 &&
-                  int(Op::CompareKK) - int(Op::Compare) == 2);
     std::vector<PendingJoin> joins;
     int32_t code = lines_[index].code;
     for (const uint32_t* at = &words_[size_t(lines_[index].start)];;) {
@@ -55,20 +53,24 @@ void LineWords::Restore(size_t index, Command& line) const {
         }
         const uint32_t word = *at;
         const int32_t variant = VariantOf(word), kind = KindOf(word);
+        if (const Op op = OpOf(word); In(kArithmetic, op) || In(kComparison, op)) {
+            const bool arithmetic = In(kArithmetic, op);
+            const int carried = Carried(arithmetic ? kArithmetic : kComparison, op);
+            auto [a, b] = operands(at, carried);
+            if (arithmetic) {
+                stack.push_back(Binary(kind, variant, std::move(a), std::move(b)));
+            } else {
+                conditions.push_back(
+                    Comparing(kind, ComparingOp(word), std::move(a), std::move(b)));
+            }
+            at += 1 + carried;
+            continue;
+        }
         switch (OpOf(word)) {
             case Op::Constant:
                 stack.push_back(Literal(kind, int32_t(at[1])));
                 at += 2;
                 break;
-            case Op::Binary:
-            case Op::BinaryK:
-            case Op::BinaryKK: {
-                const int carried = int(OpOf(word)) - int(Op::Binary);
-                auto [a, b] = operands(at, carried);
-                stack.push_back(Binary(kind, variant, std::move(a), std::move(b)));
-                at += 1 + carried;
-                break;
-            }
             case Op::Unary: {
                 auto node = std::make_unique<UnaryOperator>();
                 node->op = variant;
@@ -114,16 +116,6 @@ void LineWords::Restore(size_t index, Command& line) const {
                 conditions.emplace_back().Set(kind, BoolFunction::Kinds().Make(kind));
                 at += 2;
                 break;
-            case Op::Compare:
-            case Op::CompareK:
-            case Op::CompareKK: {
-                const int carried = int(OpOf(word)) - int(Op::Compare);
-                auto [a, b] = operands(at, carried);
-                conditions.push_back(
-                    Comparing(kind, ComparingOp(word), std::move(a), std::move(b)));
-                at += 1 + carried;
-                break;
-            }
             case Op::Not: {
                 auto node = std::make_unique<::Not>();
                 node->condition = popCondition();
@@ -238,6 +230,8 @@ void LineWords::Restore(size_t index, Command& line) const {
                 line.Set(code, std::move(node));
                 return;
             }
+            default:  // (the arithmetic and comparison elements, above)
+                return;
         }
     }
 }

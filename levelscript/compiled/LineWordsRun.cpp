@@ -54,12 +54,16 @@ inline void LineWords::Store(int32_t variant, int32_t owner, int32_t n, int32_t 
 CompiledLines::Stop
 LineWords::Run(size_t& index, ScriptRun& run, const int32_t* steps) const {
     static const void* const kCode[] = {
-        &&Constant, &&Binary,    &&BinaryK, &&BinaryKK, &&Unary,  &&Subject, &&Read,     &&ReadK,
-        &&Side,     &&Owner,     &&Number,  &&NumberK,  &&OwnerK, &&Store,   &&Truth,    &&Compare,
-        &&CompareK, &&CompareKK, &&Not,     &&AndJump,  &&OrJump, &&Xor,     &&BoolSide, &&Test,
-        &&TextOp,   &&TextOp,    &&TextOp,  &&TextOp,   &&TextOp, &&TextOp,  &&TextOp,   &&TextOp,
-        &&TextOp,   &&TextOp,    &&TextOp,  &&TextStore};
+        &&Constant, &&Add,     &&Sub,       &&Mul,    &&Div,     &&Mod,      &&AddK,   &&SubK,
+        &&MulK,     &&DivK,    &&ModK,      &&AddKK,  &&SubKK,   &&MulKK,    &&DivKK,  &&ModKK,
+        &&Unary,    &&Subject, &&Read,      &&ReadK,  &&Side,    &&Owner,    &&Number, &&NumberK,
+        &&OwnerK,   &&Store,   &&Truth,     &&Equal,  &&Greater, &&Less,     &&EqualK, &&GreaterK,
+        &&LessK,    &&EqualKK, &&GreaterKK, &&LessKK, &&Not,     &&AndJump,  &&OrJump, &&Xor,
+        &&BoolSide, &&Test,    &&TextOp,    &&TextOp, &&TextOp,  &&TextOp,   &&TextOp, &&TextOp,
+        &&TextOp,   &&TextOp,  &&TextOp,    &&TextOp, &&TextOp,  &&TextStore};
     static_assert(std::size(kCode) == size_t(Op::TextStore) + 1);
+    static_assert(Member(kArithmetic, 1, BinaryOperator::Add) == Op::AddK &&
+                  Member(kComparison, 2, int32_t(CompareOp::Less)) == Op::LessKK);
 #define KV_NEXT goto* kCode[*at & 0xFF]
 #define KV_TAKE(outcome)                \
     do {                                \
@@ -67,16 +71,59 @@ LineWords::Run(size_t& index, ScriptRun& run, const int32_t* steps) const {
         if (!r) goto Failed;            \
         top[-1] = r.value;              \
     } while (0)
-// (Add, Sub and Mul apart from the two that can fail, so that they make no outcome to test.)
-#define KV_BINARY(a, b)                                     \
+// Operator `op` on a and b into the top. (Add, Sub and Mul apart from the two that can fail,
+// so that they make no outcome to test.)
+#define KV_BINARY(op, a, b)                                 \
     do {                                                    \
-        const int32_t op = VariantOf(*at);                  \
-        if (BinaryOperator::Wraps(op)) {                    \
+        if constexpr (BinaryOperator::Wraps(op)) {          \
             top[-1] = BinaryOperator::Wrapping(op, a, b);   \
         } else {                                            \
             KV_TAKE(BinaryOperator::Divide(op, a, b, run)); \
         }                                                   \
     } while (0)
+// The three forms of operator `op`: its operands on the stack, the second carried, both.
+// clang-format off
+#define KV_ARITHMETIC(Name, op)                                       \
+    Name:                                                             \
+        --top;                                                        \
+        KV_BINARY(op, top[-1], top[0]);                               \
+        at += 1;                                                      \
+        KV_NEXT;                                                      \
+    Name##K:                                                          \
+        KV_BINARY(op, top[-1], int32_t(at[1]));                       \
+        at += 2;                                                      \
+        KV_NEXT;                                                      \
+    Name##KK:                                                         \
+        ++top;                                                        \
+        KV_BINARY(op, int32_t(at[1]), int32_t(at[2]));                \
+        at += 3;                                                      \
+        KV_NEXT;
+// clang-format on
+// (A condition the Test follows goes straight on to it.)
+#define KV_DECIDED(words)                \
+    do {                                 \
+        const bool test = ThenTest(*at); \
+        at += (words);                   \
+        if (test) {                      \
+            truth = top[-1];             \
+            goto Decide;                 \
+        }                                \
+        KV_NEXT;                         \
+    } while (0)
+// The three forms of comparison `op`.
+// clang-format off
+#define KV_COMPARISON(Name, op)                                       \
+    Name:                                                             \
+        --top;                                                        \
+        top[-1] = ::Holds(op, top[-1] <=> top[0]) ? 1 : 0;            \
+        KV_DECIDED(1);                                                \
+    Name##K:                                                          \
+        top[-1] = ::Holds(op, top[-1] <=> int32_t(at[1])) ? 1 : 0;    \
+        KV_DECIDED(2);                                                \
+    Name##KK:                                                         \
+        *top++ = ::Holds(op, int32_t(at[1]) <=> int32_t(at[2])) ? 1 : 0; \
+        KV_DECIDED(3);
+    // clang-format on
     int32_t stack[kStackSize];
     int32_t* top = stack;  // the first free place
     int32_t owner = -1;
@@ -84,6 +131,8 @@ LineWords::Run(size_t& index, ScriptRun& run, const int32_t* steps) const {
     const uint32_t* at = nullptr;
     const size_t count = lines_.size();
     size_t i = index;
+    int32_t start = 0;  // where the words of line i begin
+    int32_t truth = 0;  // an If's condition, for its Test
 // Each line asks the time budget first, as the interpreter does.
 NextLine:
     if (i >= count) {
@@ -102,15 +151,18 @@ NextLine:
             return Stop::TimeUp;
         }
         if (line.start >= 0) {
-            top = stack;
-            at = &words_[size_t(line.start)];
-            goto* kCode[firstOps_[i]];
+            start = line.start;
+            goto Enter;
         }
         // An Else, or the first of lines that do nothing: on to where the plan lands.
         if (steps[i] < 0) goto Skip;
         i = size_t(steps[i]);
         goto NextLine;
     }
+Enter:
+    top = stack;
+    at = &words_[size_t(start)];
+    goto* kCode[firstOps_[i]];
 Skip:
     index = i;
     return Stop::Skip;
@@ -121,20 +173,11 @@ Constant:
     *top++ = int32_t(at[1]);
     at += 2;
     KV_NEXT;
-Binary:
-    --top;
-    KV_BINARY(top[-1], top[0]);
-    at += 1;
-    KV_NEXT;
-BinaryK:
-    KV_BINARY(top[-1], int32_t(at[1]));
-    at += 2;
-    KV_NEXT;
-BinaryKK:
-    ++top;
-    KV_BINARY(int32_t(at[1]), int32_t(at[2]));
-    at += 3;
-    KV_NEXT;
+    KV_ARITHMETIC(Add, BinaryOperator::Add)
+    KV_ARITHMETIC(Sub, BinaryOperator::Sub)
+    KV_ARITHMETIC(Mul, BinaryOperator::Mul)
+    KV_ARITHMETIC(Div, BinaryOperator::Div)
+    KV_ARITHMETIC(Mod, BinaryOperator::Mod)
 Unary:
     KV_TAKE(UnaryOperator::Apply(VariantOf(*at), top[-1], run));
     at += 1;
@@ -186,27 +229,12 @@ Store:
     Store(VariantOf(*at), owner, top[-2], top[-1]);
     ++i;
     goto NextLine;
-// (A condition the Test follows goes straight on to it.)
-#define KV_DECIDED(words)                \
-    do {                                 \
-        const bool test = ThenTest(*at); \
-        at += (words);                   \
-        if (test) goto Test;             \
-        KV_NEXT;                         \
-    } while (0)
 Truth:
     *top++ = int32_t(at[1]);
     KV_DECIDED(2);
-Compare:
-    --top;
-    top[-1] = ::Holds(CompareOp(ComparingOp(*at)), top[-1] <=> top[0]) ? 1 : 0;
-    KV_DECIDED(1);
-CompareK:
-    top[-1] = ::Holds(CompareOp(ComparingOp(*at)), top[-1] <=> int32_t(at[1])) ? 1 : 0;
-    KV_DECIDED(2);
-CompareKK:
-    *top++ = ::Holds(CompareOp(ComparingOp(*at)), int32_t(at[1]) <=> int32_t(at[2])) ? 1 : 0;
-    KV_DECIDED(3);
+    KV_COMPARISON(Equal, CompareOp::Equal)
+    KV_COMPARISON(Greater, CompareOp::Greater)
+    KV_COMPARISON(Less, CompareOp::Less)
 Not:
     top[-1] = top[-1] == 0 ? 1 : 0;
     KV_DECIDED(1);
@@ -237,13 +265,26 @@ BoolSide:
     at += 2;
     KV_NEXT;
 Test:
-    if (top[-1] != 0) {
+    truth = top[-1];
+Decide:
+    if (truth != 0) {
         ++i;
         goto NextLine;
     }
-    if (steps[i] < 0) goto Skip;
-    i = size_t(steps[i]);
-    goto NextLine;
+    // Found false: on at the landing, without the table when its words are known.
+    if (int32_t(at[1]) == kNoLanding) goto Skip;
+    i = size_t(at[1]);
+    if (int32_t(at[2]) == kNoLanding) goto NextLine;
+    if (LogicTimeExceeded()) {
+        index = i;
+        return Stop::TimeUp;
+    }
+    top = stack;
+    {
+        const uint32_t landing = at[2];
+        at = &words_[landing & kLandingStartMask];
+        goto* kCode[landing >> 24];
+    }
 TextOp : {
     const TextStep step = RunText(at, run, scratch.Text(), top);
     if (!step.at) goto Failed;
@@ -263,6 +304,8 @@ TextStore : {
     goto NextLine;
 }
 #undef KV_DECIDED
+#undef KV_COMPARISON
+#undef KV_ARITHMETIC
 #undef KV_BINARY
 #undef KV_TAKE
 #undef KV_NEXT

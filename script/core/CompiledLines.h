@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "script/core/Command.h"
@@ -43,8 +44,9 @@ class CompiledLines {
     };
     // Runs the lines from `index` on as the interpreter would, as long as they are kept here,
     // do nothing, or are an Else: each line asks the time budget once (a stretch of lines that
-    // do nothing, once), an If or Else lands where `steps` (the interpreter's plan) says. So a
-    // script of compact lines runs in one call rather than in one a line.
+    // do nothing, once); an If found false lands after its block as SkipBlock finds it, an Else
+    // where `steps` (the interpreter's plan) says. So a script of compact lines runs in one call
+    // rather than in one a line.
     virtual Stop Run(size_t& index, ScriptRun& run, const int32_t* steps) const = 0;
     // True when Run goes further than line `index`: the line is not a tree the interpreter runs.
     bool Runs(size_t index) const {
@@ -57,6 +59,11 @@ class CompiledLines {
   protected:
     std::vector<Line> lines_;
 };
+
+// The line after the marker that ends the block skipped from line `from` (an If found false, or
+// an Else): an Else (when `elseEnds`) or End If at the same depth, told by type codes alone.
+// None when the lines run out. (Script.cpp)
+std::optional<size_t> SkipBlock(const std::vector<Command>& lines, size_t from, bool elseEnds);
 
 // Takes over the lines that have a compact form and leaves each its type code; nullptr (and
 // every line as it was) when none has. Made with the instruction kinds (levelscript/compiled).

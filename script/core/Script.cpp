@@ -59,10 +59,10 @@ bool Script::HasCode() const {
     return false;
 }
 
-std::optional<size_t> Script::SkipBlock(size_t from, bool elseEnds) const {
+std::optional<size_t> SkipBlock(const std::vector<Command>& lines, size_t from, bool elseEnds) {
     size_t depth = 0;
-    for (size_t i = from + 1; i < lines_.size(); ++i) {
-        switch (lines_[i].TypeCode()) {
+    for (size_t i = from + 1; i < lines.size(); ++i) {
+        switch (lines[i].TypeCode()) {
             case IfInstruction:
                 ++depth;
                 break;
@@ -105,7 +105,7 @@ void Script::Plan() const {
 int32_t Script::Skip(size_t from, bool elseEnds) const {
     int32_t& step = steps_[from];
     if (step == kUnknownStep) {
-        const auto next = SkipBlock(from, elseEnds);
+        const auto next = SkipBlock(lines_, from, elseEnds);
         step = next ? int32_t(*next) : kNoStep;
     }
     return step;

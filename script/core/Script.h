@@ -99,9 +99,6 @@ class Script final : public Storable, public ScriptExecutable {
     std::string ToText() const;
 
   private:
-    // The line after the marker that ends the block skipped from line `from`: an Else (when
-    // `elseEnds`) or End If at the same depth. None when the lines run out.
-    std::optional<size_t> SkipBlock(size_t from, bool elseEnds) const;
     // Ends the run with the failure of line `index`: the message, `separator` and the number.
     static ScriptFailure LineFailure(ScriptRun& run, std::string_view message,
                                      const char* separator, size_t index);

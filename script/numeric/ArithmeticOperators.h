@@ -63,7 +63,7 @@ class BinaryOperator final : public ScriptKind<BinaryOperator, Value> {
     // What operator `op` gives of two values.
     static IntOutcome Apply(int32_t op, int32_t a, int32_t b, ScriptRun& run);
     // Add, Sub and Mul, which can't fail: Wraps tells them from the rest.
-    static bool Wraps(int32_t op) { return op >= Add && op < Div; }
+    static constexpr bool Wraps(int32_t op) { return op >= Add && op < Div; }
     static int32_t Wrapping(int32_t op, int32_t a, int32_t b);
     // Div and Mod, which fail on a zero divisor.
     static IntOutcome Divide(int32_t op, int32_t a, int32_t b, ScriptRun& run);
