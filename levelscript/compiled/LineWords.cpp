@@ -13,14 +13,16 @@ std::unique_ptr<CompiledLines> CompileLines(std::vector<Command>& lines) {
 }
 
 bool LineWords::Take(std::vector<Command>& lines) {
-    lines_.resize(lines.size());
+    starts_.resize(lines.size());
+    codes_.resize(lines.size());
     bool taken = false;
     std::vector<std::pair<size_t, size_t>> tests;  // each If taken: its line, its Test word
     for (size_t i = 0; i < lines.size(); ++i) {
         // (An If or Else is never passed over as doing nothing, whatever its line holds.)
         const int32_t code = lines[i].TypeCode();
         const bool inert = lines[i].Inert() && code != IfInstruction && code != ElseInstruction;
-        lines_[i] = {inert ? kInert : kTree, code};
+        codes_[i] = code;
+        starts_[i] = code == ElseInstruction ? kElse : inert ? kInert : kTree;
         const size_t start = words_.size();
         const size_t sides = sides_.size();
         const size_t conditionSides = conditionSides_.size();
@@ -33,7 +35,7 @@ bool LineWords::Take(std::vector<Command>& lines) {
             !TakeAssignment<SetMonsterVariableStr>(lines[i], TextToOwnMonster) &&
             !TakeAssignment<SetGlobalVariableStr>(lines[i], TextToGlobal) && !TakeIf(lines[i]))
             continue;
-        lines_[i].start = int32_t(start);
+        starts_[i] = int32_t(start);
         if (deepest_ <= kStackSize) {
             taken = true;
             if (code == IfInstruction) tests.emplace_back(i, lastElement_);
@@ -45,20 +47,19 @@ bool LineWords::Take(std::vector<Command>& lines) {
         sides_.resize(sides);
         conditionSides_.resize(conditionSides);
         textSides_.resize(textSides);
-        lines_[i].start = kTree;
+        starts_[i] = kTree;
     }
-    firstOps_.resize(lines_.size());
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].start >= 0) firstOps_[i] = uint8_t(OpOf(words_[size_t(lines_[i].start)]));
+    firstOps_.resize(starts_.size());
+    for (size_t i = 0; i < starts_.size(); ++i) {
+        if (starts_[i] >= 0) firstOps_[i] = uint8_t(OpOf(words_[size_t(starts_[i])]));
     }
     // Where each If found false goes on, found as the interpreter finds it.
     for (const auto& [line, test] : tests) {
         const std::optional<size_t> landing = SkipBlock(lines, line, true);
         if (!landing) continue;
         words_[test + 1] = uint32_t(*landing);
-        if (Holds(*landing) && uint32_t(lines_[*landing].start) <= kLandingStartMask)
-            words_[test + 2] = uint32_t(lines_[*landing].start) | uint32_t(firstOps_[*landing])
-                                                                      << 24;
+        if (Holds(*landing) && uint32_t(starts_[*landing]) <= kLandingStartMask)
+            words_[test + 2] = uint32_t(starts_[*landing]) | uint32_t(firstOps_[*landing]) << 24;
     }
     words_.shrink_to_fit();
     sides_.shrink_to_fit();

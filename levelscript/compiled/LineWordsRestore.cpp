@@ -42,8 +42,8 @@ void LineWords::Restore(size_t index, Command& line) const {
         return {pop(), std::move(second)};
     };
     std::vector<PendingJoin> joins;
-    int32_t code = lines_[index].code;
-    for (const uint32_t* at = &words_[size_t(lines_[index].start)];;) {
+    int32_t code = codes_[index];
+    for (const uint32_t* at = &words_[size_t(starts_[index])];;) {
         while (!joins.empty() && joins.back().end == at) {
             BoolFunction second = popCondition();
             BoolFunction first = popCondition();

@@ -129,7 +129,7 @@ LineWords::Run(size_t& index, ScriptRun& run, const int32_t* steps) const {
     int32_t owner = -1;
     ScratchText scratch;  // the texts: taken when the first is made
     const uint32_t* at = nullptr;
-    const size_t count = lines_.size();
+    const size_t count = starts_.size();
     size_t i = index;
     int32_t start = 0;  // where the words of line i begin
     int32_t truth = 0;  // an If's condition, for its Test
@@ -139,26 +139,21 @@ NextLine:
         index = i;
         return Stop::End;
     }
-    {
-        const Line& line = lines_[i];
-        // (Runs(i), on the line already read: a call there cost a fifth of an If's time.)
-        if (line.start == kTree && line.code != ElseInstruction) {
-            index = i;
-            return Stop::Tree;
-        }
-        if (LogicTimeExceeded()) {
-            index = i;
-            return Stop::TimeUp;
-        }
-        if (line.start >= 0) {
-            start = line.start;
-            goto Enter;
-        }
-        // An Else, or the first of lines that do nothing: on to where the plan lands.
-        if (steps[i] < 0) goto Skip;
-        i = size_t(steps[i]);
-        goto NextLine;
+    start = starts_[i];
+    // (Runs(i), on the start already read: a call there cost a fifth of an If's time.)
+    if (start == kTree) {
+        index = i;
+        return Stop::Tree;
     }
+    if (LogicTimeExceeded()) {
+        index = i;
+        return Stop::TimeUp;
+    }
+    if (start >= 0) goto Enter;
+    // An Else, or the first of lines that do nothing: on to where the plan lands.
+    if (steps[i] < 0) goto Skip;
+    i = size_t(steps[i]);
+    goto NextLine;
 Enter:
     top = stack;
     at = &words_[size_t(start)];

@@ -20,19 +20,18 @@
 class CompiledLines {
   public:
     // What the interpreter reads of every line, compact or not, so that it reaches a compact
-    // line's words without touching the line itself.
-    struct Line {
-        int32_t start;  // where its words begin; kTree or kInert for a line that keeps its tree
-        int32_t code;   // its type code
-    };
-    static constexpr int32_t kTree = -1;
-    static constexpr int32_t kInert = -2;  // a tree line that does nothing when run (not If, Else)
+    // line's words without touching the line itself: where its words begin, or what kind of
+    // line keeps its tree.
+    static constexpr int32_t kTree = -1;   // a line the interpreter runs
+    static constexpr int32_t kInert = -2;  // a line that does nothing when run (not If, Else)
+    static constexpr int32_t kElse = -3;   // an Else, which Run passes as the plan says
 
     virtual ~CompiledLines() = default;
 
-    const Line& At(size_t index) const { return lines_[index]; }
-    // True when line `index` (from 0) is kept here.
-    bool Holds(size_t index) const { return index < lines_.size() && lines_[index].start >= 0; }
+    // The type code of line `index` (from 0).
+    int32_t Code(size_t index) const { return codes_[index]; }
+    // True when line `index` is kept here.
+    bool Holds(size_t index) const { return index < starts_.size() && starts_[index] >= 0; }
 
     // Where Run stopped, at the line it leaves in `index`.
     enum class Stop : uint8_t {
@@ -49,15 +48,14 @@ class CompiledLines {
     // rather than in one a line.
     virtual Stop Run(size_t& index, ScriptRun& run, const int32_t* steps) const = 0;
     // True when Run goes further than line `index`: the line is not a tree the interpreter runs.
-    bool Runs(size_t index) const {
-        return lines_[index].start != kTree || lines_[index].code == ElseInstruction;
-    }
+    bool Runs(size_t index) const { return starts_[index] != kTree; }
     // The instruction of a line kept here, made again into `line` (which keeps its code).
     virtual void Restore(size_t index, Command& line) const = 0;
     virtual std::unique_ptr<CompiledLines> Clone() const = 0;
 
   protected:
-    std::vector<Line> lines_;
+    std::vector<int32_t> starts_;
+    std::vector<int32_t> codes_;  // apart: the run reads only the starts
 };
 
 // The line after the marker that ends the block skipped from line `from` (an If found false, or

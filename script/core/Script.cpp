@@ -10,7 +10,7 @@ Script::Script(const Script& other)
       compiled_(other.compiled_ ? other.compiled_->Clone() : nullptr) {
     // A copied line without its instruction loses its code: the compact lines keep theirs.
     for (size_t i = 0; compiled_ && i < lines_.size(); ++i) {
-        if (compiled_->Holds(i)) lines_[i].KeepCode(compiled_->At(i).code);
+        if (compiled_->Holds(i)) lines_[i].KeepCode(compiled_->Code(i));
     }
 }
 
@@ -124,7 +124,7 @@ bool Script::SkipFrom(ScriptRun& run, size_t& index) const {
 }
 
 int32_t Script::TypeAt(size_t index) const {
-    return compiled_ ? compiled_->At(index).code : lines_[index].TypeCode();
+    return compiled_ ? compiled_->Code(index) : lines_[index].TypeCode();
 }
 
 ScriptFailure Script::FailureAt(ScriptRun& run, size_t index) const {
