@@ -46,19 +46,20 @@ class LineWords final : public CompiledLines {
     enum class Op : uint8_t {
         Constant,  // [k]: pushes k
         // Arithmetic and number comparisons have an element for each operator (the variant
-        // too), so that the run goes straight to its code, in three forms by the literals
-        // they carry: a Family.
-        Add,  // Add, Sub, Mul, Div, Mod: pops b, a; pushes a op b
+        // says it too), so that the run goes straight to its code, in three forms by the
+        // literals they carry: a Family. Add, Sub, Mul, Div, Mod: pop b, a and push a op b;
+        // with [k], pop a and push a op k; with [a][b], push a op b.
+        Add,
         Sub,
         Mul,
         Div,
         Mod,
-        AddK,  // [k]: pops a; pushes a op k
+        AddK,
         SubK,
         MulK,
         DivK,
         ModK,
-        AddKK,  // [a][b]: pushes a op b
+        AddKK,
         SubKK,
         MulKK,
         DivKK,
@@ -74,14 +75,16 @@ class LineWords final : public CompiledLines {
         OwnerK,   // [n]: Owner, then pushes n: a literal number its kind's check lets through
         Store,    // pops the value and the number, stores: the line ends
         // If lines: the condition, then Test.
-        Truth,    // [k]: pushes True's or False's value
-        Equal,    // Equal, Greater, Less (CompareOp's order): pops b, a; pushes 1 when a op b
-        Greater,  // holds, else 0
+        Truth,  // [k]: pushes True's or False's value
+        // Number comparisons, a Family in CompareOp's order: pop b, a and push 1 when a op b
+        // holds, else 0; with [k], pop a and compare it with k; with [a][b], push a op b.
+        Equal,
+        Greater,
         Less,
-        EqualK,  // [k]: pops a; pushes a op k
+        EqualK,
         GreaterK,
         LessK,
-        EqualKK,  // [a][b]: pushes a op b
+        EqualKK,
         GreaterKK,
         LessKK,
         Not,       // pops v; pushes 1 when v is 0, else 0
@@ -115,6 +118,8 @@ class LineWords final : public CompiledLines {
     // A Test's landing or start when there is none: no end to the block, or a landing line
     // that is not kept here.
     static constexpr int32_t kNoLanding = -1;
+    // A known landing's start: where its words begin in these bits, its first element above
+    // them (a landing whose words begin further on is left without).
     static constexpr uint32_t kLandingStartMask = 0xFFFFFF;
 
     static uint32_t Word(Op op, int32_t variant, int32_t kind) {
@@ -127,13 +132,14 @@ class LineWords final : public CompiledLines {
         Op first;
         int operators;
     };
+    static constexpr int kForms = 3;
     static constexpr Family kArithmetic{Op::Add, BinaryOperator::kCount};
     static constexpr Family kComparison{Op::Equal, 3};
     static constexpr Op Member(Family family, int carried, int32_t op) {
         return Op(int(family.first) + carried * family.operators + op);
     }
     static constexpr bool In(Family family, Op op) {
-        return op >= family.first && int(op) < int(family.first) + 3 * family.operators;
+        return op >= family.first && int(op) < int(family.first) + kForms * family.operators;
     }
     static constexpr int Carried(Family family, Op member) {
         return (int(member) - int(family.first)) / family.operators;
