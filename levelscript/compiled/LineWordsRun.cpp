@@ -145,10 +145,7 @@ NextLine:
         index = i;
         return Stop::Tree;
     }
-    if (LogicTimeExceeded()) {
-        index = i;
-        return Stop::TimeUp;
-    }
+    if (LogicTimeExceeded()) goto TimeUp;
     if (start >= 0) goto Enter;
     // An Else, or the first of lines that do nothing: on to where the plan lands.
     if (steps[i] < 0) goto Skip;
@@ -161,6 +158,9 @@ Enter:
 Skip:
     index = i;
     return Stop::Skip;
+TimeUp:
+    index = i;
+    return Stop::TimeUp;
 Failed:
     index = i;
     return Stop::Failed;
@@ -270,10 +270,7 @@ Decide:
     if (int32_t(at[1]) == kNoLanding) goto Skip;
     i = size_t(at[1]);
     if (int32_t(at[2]) == kNoLanding) goto NextLine;
-    if (LogicTimeExceeded()) {
-        index = i;
-        return Stop::TimeUp;
-    }
+    if (LogicTimeExceeded()) goto TimeUp;
     top = stack;
     {
         const uint32_t landing = at[2];
