@@ -57,9 +57,10 @@ bool LineWords::Take(std::vector<Command>& lines) {
     for (const auto& [line, test] : tests) {
         const std::optional<size_t> landing = SkipBlock(lines, line, true);
         if (!landing) continue;
-        words_[test + 1] = uint32_t(*landing);
+        if (*landing >= kNoLandingLine) continue;
+        words_[test] = uint32_t(Op::Test) | uint32_t(*landing) << 8;
         if (Holds(*landing) && uint32_t(starts_[*landing]) <= kLandingStartMask)
-            words_[test + 2] = uint32_t(starts_[*landing]) | uint32_t(firstOps_[*landing]) << 24;
+            words_[test + 1] = uint32_t(starts_[*landing]) | uint32_t(firstOps_[*landing]) << 24;
     }
     words_.shrink_to_fit();
     sides_.shrink_to_fit();
@@ -112,15 +113,17 @@ bool LineWords::TakeIf(Command& line) {
     PutCondition(static_cast<If&>(*taken).condition);
     if (DecidesInPlace(OpOf(words_[lastElement_])))
         words_[lastElement_] |= uint32_t(kThenTest) << 8;
-    Emit(Op::Test, 0, 0, -1, kNoLanding, kNoLanding);
+    Emit(Op::Test, 0, 0, -1, kNoLanding);
+    words_[lastElement_] |= kNoLandingLine << 8;
     return true;
 }
 
 void LineWords::PutCondition(BoolFunction& holder) {
     const int32_t kind = holder.Kind();
     BoolValue* node = FitsWord(kind) ? holder.GetNode() : nullptr;
+    static_assert(True::kValue == 1 && False::kValue == 0, "a Truth's value is its variant");
     if (As<True>(node, kind) || As<False>(node, kind))
-        return Emit(Op::Truth, 0, kind, 1, *node->FixedInt());
+        return Emit(Op::Truth, *node->FixedInt(), kind, 1);
     if (auto* n = As<Not>(node, kind)) {
         PutCondition(n->condition);
         return Emit(Op::Not, 0, kind, 0);

@@ -75,7 +75,7 @@ class LineWords final : public CompiledLines {
         OwnerK,   // [n]: Owner, then pushes n: a literal number its kind's check lets through
         Store,    // pops the value and the number, stores: the line ends
         // If lines: the condition, then Test.
-        Truth,  // [k]: pushes True's or False's value
+        Truth,  // pushes True's or False's value (the variant)
         // Number comparisons, a Family in CompareOp's order: pop b, a and push 1 when a op b
         // holds, else 0; with [k], pop a and compare it with k; with [a][b], push a op b.
         Equal,
@@ -93,11 +93,11 @@ class LineWords final : public CompiledLines {
         OrJump,    // [end]: the same for Or: non-zero becomes 1 and jumps
         Xor,       // pops b, a; pushes 1 when one of them is 0 and the other not
         BoolSide,  // [i]: pushes the value of the condition kept whole as i
-        Test,      // [landing][its start]: the condition's value is the line's: the line ends;
-                   // found false, the run goes on at the landing (the line after the block's
-                   // Else or End If), straight to its first element when the landing is kept
-                   // here: the element in the start's high byte, where its words begin in the
-                   // rest
+        Test,      // [its start]: the condition's value is the line's: the line ends; found
+                   // false, the run goes on at the landing (the line after the block's Else or
+                   // End If; in the word above the element), straight to its first element
+                   // when the landing is kept here: the element in the start's high byte,
+                   // where its words begin in the rest
         // Texts: a text on the stack is where it begins in the run's scratch text; the one on
         // top runs to the scratch text's end. Each checks its length as its holder would.
         Text,           // [length][bytes, 4 a word]: pushes a literal's text
@@ -115,9 +115,11 @@ class LineWords final : public CompiledLines {
     };
     // Values on the stack at most: the deepest tree a parse or a load gives needs fewer.
     static constexpr int kStackSize = 160;
-    // A Test's landing or start when there is none: no end to the block, or a landing line
-    // that is not kept here.
+    // A Test's start when its landing is not kept here, or there is none.
     static constexpr int32_t kNoLanding = -1;
+    // A Test's landing line when there is none (no end to the block), or one too far on to
+    // write: the interpreter finds it.
+    static constexpr uint32_t kNoLandingLine = 0xFFFFFF;
     // A known landing's start: where its words begin in these bits, its first element above
     // them (a landing whose words begin further on is left without).
     static constexpr uint32_t kLandingStartMask = 0xFFFFFF;
@@ -151,7 +153,9 @@ class LineWords final : public CompiledLines {
     static bool DecidesInPlace(Op op) {
         return In(kComparison, op) || op == Op::Truth || op == Op::Not || op == Op::Xor;
     }
-    static int32_t ComparingOp(uint32_t word) { return VariantOf(word) & ~kThenTest; }
+    // The variant without the Test bit: a comparison's operator, a Truth's value.
+    static int32_t BareVariant(uint32_t word) { return VariantOf(word) & ~kThenTest; }
+    static uint32_t LandingLine(uint32_t test) { return test >> 8; }
     static bool ThenTest(uint32_t word) { return (VariantOf(word) & kThenTest) != 0; }
     static int32_t VariantOf(uint32_t word) { return int32_t(word >> 8 & 0xFF); }
     static int32_t KindOf(uint32_t word) { return int32_t(word >> 16); }

@@ -61,7 +61,7 @@ void LineWords::Restore(size_t index, Command& line) const {
                 stack.push_back(Binary(kind, variant, std::move(a), std::move(b)));
             } else {
                 conditions.push_back(
-                    Comparing(kind, ComparingOp(word), std::move(a), std::move(b)));
+                    Comparing(kind, BareVariant(word), std::move(a), std::move(b)));
             }
             at += 1 + carried;
             continue;
@@ -114,7 +114,7 @@ void LineWords::Restore(size_t index, Command& line) const {
             }
             case Op::Truth:
                 conditions.emplace_back().Set(kind, BoolFunction::Kinds().Make(kind));
-                at += 2;
+                at += 1;
                 break;
             case Op::Not: {
                 auto node = std::make_unique<::Not>();

@@ -225,8 +225,8 @@ Store:
     ++i;
     goto NextLine;
 Truth:
-    *top++ = int32_t(at[1]);
-    KV_DECIDED(2);
+    *top++ = BareVariant(*at);
+    KV_DECIDED(1);
     KV_COMPARISON(Equal, CompareOp::Equal)
     KV_COMPARISON(Greater, CompareOp::Greater)
     KV_COMPARISON(Less, CompareOp::Less)
@@ -267,13 +267,16 @@ Decide:
         goto NextLine;
     }
     // Found false: on at the landing, without the table when its words are known.
-    if (int32_t(at[1]) == kNoLanding) goto Skip;
-    i = size_t(at[1]);
-    if (int32_t(at[2]) == kNoLanding) goto NextLine;
+    if (int32_t(at[1]) == kNoLanding) {
+        if (LandingLine(*at) == kNoLandingLine) goto Skip;
+        i = LandingLine(*at);
+        goto NextLine;
+    }
+    i = LandingLine(*at);
     if (LogicTimeExceeded()) goto TimeUp;
     top = stack;
     {
-        const uint32_t landing = at[2];
+        const uint32_t landing = at[1];
         at = &words_[landing & kLandingStartMask];
         goto* kCode[landing >> 24];
     }
