@@ -194,7 +194,8 @@ void LineWords::Put(Function& holder) {
     }
     if (node && (PutReading<ObjectVariable>(*node, kind, OwnObjectNumber) ||
                  PutReading<MonsterVariable>(*node, kind, OwnMonsterNumber) ||
-                 PutReading<GlobalVariable>(*node, kind, GlobalNumber) || PutMeasure(*node, kind)))
+                 PutReading<GlobalVariable>(*node, kind, GlobalNumber) || PutMeasure(*node, kind) ||
+                 PutCall(*node, kind)))
         return;
     Emit(Op::Side, 0, 0, 1, int32_t(sides_.size()));
     sides_.push_back(std::move(holder));
@@ -213,6 +214,16 @@ bool LineWords::PutReading(Node& node, int32_t kind, int32_t variant) {
     Emit(Op::Subject, variant, 0, 1);
     Put(reading->index);
     Emit(kText ? Op::TextRead : Op::Read, variant, kind, -1);
+    return true;
+}
+
+// The answer's address in two words, the form (one on, so that the bare form is 0) in the
+// variant.
+bool LineWords::PutCall(const Value& node, int32_t kind) {
+    const AloneCall call = node.AloneEntry();
+    if (!call.answer || call.form < -1 || call.form >= 0xFF) return false;
+    const auto answer = std::bit_cast<uint64_t>(call.answer);
+    Emit(Op::Call, call.form + 1, kind, 1, int32_t(uint32_t(answer)), int32_t(answer >> 32));
     return true;
 }
 

@@ -8,11 +8,12 @@
 // the holder's kind code in the high half) and the literals it carries, texts four bytes to a
 // word. And and Or jump over their second condition when the first decides, as their own Eval
 // does. An element whose operands are literals carries them itself, so the usual line runs in
-// a few steps. A number, condition or text of any other kind is kept whole beside the words
-// and runs as its tree. Run goes on from line to line itself, so a script of compact lines runs
-// in one call: an If found false goes straight to the line after its block (found when the
-// lines are taken, by the interpreter's own SkipBlock), an Else where the interpreter's plan
-// says.
+// a few steps. A reading whose kind answers it from the run alone (ExpressionNode::AloneEntry:
+// the running owner's place, the player's) is a call of that answer. A number, condition or
+// text of any other kind is kept whole beside the words and runs as its tree. Run goes on from
+// line to line itself, so a script of compact lines runs in one call: an If found false goes
+// straight to the line after its block (found when the lines are taken, by the interpreter's
+// own SkipBlock), an Else where the interpreter's plan says.
 //
 // Each element runs through the pieces that its kind runs with (BinaryOperator's Wrapping and
 // Divide, the reading's OwnSubject and ReadAt, the assignment's ImplicitOwner, CheckNumber and
@@ -20,6 +21,7 @@
 // WithinLimit), in the order of the kind's own Eval or Append, so the kinds still say what a
 // line does and what its failures say. The words give the tree back exactly (Restore).
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -69,6 +71,8 @@ class LineWords final : public CompiledLines {
         Read,     // pops the number and the owner; pushes the variable
         ReadK,    // [n]: pushes variable n of the owner
         Side,     // [i]: pushes the value of the expression kept whole as i
+        Call,     // [answer, two words]: pushes what a reading answers from the run and its
+                  // form alone (the variant: the form, one on)
         Owner,    // the line's first word (its kind: the line's code): the owner it writes to
         Number,   // checks the variable number on top
         NumberK,  // [n]: checks n and pushes it
@@ -187,6 +191,10 @@ class LineWords final : public CompiledLines {
     }
     template <class Kind, class Node>
     bool PutReading(Node& node, int32_t kind, int32_t variant);
+    bool PutCall(const Value& node, int32_t kind);
+    static AloneCall::Answer AnswerOf(const uint32_t* at) {
+        return std::bit_cast<AloneCall::Answer>(uint64_t(at[1]) | uint64_t(at[2]) << 32);
+    }
     void Emit(Op op, int32_t variant, int32_t kind, int pushed);
     void Emit(Op op, int32_t variant, int32_t kind, int pushed, int32_t a);
     void Emit(Op op, int32_t variant, int32_t kind, int pushed, int32_t a, int32_t b);

@@ -7,7 +7,6 @@
 #include <type_traits>
 #include <utility>
 
-#include <type_traits>
 #include "levelscript/instructions/VariableAssignment.h"
 #include "levelscript/readings/VariableReadings.h"
 #include "script/conditions/LogicalConditions.h"

@@ -95,6 +95,13 @@ void LineWords::Restore(size_t index, Command& line) const {
                 stack.push_back(sides_[at[1]]);
                 at += 2;
                 break;
+            case Op::Call: {
+                std::unique_ptr<Value> node = Function::Kinds().Make(kind);
+                node->SetAloneForm(variant - 1);
+                stack.emplace_back().Set(kind, std::move(node));
+                at += 3;
+                break;
+            }
             case Op::Owner:
                 code = kind;
                 at += 1;

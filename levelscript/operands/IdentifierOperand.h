@@ -75,6 +75,9 @@ class IdentifierOperand : public ScriptNode {
 
     // True for an operand as made, before a parse or load: what a bare form keeps.
     bool IsDefault() const { return kind == 0 && !details_; }
+    // True when the kind is all the operand keeps (This, Hit): one made with the same kind
+    // is the same operand.
+    bool KindAlone() const { return !details_; }
 
     // The form of the stored kind; false for a kind that names none.
     bool Form(IdentifierForm& form) const;

@@ -68,12 +68,19 @@ struct KindWords {
 };
 
 // The fast call of each family, made from the shape's Answer: Answer(run) for numbers and
-// conditions, Answer(run, out) for strings.
+// conditions, Answer(run, out) for strings. A number or condition shape whose node may need
+// nothing but the run says so with AloneAnswer (ExpressionNode::AloneEntry).
 template <class Derived, class Base>
 class Answering : public ScriptKind<Derived, Base> {
   public:
     IntOutcome Eval(ScriptRun& run) const override {
         return static_cast<const Derived&>(*this).Answer(run);
+    }
+    AloneCall AloneEntry() const override {
+        return static_cast<const Derived&>(*this).AloneAnswer();
+    }
+    bool SetAloneForm(int32_t form) override {
+        return static_cast<Derived&>(*this).TakeAloneForm(form);
     }
 };
 
@@ -97,6 +104,10 @@ class ReadingKind : public Answering<Derived, Base>, public KindWords<R> {
 
     // Every shape begins with its row's keyword.
     static constexpr LeadBytes Leads() { return LeadBytes::Word(R.words.keyword); }
+
+    // Most shapes keep members that their answer reads.
+    AloneCall AloneAnswer() const { return {}; }
+    bool TakeAloneForm(int32_t) { return false; }
 
   protected:
     ParseCursor Cursor(std::string_view text, ScriptKindFlags flags) const {
@@ -154,6 +165,12 @@ class PlainReading final : public ReadingKind<PlainReading<Base, R>, Base, R> {
     AnswerOf<Out...> Answer(ScriptRun& run, Out&... out) const {
         return R.read(run, out...);
     }
+    // (Numbers and conditions: a plain reading has no members.)
+    AloneCall AloneAnswer() const { return {AloneRead}; }
+    bool TakeAloneForm(int32_t form) { return form == 0; }
+
+  private:
+    static IntOutcome AloneRead(ScriptRun& run, int32_t) { return R.read(run); }
 };
 
 // ---- keyword ["(" owner ")"] ----
@@ -187,9 +204,31 @@ class OwnedReading final : public ReadingKind<OwnedReading<Owner, R>, Value, R> 
         return std::string(R.words.printed) + "(" + operand.ToText() + ")";
     }
     IntOutcome Answer(ScriptRun& run) const {
-        const IntOutcome who = FindSubject<Owner>(run, bare, operand, R.words.printed);
+        return ReadOf(run, FindSubject<Owner>(run, bare, operand, R.words.printed));
+    }
+    // Bare, or naming its subject by an operand that is its kind alone (This, Hit): the form
+    // is kBare or the operand's kind. (A record may hold any other bare flag: kept whole.)
+    static constexpr int32_t kBare = -1;
+    AloneCall AloneAnswer() const {
+        if (bare == 1 && operand.IsDefault()) return {AloneRead, kBare};
+        if (bare == 0 && operand.KindAlone()) return {AloneRead, operand.kind};
+        return {};
+    }
+    bool TakeAloneForm(int32_t form) {
+        bare = form == kBare ? 1 : 0;
+        if (!bare) operand.kind = form;
+        return true;
+    }
+
+  private:
+    static IntOutcome ReadOf(ScriptRun& run, IntOutcome who) {
         if (!who) return who;
         return R.read(run, who.value);
+    }
+    static IntOutcome AloneRead(ScriptRun& run, int32_t form) {
+        typename Owner::Operand named;
+        if (form != kBare) named.kind = form;
+        return ReadOf(run, FindSubject<Owner>(run, form == kBare, named, R.words.printed));
     }
 };
 

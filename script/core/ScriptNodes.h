@@ -59,6 +59,14 @@ class ScriptInstruction : public FamilyNode<ScriptInstruction> {
     virtual const HolderCall<BoolValue>* Test() const { return nullptr; }
 };
 
+// A call that answers a number or condition from the run and a form alone
+// (ExpressionNode::AloneEntry).
+struct AloneCall {
+    using Answer = IntOutcome (*)(ScriptRun& run, int32_t form);
+    Answer answer = nullptr;
+    int32_t form = 0;
+};
+
 // Numbers and conditions: kinds override Eval; Evaluate and Execute give the whole result.
 template <class FamilyBase>
 class ExpressionNode : public FamilyNode<FamilyBase> {
@@ -76,6 +84,12 @@ class ExpressionNode : public FamilyNode<FamilyBase> {
     }
     // A literal: where it keeps its value, which the holder then reads itself.
     virtual const int32_t* FixedInt() const { return nullptr; }
+    // A node whose whole state is its kind and one small number, its form (a reading of the
+    // running owner, or of one named by This): the call that answers it from the run and the
+    // form alone, which a compact line makes without the node. The node is made again from its
+    // kind, then SetAloneForm. Others: no call.
+    virtual AloneCall AloneEntry() const { return {}; }
+    virtual bool SetAloneForm(int32_t) { return false; }
     // A literal that can be made again from its value alone takes it here and says true; a
     // number holder then keeps the value without the node (ScriptHolder.h).
     virtual bool SetFixedInt(int32_t) { return false; }

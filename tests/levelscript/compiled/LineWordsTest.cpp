@@ -26,7 +26,7 @@ using testing_support::SaveToBytes;
 
 namespace {
 
-constexpr ScriptKindFlags kOwnFlags = ObjectScriptFlag | MonsterScriptFlag;
+constexpr ScriptKindFlags kOwnFlags = ObjectScriptFlag | MonsterScriptFlag | HitObjectFlag;
 
 // Everything a number assignment can change: the variables of the level, of every live object
 // and monster, and where the random sequence stands.
@@ -76,7 +76,8 @@ struct BothForms {
     Script tree;
 
     explicit BothForms(const std::string& text) {
-        EXPECT_EQ(compact.ParseText(text, kOwnFlags).status, 0) << text;
+        const ScriptResult parsed = compact.ParseText(text, kOwnFlags);
+        EXPECT_EQ(parsed.status, 0) << text << "\n" << parsed.message;
         EXPECT_EQ(tree.ParseText(text, kOwnFlags).status, 0) << text;
         tree.Lines();  // asking for the lines makes them trees
     }
@@ -137,6 +138,8 @@ const char* const kScripts[] = {
     "OV(8)=Abs(Sgn(Neg(-2147483648)))\nOV(7)=Div(-2147483648,-1)\nOV(6)=Mod(-7,2)",
     "GV(4)=Rnd(6)\nGV(5)=Add(Rnd(100),Rnd(100))",
     "GV(6)=Add(PlayerX,Len(\"abc\"))\nGV(7)=OV(1,C2_1)",
+    // Readings answered from the run alone (bare, This, Hit, no operand) and one kept whole.
+    "GV(1)=Add(ObjectX,MonsterX(This))\nGV(2)=Sub(ObjectY(Hit),PlayerScore)\nGV(3)=ObjectX(C2_1)",
     "GV(0)=1",
     "GV(300)=Div(1,0)",
     "GV(300)=Rnd(5)",
