@@ -71,8 +71,6 @@ class LineWords final : public CompiledLines {
         Read,     // pops the number and the owner; pushes the variable
         ReadK,    // [n]: pushes variable n of the owner
         Side,     // [i]: pushes the value of the expression kept whole as i
-        Call,     // [answer, two words]: pushes what a reading answers from the run and its
-                  // form alone (the variant: the form, one on)
         Owner,    // the line's first word (its kind: the line's code): the owner it writes to
         Number,   // checks the variable number on top
         NumberK,  // [n]: checks n and pushes it
@@ -116,6 +114,9 @@ class LineWords final : public CompiledLines {
         TextCompareKK,  // [length][bytes][length][bytes]: pushes the two literals' comparison
         TextSide,       // [i]: pushes the text of the string expression kept whole as i
         TextStore,      // pops the text and the number, stores: the line ends
+        // Readings: [answer, two words]: pushes what a reading answers from the run and its
+        // form alone (the variant: the form, one on).
+        Call,
     };
     // Values on the stack at most: the deepest tree a parse or a load gives needs fewer.
     static constexpr int kStackSize = 160;

@@ -54,14 +54,14 @@ inline void LineWords::Store(int32_t variant, int32_t owner, int32_t n, int32_t 
 CompiledLines::Stop
 LineWords::Run(size_t& index, ScriptRun& run, const int32_t* steps) const {
     static const void* const kCode[] = {
-        &&Constant, &&Add,      &&Sub,     &&Mul,       &&Div,    &&Mod,     &&AddK,     &&SubK,
-        &&MulK,     &&DivK,     &&ModK,    &&AddKK,     &&SubKK,  &&MulKK,   &&DivKK,    &&ModKK,
-        &&Unary,    &&Subject,  &&Read,    &&ReadK,     &&Side,   &&Call,    &&Owner,    &&Number,
-        &&NumberK,  &&OwnerK,   &&Store,   &&Truth,     &&Equal,  &&Greater, &&Less,     &&EqualK,
-        &&GreaterK, &&LessK,    &&EqualKK, &&GreaterKK, &&LessKK, &&Not,     &&AndJump,  &&OrJump,
-        &&Xor,      &&BoolSide, &&Test,    &&TextOp,    &&TextOp, &&TextOp,  &&TextOp,   &&TextOp,
-        &&TextOp,   &&TextOp,   &&TextOp,  &&TextOp,    &&TextOp, &&TextOp,  &&TextStore};
-    static_assert(std::size(kCode) == size_t(Op::TextStore) + 1);
+        &&Constant, &&Add,     &&Sub,       &&Mul,    &&Div,     &&Mod,       &&AddK,   &&SubK,
+        &&MulK,     &&DivK,    &&ModK,      &&AddKK,  &&SubKK,   &&MulKK,     &&DivKK,  &&ModKK,
+        &&Unary,    &&Subject, &&Read,      &&ReadK,  &&Side,    &&Owner,     &&Number, &&NumberK,
+        &&OwnerK,   &&Store,   &&Truth,     &&Equal,  &&Greater, &&Less,      &&EqualK, &&GreaterK,
+        &&LessK,    &&EqualKK, &&GreaterKK, &&LessKK, &&Not,     &&AndJump,   &&OrJump, &&Xor,
+        &&BoolSide, &&Test,    &&TextOp,    &&TextOp, &&TextOp,  &&TextOp,    &&TextOp, &&TextOp,
+        &&TextOp,   &&TextOp,  &&TextOp,    &&TextOp, &&TextOp,  &&TextStore, &&Call};
+    static_assert(std::size(kCode) == size_t(Op::Call) + 1);
     static_assert(Member(kArithmetic, 1, BinaryOperator::Add) == Op::AddK &&
                   Member(kComparison, 2, int32_t(CompareOp::Less)) == Op::LessKK);
 #define KV_NEXT goto* kCode[*at & 0xFF]
@@ -198,11 +198,6 @@ Side:
     KV_TAKE(sides_[at[1]].Eval(run));
     at += 2;
     KV_NEXT;
-Call:
-    ++top;
-    KV_TAKE(AnswerOf(at)(run, VariantOf(*at) - 1));
-    at += 3;
-    KV_NEXT;
 Owner:
 OwnerK : {
     const IntOutcome r = Owner(VariantOf(*at), run);
@@ -303,6 +298,11 @@ TextStore : {
     ++i;
     goto NextLine;
 }
+Call:
+    ++top;
+    KV_TAKE(AnswerOf(at)(run, VariantOf(*at) - 1));
+    at += 3;
+    KV_NEXT;
 #undef KV_DECIDED
 #undef KV_COMPARISON
 #undef KV_ARITHMETIC
