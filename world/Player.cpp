@@ -90,7 +90,9 @@ int32_t Player::CurrentImage() const {
 }
 
 Point PlayerCell() {
-    return ThePlayer.SnappedPosition().Divide(Point(kCellPixels, kCellPixels));
+    // (Point::Divide's truncation, with the divisor known here: scripts read this often.)
+    const Point at = ThePlayer.SnappedPosition();
+    return Point(at.x / kCellPixels, at.y / kCellPixels);
 }
 
 Point PlayerFacingCell() {
