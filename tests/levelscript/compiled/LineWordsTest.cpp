@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "base/Random.h"
 #include "levelscript/instructions/VariableAssignment.h"
+#include "levelscript/readings/ObjectReadings.h"
 #include "levelscript/readings/VariableReadings.h"
 #include "script/core/Script.h"
 #include "script/core/ScriptTimeBudget.h"
@@ -70,7 +72,8 @@ struct Variables {
     bool operator==(const Variables&) const = default;
 };
 
-// The script of `text` twice: as parsed (its number assignments compact) and made a tree again.
+// The script of `text` twice: as parsed (its common lines compact), and as trees parsed line by
+// line apart from the script, so that they owe nothing to the compact form.
 struct BothForms {
     Script compact;
     Script tree;
@@ -78,8 +81,14 @@ struct BothForms {
     explicit BothForms(const std::string& text) {
         const ScriptResult parsed = compact.ParseText(text, kOwnFlags);
         EXPECT_EQ(parsed.status, 0) << text << "\n" << parsed.message;
-        EXPECT_EQ(tree.ParseText(text, kOwnFlags).status, 0) << text;
-        tree.Lines();  // asking for the lines makes them trees
+        std::vector<Command>& lines = tree.Lines();
+        for (size_t start = 0; start < text.size();) {
+            const size_t end = std::min(text.find('\n', start), text.size());
+            EXPECT_EQ(lines.emplace_back().Parse(text.substr(start, end - start), kOwnFlags).status,
+                      0)
+                << text;
+            start = end + 1;
+        }
     }
 };
 
@@ -139,7 +148,9 @@ const char* const kScripts[] = {
     "GV(4)=Rnd(6)\nGV(5)=Add(Rnd(100),Rnd(100))",
     "GV(6)=Add(PlayerX,Len(\"abc\"))\nGV(7)=OV(1,C2_1)",
     // Readings answered from the run alone (bare, This, Hit, no operand) and one kept whole.
-    "GV(1)=Add(ObjectX,MonsterX(This))\nGV(2)=Sub(ObjectY(Hit),PlayerScore)\nGV(3)=ObjectX(C2_1)",
+    "GV(3)=ObjectX(C2_1)\nGV(1)=Add(ObjectX,PlayerScore)",
+    "GV(1)=MonsterX(This)",
+    "GV(2)=ObjectY(Hit)",
     "GV(0)=1",
     "GV(300)=Div(1,0)",
     "GV(300)=Rnd(5)",
@@ -359,6 +370,32 @@ TEST_F(CompactLineWords, AnOddReadingInsideACompactLineIsKeptWhole) {
     ASSERT_EQ(loaded.Run(context).status, 0);
     EXPECT_EQ(ScriptNumberVariables[0],
               LiveObjects[size_t(context.objectIndex)].numberVariables[1] + 1);
+}
+
+// A reading of the running owner answers inside a compact line without its node only when the
+// node is what its kind and form make again. A loaded record may hold what no parse gives (a
+// bare flag of 2, the bare flag beside an operand): that reading is kept whole and saved as it
+// was.
+TEST_F(CompactLineWords, OddOwnerReadingsInsideACompactLineAreKeptWhole) {
+    struct Case {
+        const char* text;
+        uint8_t bare;
+    };
+    for (const Case& c : {Case{"GV(1)=Add(ObjectX(This),1)", 1}, Case{"GV(1)=Add(ObjectX,1)", 2}}) {
+        Script script;
+        ASSERT_EQ(script.ParseText(c.text, kOwnFlags).status, 0);
+        auto* assignment = dynamic_cast<SetGlobalVariable*>(script.Lines()[0].GetNode());
+        ASSERT_NE(assignment, nullptr);
+        auto* sum = dynamic_cast<BinaryOperator*>(assignment->value.GetNode());
+        ASSERT_NE(sum, nullptr);
+        dynamic_cast<ObjectX&>(*sum->left.GetNode()).bare = c.bare;
+        const std::string bytes = SaveToBytes(script);
+
+        Script loaded;
+        ASSERT_TRUE(LoadFromBytes(loaded, bytes)) << c.text;
+        EXPECT_EQ(loaded.CompactLineCount(), 1u) << c.text;
+        EXPECT_EQ(SaveToBytes(loaded), bytes) << c.text;
+    }
 }
 
 }  // namespace
