@@ -97,9 +97,9 @@ class LineWords final : public CompiledLines {
         BoolSide,  // [i]: pushes the value of the condition kept whole as i
         Test,      // [its start]: the condition's value is the line's: the line ends; found
                    // false, the run goes on at the landing (the line after the block's Else or
-                   // End If; in the word above the element), straight to its first element
-                   // when the landing is kept here: the element in the start's high byte,
-                   // where its words begin in the rest
+                   // End If, held in the Test word above the element), straight to its first
+                   // element when the landing is kept here: the element in the start's high
+                   // byte, where its words begin in the rest
         // Texts: a text on the stack is where it begins in the run's scratch text; the one on
         // top runs to the scratch text's end. Each checks its length as its holder would.
         Text,           // [length][bytes, 4 a word]: pushes a literal's text
