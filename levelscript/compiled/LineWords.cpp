@@ -56,8 +56,7 @@ bool LineWords::Take(std::vector<Command>& lines) {
     // Where each If found false goes on, found as the interpreter finds it.
     for (const auto& [line, test] : tests) {
         const std::optional<size_t> landing = SkipBlock(lines, line, true);
-        if (!landing) continue;
-        if (*landing >= kNoLandingLine) continue;
+        if (!landing || *landing >= kNoLandingLine) continue;
         words_[test] = uint32_t(Op::Test) | uint32_t(*landing) << 8;
         if (Holds(*landing) && uint32_t(starts_[*landing]) <= kLandingStartMask)
             words_[test + 1] = uint32_t(starts_[*landing]) | uint32_t(firstOps_[*landing]) << 24;

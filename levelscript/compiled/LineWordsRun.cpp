@@ -266,7 +266,8 @@ Decide:
         ++i;
         goto NextLine;
     }
-    // Found false: on at the landing, without the table when its words are known.
+    // Found false: on at the landing, without the table when its words are known. (A known
+    // start is the usual case, so it is tested first: testing the line first measured slower.)
     if (int32_t(at[1]) == kNoLanding) {
         if (LandingLine(*at) == kNoLandingLine) goto Skip;
         i = LandingLine(*at);
