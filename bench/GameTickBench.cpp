@@ -11,6 +11,11 @@
 //   and the started level hold on the heap (goal at 208 lines: under 60). Past 52 lines it also
 //   plays the 52-line level first, in the same run, and prints cpu_p99_vs_52, the CPU p99 over
 //   that level's (goal at 208 lines: at most 4.5). The suite's quick pass plays 13 lines only.
+//   Beside them, steady_cpu_p50_ms and steady_cpu_p99_ms: the same percentiles of plain
+//   arithmetic cut into as many pieces, each as long as the tick's CPU p50, measured right
+//   after the ticks. What the machine adds to the CPU time of a piece of work that never
+//   changes (a virtual machine charges the thread for time its host takes) shows in the
+//   difference, and the ticks' p99 carries it too.
 // - BM_LevelStartMaxContent: the start of that level (its lists, scripts and map made live),
 //   start_ms in CPU time and the allocations of one start.
 // - BM_HeadlessShippedLevels: the four levels of the shipped adventure in turn, realtime_x
@@ -222,6 +227,48 @@ class TickTimes {
     double wallTotal_ = 0;
 };
 
+// Plain arithmetic with the same work in every piece: the CPU time the machine itself adds to
+// work that does not change shows in the spread of its pieces' times.
+class SteadyLoad {
+  public:
+    // Pieces of about `ms` milliseconds of CPU time each.
+    explicit SteadyLoad(double ms) {
+        constexpr uint64_t kTrial = 1 << 16;
+        TickTime took;
+        do {
+            const TickTime start = TickTime::Now();
+            Run(kTrial);
+            took = TickTime::Now() - start;
+        } while (took.cpu <= 0);
+        steps_ = std::max<uint64_t>(1, uint64_t(double(kTrial) * ms / took.cpu));
+    }
+    TickTime Piece() {
+        const TickTime start = TickTime::Now();
+        Run(steps_);
+        return TickTime::Now() - start;
+    }
+
+  private:
+    void Run(uint64_t steps) {
+        uint64_t x = state_;
+        for (uint64_t i = 0; i < steps; ++i)
+            x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+        benchmark::DoNotOptimize(state_ = x);
+    }
+    uint64_t steps_ = 1;
+    uint64_t state_ = 1;
+};
+
+// The percentiles of `count` pieces of steady work as long as the ticks' CPU p50.
+void ReportSteadyLoad(benchmark::State& state, const TickTimes& ticks) {
+    SteadyLoad load(ticks.CpuPercentile(50));
+    TickTimes pieces;
+    pieces.Reserve(ticks.Count());
+    while (pieces.Count() < ticks.Count()) pieces.Add(load.Piece());
+    state.counters["steady_cpu_p50_ms"] = pieces.CpuPercentile(50);
+    state.counters["steady_cpu_p99_ms"] = pieces.CpuPercentile(99);
+}
+
 // How many times faster than the game's own speed `ticks` ticks took `ms` milliseconds.
 double RealTimeMultiple(size_t ticks, double ms) {
     return ms > 0 ? double(ticks) * 1000.0 / double(TicksPerSecond) / ms : 0;
@@ -277,6 +324,7 @@ void BM_GameTickMaxContent(benchmark::State& state) {
     size_t scripted = 0;
     for (const Object& o : LiveObjects) scripted += o.Type().usesScripts && o.clockScript.HasCode();
     ticks.Report(state);
+    ReportSteadyLoad(state, ticks);
     if (referenceP99 > 0) {
         state.counters["cpu_p99_52_ms"] = referenceP99;
         state.counters["cpu_p99_vs_52"] = ticks.CpuPercentile(99) / referenceP99;
