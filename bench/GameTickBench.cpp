@@ -139,6 +139,14 @@ struct TickTime {
     TickTime operator-(const TickTime& o) const { return {wall - o.wall, cpu - o.cpu}; }
 };
 
+// The times `work` takes.
+template <class Work>
+TickTime Timed(Work&& work) {
+    const TickTime start = TickTime::Now();
+    work();
+    return TickTime::Now() - start;
+}
+
 // Play without a window: silent sounds, scripted keys, the tick run by hand.
 class HeadlessPlay {
   public:
@@ -176,11 +184,9 @@ class HeadlessPlay {
     // One tick with the keys as they are.
     TickTime TimedTick() {
         const uint64_t before = bench::Allocations();
-        const TickTime start = TickTime::Now();
-        GameTick();
-        const TickTime end = TickTime::Now();
+        const TickTime took = Timed(GameTick);
         allocations_ += bench::Allocations() - before;
-        return end - start;
+        return took;
     }
     uint64_t Allocations() const { return allocations_; }
     Keyboard& Keys() { return devices_.keyboard; }
@@ -236,16 +242,12 @@ class SteadyLoad {
         constexpr uint64_t kTrial = 1 << 16;
         TickTime took;
         do {
-            const TickTime start = TickTime::Now();
-            Run(kTrial);
-            took = TickTime::Now() - start;
+            took = Timed([this] { Run(kTrial); });
         } while (took.cpu <= 0);
         steps_ = std::max<uint64_t>(1, uint64_t(double(kTrial) * ms / took.cpu));
     }
     TickTime Piece() {
-        const TickTime start = TickTime::Now();
-        Run(steps_);
-        return TickTime::Now() - start;
+        return Timed([this] { Run(steps_); });
     }
 
   private:
@@ -259,7 +261,7 @@ class SteadyLoad {
     uint64_t state_ = 1;
 };
 
-// The percentiles of `count` pieces of steady work as long as the ticks' CPU p50.
+// The CPU percentiles of steady work in as many pieces as `ticks`, each as long as their p50.
 void ReportSteadyLoad(benchmark::State& state, const TickTimes& ticks) {
     SteadyLoad load(ticks.CpuPercentile(50));
     TickTimes pieces;
