@@ -16,6 +16,9 @@
 //   after the ticks. What the machine adds to the CPU time of a piece of work that never
 //   changes (a virtual machine charges the thread for time its host takes) shows in the
 //   difference, and the ticks' p99 carries it too.
+// - BM_GameTickScriptsInCache/clock_lines:52: the same level with only as many scripts as one
+//   tick runs, shared from slice to slice, so that they stay in the core's own cache; the same
+//   counters, no goal.
 // - BM_LevelStartMaxContent: the start of that level (its lists, scripts and map made live),
 //   start_ms in CPU time and the allocations of one start.
 // - BM_HeadlessShippedLevels: the four levels of the shipped adventure in turn, realtime_x
@@ -79,8 +82,10 @@ Script Parsed(std::string_view text, ScriptSlot slot) {
 }
 
 // Row 0 is the player's corridor; objects fill the rows below, monsters the bottom rows. Every
-// object gets a copy of the Clock script of `clockLines` lines, as when each has its own text.
-void BuildMaxLevel(int clockLines = kClockScriptLines) {
+// object gets a copy of the Clock script of `clockLines` lines, as when each has its own text;
+// with `scripts` set, only the first `scripts` objects do, and each object after them shares
+// the script of the object `scripts` places before it.
+void BuildMaxLevel(int clockLines = kClockScriptLines, size_t scripts = 0) {
     auto level = std::make_unique<Level>();
     level->map.Resize(kWidth, kHeight);
     level->timeLimit = 1000000;
@@ -95,7 +100,12 @@ void BuildMaxLevel(int clockLines = kClockScriptLines) {
         o.type = type;
         o.cell = cell;
         o.name = Numbered('O', level->objects.size());
-        o.clockScript = clock;
+        const size_t index = level->objects.size() - 1;
+        if (scripts > 0 && index >= scripts) {
+            o.clockScript = level->objects[index - scripts].clockScript;
+        } else {
+            o.clockScript = clock;
+        }
     };
     add(kObjectPlayerStart, Point(0, 0));
     add(kObjectControlRobot, Point(0, 1));
@@ -280,9 +290,9 @@ double RealTimeMultiple(size_t ticks, double ms) {
 // through its first seconds; what the level holds on the heap from before it was built.
 class MaxContentPlay {
   public:
-    explicit MaxContentPlay(int clockLines) {
+    explicit MaxContentPlay(int clockLines, size_t scripts = 0) {
         const int64_t before = bench::LiveBytes();
-        BuildMaxLevel(clockLines);
+        BuildMaxLevel(clockLines, scripts);
         started_ = play_.Start();
         levelBytes_ = bench::LiveBytes() - before;
         for (int i = 0; started_ && i < kWarmTicks; ++i) play_.Tick();
@@ -308,15 +318,9 @@ double ReferenceCpuP99(size_t ticks) {
     return times.CpuPercentile(99);
 }
 
-void BM_GameTickMaxContent(benchmark::State& state) {
-    const int clockLines = int(state.range(0));
-    const double referenceP99 =
-        clockLines > kReferenceClockLines ? ReferenceCpuP99(size_t(state.max_iterations)) : 0;
-    MaxContentPlay level(clockLines);
-    if (!level.Started()) {
-        state.SkipWithError("the level can't be started");
-        return;
-    }
+// Plays `level` for the benchmark's iterations and reports its ticks: times, allocations, the
+// steady load beside them, the level's heap and how much scripted work ran.
+void ReportMaxContentTicks(benchmark::State& state, MaxContentPlay& level) {
     HeadlessPlay& play = level.Play();
     TickTimes ticks;
     ticks.Reserve(size_t(state.max_iterations));
@@ -327,26 +331,38 @@ void BM_GameTickMaxContent(benchmark::State& state) {
     for (const Object& o : LiveObjects) scripted += o.Type().usesScripts && o.clockScript.HasCode();
     ticks.Report(state);
     ReportSteadyLoad(state, ticks);
-    if (referenceP99 > 0) {
-        state.counters["cpu_p99_52_ms"] = referenceP99;
-        state.counters["cpu_p99_vs_52"] = ticks.CpuPercentile(99) / referenceP99;
-        state.counters["cpu_p99_vs_52_goal"] = 4.5;
-    } else {
-        state.counters["p99_goal_ms"] = 0.2;
-    }
     state.counters["level_mb"] = level.LevelMegabytes();
-    state.counters["level_mb_goal"] = 60;
     state.counters["allocs_per_tick"] =
         ticks.Count() == 0 ? 0 : double(allocations) / double(ticks.Count());
-    state.counters["allocs_goal"] = 0;
     state.counters["realtime_x"] = RealTimeMultiple(ticks.Count(), ticks.WallTotal());
-    state.counters["realtime_goal"] = 100;
     state.counters["clock_scripts"] = double(scripted);
     state.counters["monsters"] = double(LiveMonsters.size());
     double moves = 0;  // each Move script counts its runs in its monster's first variable
     for (const Monster& m : LiveMonsters) moves += m.numberVariables[0];
     state.counters["move_scripts_run"] = moves;
     state.SetItemsProcessed(state.iterations());
+}
+
+void BM_GameTickMaxContent(benchmark::State& state) {
+    const int clockLines = int(state.range(0));
+    const double referenceP99 =
+        clockLines > kReferenceClockLines ? ReferenceCpuP99(size_t(state.max_iterations)) : 0;
+    MaxContentPlay level(clockLines);
+    if (!level.Started()) {
+        state.SkipWithError("the level can't be started");
+        return;
+    }
+    ReportMaxContentTicks(state, level);
+    if (referenceP99 > 0) {
+        state.counters["cpu_p99_52_ms"] = referenceP99;
+        state.counters["cpu_p99_vs_52"] = state.counters["cpu_p99_ms"] / referenceP99;
+        state.counters["cpu_p99_vs_52_goal"] = 4.5;
+    } else {
+        state.counters["p99_goal_ms"] = 0.2;
+    }
+    state.counters["level_mb_goal"] = 60;
+    state.counters["allocs_goal"] = 0;
+    state.counters["realtime_goal"] = 100;
 }
 // 13, 52 and 208 lines (only 13 in the suite's quick pass).
 void ClockLengths(benchmark::internal::Benchmark* b) {
@@ -355,6 +371,28 @@ void ClockLengths(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_GameTickMaxContent)
     ->Apply(ClockLengths)
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
+
+// The 52-line level with only as many scripts as one tick runs: each object shares the script
+// of the object one slice of the clock before it, so every tick still runs 1500 / kClockSlices
+// different scripts, but the same ones each tick. Beside clock_lines:52, where the scripts of
+// all slices together are more than the core's own cache holds and each tick reads its scripts
+// from the cache the cores share, this shows the tick with its scripts close by. No goal.
+void BM_GameTickScriptsInCache(benchmark::State& state) {
+    MaxContentPlay level(int(state.range(0)), kMaxObjects / kClockSlices);
+    if (!level.Started()) {
+        state.SkipWithError("the level can't be started");
+        return;
+    }
+    ReportMaxContentTicks(state, level);
+}
+// (13 lines in the suite's quick pass.)
+void InCacheLength(benchmark::internal::Benchmark* b) {
+    b->ArgName("clock_lines")->Arg(SmokeRun() ? kClockScriptLines : kReferenceClockLines);
+}
+BENCHMARK(BM_GameTickScriptsInCache)
+    ->Apply(InCacheLength)
     ->Iterations(3000)
     ->Unit(benchmark::kMicrosecond);
 
