@@ -319,8 +319,9 @@ double ReferenceCpuP99(size_t ticks) {
 }
 
 // Plays `level` for the benchmark's iterations and reports its ticks: times, allocations, the
-// steady load beside them, the level's heap and how much scripted work ran.
-void ReportMaxContentTicks(benchmark::State& state, MaxContentPlay& level) {
+// steady load beside them, the level's heap and how much scripted work ran. Gives the ticks'
+// CPU p99.
+double ReportMaxContentTicks(benchmark::State& state, MaxContentPlay& level) {
     HeadlessPlay& play = level.Play();
     TickTimes ticks;
     ticks.Reserve(size_t(state.max_iterations));
@@ -341,6 +342,7 @@ void ReportMaxContentTicks(benchmark::State& state, MaxContentPlay& level) {
     for (const Monster& m : LiveMonsters) moves += m.numberVariables[0];
     state.counters["move_scripts_run"] = moves;
     state.SetItemsProcessed(state.iterations());
+    return ticks.CpuPercentile(99);
 }
 
 void BM_GameTickMaxContent(benchmark::State& state) {
@@ -352,10 +354,10 @@ void BM_GameTickMaxContent(benchmark::State& state) {
         state.SkipWithError("the level can't be started");
         return;
     }
-    ReportMaxContentTicks(state, level);
+    const double p99 = ReportMaxContentTicks(state, level);
     if (referenceP99 > 0) {
         state.counters["cpu_p99_52_ms"] = referenceP99;
-        state.counters["cpu_p99_vs_52"] = state.counters["cpu_p99_ms"] / referenceP99;
+        state.counters["cpu_p99_vs_52"] = p99 / referenceP99;
         state.counters["cpu_p99_vs_52_goal"] = 4.5;
     } else {
         state.counters["p99_goal_ms"] = 0.2;
@@ -376,9 +378,9 @@ BENCHMARK(BM_GameTickMaxContent)
 
 // The 52-line level with only as many scripts as one tick runs: each object shares the script
 // of the object one slice of the clock before it, so every tick still runs 1500 / kClockSlices
-// different scripts, but the same ones each tick. Beside clock_lines:52, where the scripts of
-// all slices together are more than the core's own cache holds and each tick reads its scripts
-// from the cache the cores share, this shows the tick with its scripts close by. No goal.
+// different scripts, but the same ones each tick. Beside clock_lines:52, whose 1500 scripts
+// are more than a core's own cache of 2 MB holds, so that each tick reads its scripts from the
+// cache the cores share, this shows the tick with its scripts close by. No goal.
 void BM_GameTickScriptsInCache(benchmark::State& state) {
     MaxContentPlay level(int(state.range(0)), kMaxObjects / kClockSlices);
     if (!level.Started()) {
