@@ -194,8 +194,8 @@ const char* const kScripts[] = {
     "If \"a b\"=Append$(\"a\",\" \",\"b\")\nGV$(2)=\"\"\nEnd If",
     // Compact lines run on past blank lines, comments and Else, and hand back the lines that
     // keep their tree (Stop, Display) and the skips that have nowhere to land.
-    "GV(1)=1\n\n# note\nGV(2)=2\nIf GV(1)=1\nGV(3)=3\nElse\nGV(3)=4\nElse\nGV(3)=5\nEnd "
-    "If\nGV(4)=4",
+    ("GV(1)=1\n\n# note\nGV(2)=2\nIf GV(1)=1\nGV(3)=3\nElse\nGV(3)=4\nElse\n"
+     "GV(3)=5\nEnd If\nGV(4)=4"),
     "If GV(1)=99\nGV(2)=1",
     "GV(1)=1\nElse\nGV(2)=2",
     "If True\nGV(1)=1\nElse\nGV(1)=2",
