@@ -67,8 +67,13 @@ Canvas Lightning(int frame) {
     c.MakeTransparent();
     Random rnd(1000 + frame);
     int bolts = 1 + frame % 2;
-    for (int i = 0; i < bolts; ++i)
-        Bolt(c, rnd, rnd.Range(60, 580), 0, rnd.Range(1.2, 1.9), 3.6, 0);
+    for (int i = 0; i < bolts; ++i) {
+        // One draw after the other, not two in one argument list, whose order each compiler
+        // picks for itself: the same frames from every build.
+        const double angle = rnd.Range(1.2, 1.9);
+        const double x = rnd.Range(60, 580);
+        Bolt(c, rnd, x, 0, angle, 3.6, 0);
+    }
     return c;
 }
 
