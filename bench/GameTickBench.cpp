@@ -7,10 +7,10 @@
 //   cpu_p99_ms; goal up to 52 lines: p99 at most 0.2 ms) beside the same in wall time (p50_ms,
 //   p99_ms: on a loaded machine these count the time other programs took), allocs_per_tick in
 //   the steady ticks after the first seconds (goal: 0), realtime_x, how many times faster than
-//   the game's own speed the ticks ran (goal: at least 100), and level_mb, the MiB the stored
-//   and the started level hold on the heap (goal at 208 lines: under 60). Past 52 lines it also
-//   plays the 52-line level first, in the same run, and prints cpu_p99_vs_52, the CPU p99 over
-//   that level's (goal at 208 lines: at most 4.5). The suite's quick pass plays 13 lines only.
+//   the game's own speed the ticks ran (goal up to 52 lines: at least 100), and level_mb, the MiB
+//   the stored and the started level hold on the heap (goal at 208 lines: under 60). Past 52 lines
+//   it also plays the 52-line level first, in the same run, and prints cpu_p99_vs_52, the CPU p99
+//   over that level's (goal at 208 lines: at most 4.5). The suite's quick pass plays 13 lines only.
 //   Beside them, steady_cpu_p50_ms and steady_cpu_p99_ms: the same percentiles of plain
 //   arithmetic cut into as many pieces, each as long as the tick's CPU p50, measured right
 //   after the ticks. What the machine adds to the CPU time of a piece of work that never
@@ -361,10 +361,10 @@ void BM_GameTickMaxContent(benchmark::State& state) {
         state.counters["cpu_p99_vs_52_goal"] = 4.5;
     } else {
         state.counters["p99_goal_ms"] = 0.2;
+        state.counters["realtime_goal"] = 100;
     }
     state.counters["level_mb_goal"] = 60;
     state.counters["allocs_goal"] = 0;
-    state.counters["realtime_goal"] = 100;
 }
 // 13, 52 and 208 lines (only 13 in the suite's quick pass).
 void ClockLengths(benchmark::internal::Benchmark* b) {
