@@ -7,19 +7,12 @@
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
+#include "platform/RegularFile.h"
 
-namespace {
-std::string Contents(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-}  // namespace
+namespace fs = std::filesystem;
 
 namespace {
 // The calls in `source` (comments and literals left out) that take draws of a random generator
@@ -90,16 +83,23 @@ TEST(RandomDrawOrder, NoCallTakesTwoDrawsInItsArguments) {
         EXPECT_EQ(CallsDrawingTwice(c.source, "rnd."), c.lines) << c.source;
     EXPECT_EQ(CallsDrawingTwice("Point(NextRandom() % 4, NextRandom() % 3)", "NextRandom("),
               std::vector<int>{1});
+    // Every source file of the game and the tool: the builds, the tests and the hidden folders
+    // are not walked into.
     const fs::path root(KORVASTE_TEST_SOURCE_DIR);
     size_t read = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const fs::path relative = fs::relative(entry.path(), root);
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::end(it); ++it) {
+        const fs::path relative = fs::relative(it->path(), root);
         const std::string top = relative.begin()->string();
-        if (top.rfind("build", 0) == 0 || top == "tests" || top.front() == '.') continue;
-        const std::string extension = entry.path().extension().string();
+        if (top.rfind("build", 0) == 0 || top == "tests" || top.front() == '.') {
+            it.disable_recursion_pending();
+            continue;
+        }
+        const std::string extension = it->path().extension().string();
         if (extension != ".cpp" && extension != ".h") continue;
+        std::string source;
+        ASSERT_TRUE(ReadWholeFile(it->path().string(), source, 1u << 20)) << relative;
         const std::string draw = top == "data" ? "rnd." : "NextRandom(";
-        EXPECT_EQ(CallsDrawingTwice(Contents(entry.path()), draw), std::vector<int>())
+        EXPECT_EQ(CallsDrawingTwice(source, draw), std::vector<int>())
             << relative << ": two draws in one call's arguments, at these lines";
         ++read;
     }
