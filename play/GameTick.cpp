@@ -112,7 +112,9 @@ void MoveMonsters() {
 }
 
 void MoveWorld() {
-    for (size_t i = 0; i < LiveObjects.size(); ++i) UpdateObjectMotion(int32_t(i));
+    for (size_t i = 0; i < LiveObjects.size(); ++i) {
+        if (LiveObjects[i].InMotion()) UpdateObjectMotion(int32_t(i));
+    }
     RunClockScripts();
     CutTooManyMonsters();
     MoveMonsters();

@@ -24,6 +24,8 @@ class Object : public FieldRecord<Object> {
     // Top-left pixel for a cell size: the cell, moved along by a slide or a flight.
     Point PixelPosition(const Point& cellSize) const;
     const ObjectType& Type() const { return ObjectTypes[size_t(type)]; }
+    // Sliding or in flight: what the world moves each tick.
+    bool InMotion() const { return slideTicks != 0 || thrown != 0; }
 
     SharedScript collectScript;
     SharedScript useScript;
@@ -40,6 +42,10 @@ class Object : public FieldRecord<Object> {
     int32_t wipePercent = 100;
     int32_t wipeDirection = 1;
     uint8_t thrown = 0;
+    // (Kept next to thrown: every tick reads both of every object, from one cache line.)
+    int32_t slideTick = 0;
+    int32_t slideTicks = 0;
+    Point slideOffset;
     uint8_t throwStarted = 0;
     Point throwVelocity;
     int32_t throwDistance = 0;
@@ -53,9 +59,6 @@ class Object : public FieldRecord<Object> {
     int32_t hitMonster = -1;
     std::array<int32_t, 8> numberVariables{};
     std::array<std::string, 2> stringVariables;
-    int32_t slideTick = 0;
-    int32_t slideTicks = 0;
-    Point slideOffset;
 
     // Positions, offsets and speeds feed the drawing and flight arithmetic: each is checked.
     template <class F>
