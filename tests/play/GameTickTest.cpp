@@ -270,6 +270,36 @@ TEST_F(PocketPlayTest, PocketKeysSelectAndClick) {
     EXPECT_EQ(sounds.Count(kSoundTick), 3);
 }
 
+// The world's tick carries on a slide and a flight that nothing else drives.
+class WorldMotionTest : public PlayTest {};
+
+TEST_F(WorldMotionTest, TheTickFinishesASlideAndAFlight) {
+    Build({"Sk...", "RC..."});
+    ASSERT_TRUE(Start());
+    const int32_t spanner = LiveObjectAt(Point(1, 0), CellQuery::InPlay);
+    const int32_t crate = LiveObjectAt(Point(1, 1), CellQuery::InPlay);
+    ASSERT_GE(spanner, 0);
+    ASSERT_GE(crate, 0);
+    Object& sliding = LiveObjects[size_t(crate)];
+    sliding.slideTicks = 3;
+    sliding.slideOffset = Point(1, 0);
+    Object& flying = LiveObjects[size_t(spanner)];
+    flying.thrown = 1;  // two cells to the right at 8 pixels a tick: 12 ticks
+    flying.throwVelocity = Point(8, 0);
+    flying.throwDistance = 2 * 48;
+
+    Tick(2);
+    EXPECT_EQ(LiveObjects[size_t(crate)].cell, Point(1, 1));
+    Tick();
+    EXPECT_EQ(LiveObjects[size_t(crate)].slideTicks, 0);
+    EXPECT_EQ(ObjectAt(Point(2, 1)).type, kObjectCrate);
+    Tick(8);
+    EXPECT_EQ(LiveObjects[size_t(spanner)].thrown, 1);
+    Tick();
+    EXPECT_EQ(LiveObjects[size_t(spanner)].thrown, 0);
+    EXPECT_EQ(LiveObjects[size_t(spanner)].cell, Point(3, 0));
+}
+
 class DestroyTest : public PlayTest {};
 
 TEST_F(DestroyTest, DestroyedObjectsLeavePocketsAndQueuedActionsInStep) {
