@@ -39,14 +39,12 @@ class Object : public FieldRecord<Object> {
     int32_t animationOffset;
     int32_t type = 0;
     std::string name;
-    int32_t wipePercent = 100;
-    int32_t wipeDirection = 1;
-    uint8_t thrown = 0;
-    // (Kept next to thrown: every tick reads both of every object, from one cache line.)
+    // (slideTicks next to thrown: every tick reads both of every object, from one cache line.)
     int32_t slideTick = 0;
     int32_t slideTicks = 0;
-    Point slideOffset;
+    uint8_t thrown = 0;
     uint8_t throwStarted = 0;
+    Point slideOffset;
     Point throwVelocity;
     int32_t throwDistance = 0;
     int32_t throwOffset = 0;
@@ -57,6 +55,8 @@ class Object : public FieldRecord<Object> {
     Point hitTile{-1, -1};
     int32_t hitObject = -1;
     int32_t hitMonster = -1;
+    int32_t wipePercent = 100;
+    int32_t wipeDirection = 1;
     std::array<int32_t, 8> numberVariables{};
     std::array<std::string, 2> stringVariables;
 
