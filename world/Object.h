@@ -39,7 +39,7 @@ class Object : public FieldRecord<Object> {
     int32_t animationOffset;
     int32_t type = 0;
     std::string name;
-    // (slideTicks next to thrown: every tick reads both of every object, from one cache line.)
+    // (slideTicks beside thrown: every tick reads both of every object, so they lie together.)
     int32_t slideTick = 0;
     int32_t slideTicks = 0;
     uint8_t thrown = 0;
