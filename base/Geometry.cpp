@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
+using geometry::Wrap;
+
 namespace {
-// Wrapping arithmetic: coordinates come from files and scripts, so overflow must not be UB.
-int32_t Wrap(int64_t v) {
-    return static_cast<int32_t>(static_cast<uint32_t>(v));
-}
 int32_t Sign(int32_t v) {
     return (v > 0) - (v < 0);
 }
@@ -26,9 +24,6 @@ Point& Point::operator-=(const Point& b) {
 }
 Point Point::Multiply(const Point& b) const {
     return {Wrap(int64_t{x} * b.x), Wrap(int64_t{y} * b.y)};
-}
-Point Point::Divide(const Point& b) const {
-    return {Wrap(int64_t{x} / b.x), Wrap(int64_t{y} / b.y)};
 }
 Point Point::Modulo(const Point& b) const {
     return {Wrap(int64_t{x} % b.x), Wrap(int64_t{y} % b.y)};

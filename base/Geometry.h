@@ -2,6 +2,13 @@
 
 #include <cstdint>
 
+namespace geometry {
+// Wrapping arithmetic: coordinates come from files and scripts, so overflow must not be UB.
+inline int32_t Wrap(int64_t v) {
+    return static_cast<int32_t>(static_cast<uint32_t>(v));
+}
+}  // namespace geometry
+
 // A 2-D integer point: cell coordinates, pixel positions, sizes.
 class Point {
   public:
@@ -20,7 +27,11 @@ class Point {
     bool operator==(const Point& b) const { return x == b.x && y == b.y; }
 
     Point Multiply(const Point& b) const;
-    Point Divide(const Point& b) const;  // truncates toward zero
+    // Truncates toward zero. (Inline, so that a known divisor becomes a multiplication: scripts
+    // ask for the player's cell often.)
+    Point Divide(const Point& b) const {
+        return {geometry::Wrap(int64_t{x} / b.x), geometry::Wrap(int64_t{y} / b.y)};
+    }
     Point Modulo(const Point& b) const;  // remainder has the sign of the dividend
     Point Scale(int32_t n) const;
     Point Abs() const;

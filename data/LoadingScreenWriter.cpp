@@ -14,11 +14,7 @@ Canvas LoadingScreen(const Lettering& l) {
     c.Gradient(0, 0, 639, 300, Rgb{10, 10, 24}, Rgb{120, 96, 20});
     c.Gradient(0, 301, 639, 479, Rgb{30, 26, 12}, Rgb{8, 8, 8});
     Random rnd(5);
-    for (int i = 0; i < 120; ++i) {
-        // (Drawn one after the other, so every compiler makes the same stars.)
-        const double r = rnd.Range(0.3, 1.0), y = rnd.Range(0, 160), x = rnd.Range(0, 640);
-        c.FillCircle(x, y, r, Rgb{200, 200, 220});
-    }
+    NightStars(c, rnd, 120, 640, 160, 1.0);
     // Skyline: sheds, chimneys and tanks.
     Rgb sil{14, 12, 10};
     c.FillRect(0, 330, 639, 479, sil);

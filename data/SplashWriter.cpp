@@ -17,11 +17,7 @@ Canvas Splash(const Lettering& l) {
     c.Gradient(0, 0, kWidth - 1, 130, Rgb{10, 10, 24}, Rgb{120, 96, 20});
     c.Gradient(0, 131, kWidth - 1, kHeight - 1, Rgb{30, 26, 12}, Rgb{8, 8, 8});
     Random rnd(11);
-    for (int i = 0; i < 40; ++i) {
-        // (Drawn one after the other, so every compiler makes the same stars.)
-        const double r = rnd.Range(0.3, 0.9), y = rnd.Range(0, 60), x = rnd.Range(0, kWidth);
-        c.FillCircle(x, y, r, Rgb{200, 200, 220});
-    }
+    NightStars(c, rnd, 40, kWidth, 60, 0.9);
     // A low skyline with one smoking chimney under the title.
     const Rgb sil{14, 12, 10};
     c.FillRect(0, 122, kWidth - 1, 134, sil);

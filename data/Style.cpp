@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/Random.h"
+
 Lettering::Lettering(const WriterContext& context) : context_(context) {
     body_ = std::make_unique<TextRaster>(context.FontPath("DejaVuSans.ttf"), 14);
     heading_ = std::make_unique<TextRaster>(context.FontPath("DejaVuSans-Bold.ttf"), 30);
@@ -254,4 +256,13 @@ void StylePainter::LevelScrollerFrame(const Rect& r, int bars) {
     c_.FillRect(v.Left(), v.Top(), v.Right(), v.Bottom(), Rgb{0, 0, 0});
     ScrollTrack(p.horizontalBar, true);
     ScrollTrack(p.verticalBar, false);
+}
+
+void NightStars(Canvas& c, Random& rnd, int count, double width, double height, double largest) {
+    for (int i = 0; i < count; ++i) {
+        const double r = rnd.Range(0.3, largest);
+        const double y = rnd.Range(0, height);
+        const double x = rnd.Range(0, width);
+        c.FillCircle(x, y, r, Rgb{200, 200, 220});
+    }
 }

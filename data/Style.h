@@ -11,6 +11,8 @@
 #include "data/TextRaster.h"
 #include "screens/ScreenLayout.h"
 
+class Random;
+
 namespace Colours {
 inline constexpr Rgb Night{12, 13, 16};
 inline constexpr Rgb Metal{40, 43, 49};
@@ -79,3 +81,8 @@ class StylePainter {
     Canvas& c_;
     const Lettering& l_;
 };
+
+// `count` pale stars in a night sky `width` by `height` from the top left, each of a radius
+// from 0.3 to `largest`. A star takes its three draws from `rnd` one after the other (never
+// two in one argument list, whose order each compiler picks), so every build makes the same.
+void NightStars(Canvas& c, Random& rnd, int count, double width, double height, double largest);

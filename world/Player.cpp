@@ -90,9 +90,7 @@ int32_t Player::CurrentImage() const {
 }
 
 Point PlayerCell() {
-    // (Point::Divide's truncation, with the divisor known here: scripts read this often.)
-    const Point at = ThePlayer.SnappedPosition();
-    return Point(at.x / kCellPixels, at.y / kCellPixels);
+    return ThePlayer.SnappedPosition().Divide(Point(kCellPixels, kCellPixels));
 }
 
 Point PlayerFacingCell() {

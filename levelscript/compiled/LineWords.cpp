@@ -57,7 +57,7 @@ bool LineWords::Take(std::vector<Command>& lines) {
     for (const auto& [line, test] : tests) {
         const std::optional<size_t> landing = SkipBlock(lines, line, true);
         if (!landing || *landing >= kNoLandingLine) continue;
-        words_[test] = uint32_t(Op::Test) | uint32_t(*landing) << 8;
+        words_[test] = TestWord(uint32_t(*landing));
         if (Holds(*landing) && uint32_t(starts_[*landing]) <= kLandingStartMask)
             words_[test + 1] = uint32_t(starts_[*landing]) | uint32_t(firstOps_[*landing]) << 24;
     }
@@ -113,7 +113,7 @@ bool LineWords::TakeIf(Command& line) {
     if (DecidesInPlace(OpOf(words_[lastElement_])))
         words_[lastElement_] |= uint32_t(kThenTest) << 8;
     Emit(Op::Test, 0, 0, -1, kNoLanding);
-    words_[lastElement_] |= kNoLandingLine << 8;
+    words_[lastElement_] = TestWord(kNoLandingLine);
     return true;
 }
 

@@ -160,6 +160,8 @@ class LineWords final : public CompiledLines {
     }
     // The variant without the Test bit: a comparison's operator, a Truth's value.
     static int32_t BareVariant(uint32_t word) { return VariantOf(word) & ~kThenTest; }
+    // A Test word and the landing line it holds.
+    static uint32_t TestWord(uint32_t landingLine) { return uint32_t(Op::Test) | landingLine << 8; }
     static uint32_t LandingLine(uint32_t test) { return test >> 8; }
     static bool ThenTest(uint32_t word) { return (VariantOf(word) & kThenTest) != 0; }
     static int32_t VariantOf(uint32_t word) { return int32_t(word >> 8 & 0xFF); }
