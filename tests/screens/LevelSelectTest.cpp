@@ -10,6 +10,7 @@
 #include "screens/LevelSelectDialog.h"
 #include "screens/ScreenLayout.h"
 #include "settings/Profile.h"
+#include "support/ScratchFolder.h"
 #include "system/GameSpeed.h"
 #include "world/Adventure.h"
 #include "world/Player.h"
@@ -180,18 +181,43 @@ TEST_F(LevelSelectTest, SavedPositionsAreExplainedNotLoaded) {
     EXPECT_EQ(told, (std::vector<std::string>{kSavedGameTitle}));
 }
 
-// A file that is not an adventure would leave no levels to choose: the old one stays.
+// A file that is not an adventure would leave no levels to choose: the one loaded before stays,
+// be it the adventure of the start or one loaded on this screen.
 TEST_F(LevelSelectTest, AnAdventureThatFailsToLoadLeavesTheOneBefore) {
-    const std::string first = CurrentLevels[0]->name;
-    LevelSelectDialog d;
-    Listen(d);
-    d.chooseAdventure = [] { return std::optional<std::string>("levelset/missing.kvls"); };
-    ClickOn(d, kLevelAdventure);
-    Run(d);
-    EXPECT_EQ(told, (std::vector<std::string>{kAdventureFailedTitle}));
-    ASSERT_NE(CurrentLevels[0], nullptr);
-    EXPECT_EQ(CurrentLevels[0]->name, first);
-    EXPECT_EQ(TheLevelSet.name, kDefaultAdventure);
+    const std::string firstLevel = CurrentLevels[0]->name;
+    testing_support::ScratchFolder dir;
+    const std::string other = dir.File("Kettle.kvls");
+    TheLevelSet.name = "Kettle Hall";
+    CurrentLevels[0]->name = "Boiler Room";
+    ASSERT_TRUE(SaveAdventure(other));
+    const std::string missing = dir.File("missing.kvls");
+    struct Case {
+        const char* what;
+        std::vector<std::string> chosen;  // one per click on the adventure button
+        std::string adventure;
+        std::string level1;
+    };
+    const Case cases[] = {
+        {"the start's", {missing}, kDefaultAdventure, firstLevel},
+        {"one loaded here", {other, missing}, "Kettle Hall", "Boiler Room"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(LoadAdventure(LoadedAdventurePath));
+        told.clear();
+        LevelSelectDialog d;
+        Listen(d);
+        size_t next = 0;
+        d.chooseAdventure = [&] { return std::optional<std::string>(c.chosen.at(next++)); };
+        for (size_t click = 0; click < c.chosen.size(); ++click)
+            ClickOn(d, kLevelAdventure, dev.retrace.waits + 3 + 6 * int(click));
+        Run(d);
+        EXPECT_EQ(next, c.chosen.size());
+        EXPECT_EQ(told, (std::vector<std::string>{kAdventureFailedTitle}));
+        ASSERT_NE(CurrentLevels[0], nullptr);
+        EXPECT_EQ(CurrentLevels[0]->name, c.level1);
+        EXPECT_EQ(TheLevelSet.name, c.adventure);
+    }
 }
 
 TEST_F(LevelSelectTest, TheBadgeShowsOnlyWhenTheAdventureAsksForIt) {

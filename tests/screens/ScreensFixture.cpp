@@ -10,6 +10,7 @@
 #include "graphics/LevelGraphics.h"
 #include "play/ActionQueue.h"
 #include "play/GameTick.h"
+#include "screens/LevelSelectDialog.h"
 #include "settings/Profile.h"
 #include "system/DialogPatterns.h"
 #include "system/DisplayModes.h"
@@ -52,6 +53,7 @@ void ScreensTest::SetUp() {
     ResetGameTickGlobals();
     ResetLevelGraphics();
     ASSERT_TRUE(LoadAdventure(AdventurePath(kDefaultAdventure)));
+    LoadedAdventurePath = AdventurePath(kDefaultAdventure);
     CurrentLevelIndex = 0;
     ThePlayer = Player();
     CurrentProfile = Profile();
