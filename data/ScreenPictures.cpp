@@ -54,7 +54,6 @@ void MainMenu(StylePainter& p, Canvas& c) {
     p.Panel(60, 18, 579, 88, 21);
     p.Heading("KORVASTE", 24);
     p.LabelCentred("SULPHUR WORKS  -  SHIFT CONTROL", 320, 62, 13, Colours::Text);
-    p.Well(100, 96, 539, 130);
     // Pipes along the lower wall.
     for (int y : {300, 312}) {
         c.Gradient(0, y, 639, y + 8, Colours::Rust, Shade(Colours::Rust, 0.5));
@@ -103,7 +102,6 @@ void NewPlayerInfo(StylePainter& p, Canvas&) {
 }
 
 void ProfileMenu(StylePainter& p, Canvas&) {
-    p.Well(60, 28, 579, 68);
     p.Label("Player details", 16, 282, 14);
 }
 
@@ -172,6 +170,9 @@ Canvas PaintScreen(ScreenId screen, const Lettering& lettering) {
     StylePainter painter(canvas, lettering);
     painter.Backdrop(uint32_t(screen) * 977 + 5);
     kPainters[int(screen)].paint(painter, canvas);
+    for (const NameBar& bar : NameBars()) {
+        if (bar.screen == screen) painter.Well(bar.left, bar.top, bar.right, bar.bottom);
+    }
     for (const HotArea& area : LayoutOf(screen).areas) painter.Area(area);
     return canvas;
 }

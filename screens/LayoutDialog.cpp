@@ -7,11 +7,8 @@
 #include "gui/HelpHook.h"
 #include "gui/MessageDialogs.h"
 #include "gui/Picture.h"
+#include "screens/NameBars.h"
 #include "system/DialogPatterns.h"
-
-namespace {
-constexpr int kScreenCentreX = 320;
-}  // namespace
 
 LayoutDialog::LayoutDialog(ScreenId screen, std::string helpKey)
     : gui::Dialog(gui::GraphicsBitmap(LayoutOf(screen).imageEntry),
@@ -66,6 +63,10 @@ std::vector<std::unique_ptr<gui::Button>> LayoutDialog::PlaceButtons(
 void LayoutDialog::DrawHeading(BITMAP* page, const std::string& text, int top) {
     // Colour fonts take their shades from the current palette: greys here.
     set_palette_range(GreyPalette, 0, PAL_SIZE - 1, FALSE);
-    FONT* large = gui::GraphicsFont(GraphicsEntry::FontLarge);
-    textout_centre_ex(page, large ? large : ::font, text.c_str(), kScreenCentreX, top, -1, -1);
+    textout_centre_ex(page, HeadingFont(), text.c_str(), kScreenCentreX, top, -1, -1);
+}
+
+void LayoutDialog::DrawNameBar(BITMAP* page, const std::string& name) const {
+    const NameBar& bar = NameBarOf(screen_);
+    DrawHeading(page, FittedNameLine(bar, name, HeadingFont()), bar.textTop);
 }

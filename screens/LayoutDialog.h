@@ -40,6 +40,9 @@ class LayoutDialog : public gui::Dialog {
     // `text` centred on the screen's middle with its top at `top`, in the large font's own
     // colours through the grey palette.
     static void DrawHeading(BITMAP* page, const std::string& text, int top);
+    // The line of the screen's name bar with `name` in it, as a heading; a name too long for the
+    // bar is shortened.
+    void DrawNameBar(BITMAP* page, const std::string& name) const;
 
     ScreenId screen_;
 };

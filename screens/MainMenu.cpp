@@ -1,5 +1,6 @@
 #include "screens/MainMenu.h"
 
+#include "screens/NameBars.h"
 #include "settings/Profile.h"
 
 namespace {
@@ -16,8 +17,6 @@ constexpr ChoiceRow kChoices[] = {
     {kMainExit, MainMenuChoice::Exit},
     {kMainCredits, MainMenuChoice::Credits},
 };
-
-constexpr int kGreetingTop = 98;
 }  // namespace
 
 std::optional<MainMenuChoice> ChoiceOf(int id) {
@@ -27,7 +26,7 @@ std::optional<MainMenuChoice> ChoiceOf(int id) {
 }
 
 std::string Greeting(const std::string& name) {
-    return "Welcome, " + name;
+    return NameLine(NameBarOf(ScreenId::MainMenu), name);
 }
 
 MainMenuDialog::MainMenuDialog() : LayoutDialog(ScreenId::MainMenu, "mainmenu") {
@@ -44,7 +43,7 @@ int32_t MainMenuDialog::Run() {
 
 void MainMenuDialog::Paint(BITMAP* page) {
     // Read at every frame: the name may have changed behind the menu.
-    DrawHeading(page, Greeting(CurrentProfile.name), kGreetingTop);
+    DrawNameBar(page, CurrentProfile.name);
 }
 
 void MainMenuDialog::Released(gui::Dialog&, gui::ControlEntry& entry) {

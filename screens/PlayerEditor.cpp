@@ -48,6 +48,7 @@ PlayerEditorDialog::PlayerEditorDialog(EditorMode mode)
     name_.muted = true;
     name_.SetText(mode == EditorMode::Create ? "New Player" : CurrentProfile.name);
     name_.muted = false;
+    shown_ = name_.GetLine(0);
 }
 
 PlayerEditorDialog::~PlayerEditorDialog() = default;
@@ -63,7 +64,8 @@ void PlayerEditorDialog::Paint(BITMAP* page) {
 }
 
 bool PlayerEditorDialog::AcceptChar(gui::Dialog&, gui::ControlEntry&, int key) {
-    return IsPlayerNameChar(key & 0xFF);
+    const char c = static_cast<char>(key & 0xFF);
+    return IsPlayerNameChar(c) && PlayerNameFits(name_.GetLine(0) + c, HeadingFont());
 }
 
 void PlayerEditorDialog::Released(gui::Dialog&, gui::ControlEntry& entry) {
@@ -83,7 +85,9 @@ void PlayerEditorDialog::Released(gui::Dialog&, gui::ControlEntry& entry) {
 }
 
 void PlayerEditorDialog::Accept() {
-    const std::string typed = name_.GetLine(0);
+    // A long name from a file shows cut in the field: left as it was, it stays whole.
+    const bool untouched = mode_ == EditorMode::Edit && name_.GetLine(0) == shown_;
+    const std::string typed = untouched ? CurrentProfile.name : name_.GetLine(0);
     switch (ApplyPlayerName(CurrentProfile, typed, mode_)) {
         case NameOutcome::Taken: {
             const std::string& name = typed.empty() ? CurrentProfile.name : typed;

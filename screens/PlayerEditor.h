@@ -2,18 +2,18 @@
 
 // The player editor, which names a new player or renames the current one, and the information
 // screen a new player sees next. A name becomes a file name, so the editor takes only letters,
-// digits and a few harmless marks, and never lets one player's name take another's file.
+// digits and a few harmless marks, and never lets one player's name take another's file; and it
+// takes no more of them than the menus' name bars hold whole.
 
 #include <cstdint>
 #include <string>
 
 #include "gui/Edit.h"
 #include "screens/LayoutDialog.h"
+#include "screens/NameBars.h"
 #include "settings/Profile.h"
 
 enum class EditorMode { Create, Edit };
-
-inline constexpr int kPlayerNameMaxLength = 40;
 
 // Letters, digits, and _ ' - space + . ( ).
 bool IsPlayerNameChar(int character);
@@ -49,6 +49,8 @@ class PlayerEditorDialog : public LayoutDialog,
     void Accept();
 
     EditorMode mode_;
+    // What the field showed at first: a name from a file may be longer than the field takes.
+    std::string shown_;
     bool accepted_ = true;
     gui::Edit name_{this, this, kPlayerNameMaxLength};
     std::vector<std::unique_ptr<gui::Button>> buttons_;

@@ -7,8 +7,6 @@
 #include "settings/Profile.h"
 
 namespace {
-constexpr int kHeadingTop = 36;
-
 const char* const kLoadFailed = kProfileLoadFailed;
 
 void AddAccessLines(std::vector<std::string>& lines, const AdventureAccess& a) {
@@ -83,8 +81,7 @@ int32_t ProfileMenuDialog::Run() {
 }
 
 void ProfileMenuDialog::Paint(BITMAP* page) {
-    if (!StartUp())
-        DrawHeading(page, "Editing Player \"" + CurrentProfile.name + "\"", kHeadingTop);
+    if (!StartUp()) DrawNameBar(page, CurrentProfile.name);
 }
 
 void ProfileMenuDialog::ShowSummary() {

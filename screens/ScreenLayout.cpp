@@ -136,6 +136,11 @@ constexpr HotArea kProfileMenuStartUp[] = {
     HelpAt(kProfileHelp),
 };
 
+constexpr NameBar kNameBars[] = {
+    {ScreenId::ProfileMenu, 60, 28, 579, 68, 36, "Editing Player \"", "\""},
+    {ScreenId::MainMenu, 100, 96, 539, 130, 98, "Welcome, ", ""},
+};
+
 const ScreenLayout kLayouts[] = {
     {ScreenId::Message, "message", GraphicsEntry::Message, GraphicsEntry::Message + 1, kMessage},
     {ScreenId::FileQuestion, "file question", GraphicsEntry::FileQuestion,
@@ -170,6 +175,17 @@ const HotArea& AreaOf(ScreenId screen, int id) {
         if (a.id == id) return a;
     }
     std::abort();  // a caller asked for an entry its screen does not have
+}
+
+std::span<const NameBar> NameBars() {
+    return kNameBars;
+}
+
+const NameBar& NameBarOf(ScreenId screen) {
+    for (const NameBar& bar : kNameBars) {
+        if (bar.screen == screen) return bar;
+    }
+    std::abort();  // a screen without a name bar drawing one
 }
 
 ListScrollParts SplitListScroll(const Rect& r, int bar) {

@@ -12,6 +12,9 @@
 #include "graphics/GamePanelLayout.h"
 #include "screens/HotAreaIds.h"
 
+// Headings and greetings are centred on this column.
+inline constexpr int kScreenCentreX = 320;
+
 enum class HotAreaKind {
     Button,         // a face with a label
     CloseButton,    // the top-right close button
@@ -64,6 +67,23 @@ struct ScreenLayout {
 
 const ScreenLayout& LayoutOf(ScreenId screen);
 const HotArea& AreaOf(ScreenId screen, int id);  // the area with this entry id; it must exist
+
+// A bar of a menu's picture that shows the player's name within words of the menu's own: the
+// line is centred on the screen's middle with the top of its letters at `textTop`. The data
+// tool draws the bar; the menu draws the line in it, the name shortened should it not fit.
+struct NameBar {
+    ScreenId screen;
+    int left, top, right, bottom;  // the bar as the picture draws it (inclusive corners)
+    int textTop;
+    const char* before;  // the words before and after the name
+    const char* after;
+
+    Rect Area() const { return Rect(left, top, right, bottom); }
+};
+
+// The profile menu's heading and the main menu's greeting.
+std::span<const NameBar> NameBars();
+const NameBar& NameBarOf(ScreenId screen);  // the bar of this screen; it must have one
 
 // The three parts of a list with scroll bars, from its hit rectangle and the bars' thickness;
 // each bar's arrows are squares as thick as the bar at its two ends.

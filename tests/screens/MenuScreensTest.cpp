@@ -34,6 +34,9 @@ void ExpectBarsOfThePicture(const HotArea& area, const gui::ControlEntry& entry)
     EXPECT_EQ(list->Part(gui::ListScroll::kVertical).hit, parts.verticalBar);
 }
 
+// A name longer than the editor takes, as a profile file may hold.
+const std::string kLongName = "Albertina Wilhelmina Kensington-Smythe of the Old Sulphur Works";
+
 class MenuTest : public GuiTest {
   protected:
     void Click(int n, ScreenId screen, int id) {
@@ -235,6 +238,22 @@ TEST_F(MenuTest, NamesNeverTakeAnotherPlayersFile) {
         {"same name", {"Anna"}, "Anna", "Anna", E, NameOutcome::Applied, "Anna", {"Anna"}},
         {"new case", {"Anna"}, "Anna", "ANNA", E, NameOutcome::Applied, "ANNA", {"ANNA"}},
         {"rename empty", {"Anna"}, "Anna", "", E, NameOutcome::Unchanged, "Anna", {"Anna"}},
+        {"rename a long name",
+         {kLongName},
+         kLongName,
+         "Anna",
+         E,
+         NameOutcome::Applied,
+         "Anna",
+         {"Anna"}},
+        {"a long name kept",
+         {kLongName},
+         kLongName,
+         kLongName,
+         E,
+         NameOutcome::Applied,
+         kLongName,
+         {kLongName}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -250,6 +269,42 @@ TEST_F(MenuTest, NamesNeverTakeAnotherPlayersFile) {
             files.push_back(e.path().stem().string());
         std::sort(files.begin(), files.end());
         EXPECT_EQ(files, c.wantFiles);
+    }
+}
+
+// The field shows as much of a long name as a typed one may have. Left as it was, the name stays
+// whole with its file; changed, the field's text is the new name.
+TEST_F(MenuTest, ALongNameFromAFileIsKeptUnlessItsFieldIsChanged) {
+    struct Case {
+        const char* what;
+        std::vector<int> keys;
+        std::string wantName;
+    };
+    const std::string shown = kLongName.substr(0, kPlayerNameMaxLength);
+    const Case cases[] = {
+        {"untouched", {}, kLongName},
+        {"a letter taken off and typed again", {KEY_BACKSPACE, 'n'}, kLongName},
+        {"a letter taken off", {KEY_BACKSPACE}, shown.substr(0, shown.size() - 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all("profiles");
+        std::filesystem::create_directory("profiles");
+        SaveAs(kLongName);
+        CurrentProfile.name = kLongName;
+        PlayerEditorDialog editor(EditorMode::Edit);
+        gui::Edit& field = editor.NameField();
+        EXPECT_EQ(field.GetLine(0), shown);
+        field.SetCaret(Point(kPlayerNameMaxLength, 0));
+        for (int key : c.keys) field.Key(key == KEY_BACKSPACE ? KEY_BACKSPACE << 8 : key);
+        NextRun();
+        Click(1, ScreenId::PlayerEditor, kEditorAccept);
+        editor.Run();
+        EXPECT_TRUE(editor.Accepted());
+        EXPECT_EQ(CurrentProfile.name, c.wantName);
+        Profile loaded;
+        EXPECT_TRUE(LoadProfile(loaded, c.wantName));
+        EXPECT_EQ(Exists(kLongName + kProfileExtension), c.wantName == kLongName);
     }
 }
 
@@ -307,12 +362,14 @@ TEST_F(MenuTest, ProfileMenuButtonsAtStartUp) {
         {"create", kProfileCreate, true, "", {"create", "info"}, true, 1, "Newcomer"},
         {"create cancelled", kProfileCreate, false, "", {"create"}, false, 1, "Anonymous"},
         {"load", kProfileLoad, true, "Tess", {"choose"}, true, 1, "Tess"},
+        {"load a long name", kProfileLoad, true, kLongName, {"choose"}, true, 1, kLongName},
         {"load cancelled", kProfileLoad, true, "", {"choose"}, false, 1, "Anonymous"},
         {"load fails", kProfileLoad, true, "Ghost", {"choose", kLoadFailed}, false, 1, "Anonymous"},
         {"leave", kProfileLeave, true, "", {}, true, 0, "Anonymous"},
     };
     std::filesystem::create_directory("profiles");
     SaveAs("Tess");
+    SaveAs(kLongName);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CurrentProfile = Profile();
