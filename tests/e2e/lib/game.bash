@@ -1,5 +1,5 @@
 # Shared by the end-to-end scripts: `source lib/game.bash "$@"` with <korvaste-exe> <game-dir>
-# <kv_message_window> <kv_splash_window> <kv_frame_rows>.
+# <kv_message_window> <kv_splash_window> <kv_frame_rows> <kv_write_profile>.
 # Starts a private Xvfb at depth 16, gives every run a fresh copy of the game folder, and cleans
 # up (Xvfb, the game, the copies) on every way out.
 
@@ -8,6 +8,7 @@ set -uo pipefail
 KV_EXE=$(readlink -f "$1")
 KV_SOURCE_GAME=$(readlink -f "$2")
 KV_FRAME_ROWS=${5:+$(readlink -f "$5")}
+KV_WRITE_PROFILE=${6:+$(readlink -f "$6")}
 KV_REQUIRED_FILES=(kvloadscr.dat kvdemo.dat sound.dat levelset/Duzadazu.kvls)
 KV_LOADSCREEN_PASSWORD=${KORVASTE_PASSWORD_LOADSCREEN:-hvb58.sys}
 
