@@ -85,6 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The space at the break goes, the dash stays.
         WrapCase{"T" + kFortyFive + " yyyyyy~", {kFortyFive, "yyyyyy"}},
         WrapCase{"T" + kFortyFive + "-yyyyyy~", {kFortyFive + "-", "yyyyyy"}},
+        // A minus sign stays with its number, also where a text starts with it; a dash that
+        // starts a word or joins a word to a number still ends a line.
+        WrapCase{"T" + kFortyFive + " -100~", {kFortyFive, "-100"}},
+        WrapCase{"T" + std::string(46, 'x') + " ~T-12~", {std::string(46, 'x') + " ", "-12"}},
+        WrapCase{"T" + kFortyFive + " -abc~", {kFortyFive + " -", "abc"}},
+        WrapCase{"T" + kFortyFive + "a-100~", {kFortyFive + "a-", "100"}},
         // A word that does not fit moves whole; earlier break points are used.
         WrapCase{"Tab " + std::string(40, 'a') + " " + std::string(20, 'b') + "~",
                  {"ab " + std::string(40, 'a'), std::string(20, 'b')}},
