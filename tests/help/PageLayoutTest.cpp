@@ -201,6 +201,39 @@ TEST_F(LayoutTest, OwnColourFontsGiveColourMinusOne) {
     EXPECT_EQ(ScreenColour(300, -5, 0), makecol16(255, 0, 0));
 }
 
+struct BackgroundCase {
+    std::string markup;
+    bool transparent;  // else the blue of "BC0.0.552."
+};
+
+class BackgroundTest : public LayoutTest, public ::testing::WithParamInterface<BackgroundCase> {};
+
+// The last text takes the background in force, and shows it between its letters when drawn.
+TEST_P(BackgroundTest, TextsShowTheBackgroundInForce) {
+    LaidOutPage p = Layout(GetParam().markup);
+    ASSERT_FALSE(p.elements.empty());
+    const HelpText& text = Text(p, p.elements.size() - 1);
+    ASSERT_EQ(text.Text(), "a a");
+    const int blue = ScreenColour(0, 0, 255);
+    EXPECT_EQ(text.Background(), GetParam().transparent ? -1 : blue);
+    OwnedBitmap page(create_bitmap_ex(16, 640, 480));
+    clear_to_color(page.get(), 0);
+    PaintPage(page.get(), "", font, p, resources_);
+    // The middle of the space between the two letters.
+    EXPECT_EQ(getpixel(page.get(), text.Area().Left() + 12, text.Area().Top() + 4),
+              GetParam().transparent ? 0 : blue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backgrounds, BackgroundTest,
+    ::testing::Values(BackgroundCase{"Ta a~", true}, BackgroundCase{"BC0.0.552.Ta a~", false},
+                      // Transparent again after a colour, also after a text in that colour.
+                      BackgroundCase{"BC0.0.552.BTTa a~", true},
+                      BackgroundCase{"BC0.0.552.Tb\n~BTTa a~", true},
+                      // Another letter after B changes nothing.
+                      BackgroundCase{"BC0.0.552.BXTa a~", false}),
+    testing_support::CaseName());
+
 TEST_F(LayoutTest, StrayCharactersAfterTheLastCommandDoNotHideItsLine) {
     LaidOutPage p = Layout("Tend~~~");
     ASSERT_EQ(p.elements.size(), 1u);
