@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "help/PagePainter.h"
+
 namespace {
 using namespace GamePanelLayout;
 
@@ -23,9 +25,11 @@ void FileSelector(StylePainter& p, Canvas&) {
 }
 
 void Help(StylePainter& p, Canvas& c) {
-    p.Well(216, 8, 600, 40);
-    c.FillRect(216, 44, 631, 471, Rgb{14, 15, 18});
-    c.FrameRect(214, 42, 633, 473, Shade(Colours::Hazard, 0.5));
+    using namespace help;
+    p.Well(kTitleBarLeft, kTitleBarTop, kTitleBarRight, kTitleBarBottom);
+    // The page's panel, just under the title bar.
+    c.FillRect(216, kTitleBarBottom + 4, 631, 471, Rgb{14, 15, 18});
+    c.FrameRect(214, kTitleBarBottom + 2, 633, 473, Shade(Colours::Hazard, 0.5));
 }
 
 // The four levels are stations on one pipeline running down the screen.

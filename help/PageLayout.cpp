@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "help/HelpPages.h"
@@ -36,6 +37,17 @@ const PictureKindRow* FindPictureKind(char letter) {
     for (const PictureKindRow& row : kPictureKinds)
         if (row.letter == letter) return &row;
     return nullptr;
+}
+
+// A line may end after a space or a '-', but not after a minus sign: a '-' that starts a word
+// and stands before a digit stays with its number ("Pan -100").
+bool BreaksAfter(const std::string& run, size_t i) {
+    if (run[i] == ' ') return true;
+    if (run[i] != '-') return false;
+    const bool startsWord = i == 0 || run[i - 1] == ' ';
+    const bool beforeDigit =
+        i + 1 < run.size() && std::isdigit(static_cast<unsigned char>(run[i + 1]));
+    return !(startsWord && beforeDigit);
 }
 
 // The 8-bit picture converted for the 16-bit screen through its palette.
@@ -223,9 +235,7 @@ class Layouter {
     // Ends the line inside a run that no longer fits; returns where reading goes on.
     size_t BreakRun(std::string& run, size_t runStart) {
         size_t keep = run.size() - 1;
-        while (keep > 0 &&
-               !(Fits(run.substr(0, keep)) && (run[keep - 1] == ' ' || run[keep - 1] == '-')))
-            --keep;
+        while (keep > 0 && !(Fits(run.substr(0, keep)) && BreaksAfter(run, keep - 1))) --keep;
         if (keep == 0 && (LineHasContent() || x_ > (indent_ ? kIndent : 0))) {
             // The whole run goes to the next line.
             run.clear();

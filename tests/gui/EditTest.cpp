@@ -64,7 +64,11 @@ const KeyCase kKeys[] = {
     {"abc", false, {0, 0}, K(KEY_BACKSPACE, 8), "abc", {0, 0}, true},
     {"abc", false, {5, 0}, K(KEY_BACKSPACE, 8), "ab", {2, 0}, true},
     {"ab|cd", true, {0, 1}, K(KEY_BACKSPACE, 8), "abcd", {2, 0}, true},
+    // Joining two lines: their lengths may add up to the maximum, not to one more.
+    {"abc|de", true, {0, 1}, K(KEY_BACKSPACE, 8), "abcde", {3, 0}, true, 5},
     {"abc|def", true, {0, 1}, K(KEY_BACKSPACE, 8), "abc|def", {0, 1}, true, 5},
+    {"abc|de", true, {3, 0}, K(KEY_DEL, 127), "abcde", {3, 0}, true, 5},
+    {"abc|def", true, {3, 0}, K(KEY_DEL, 127), "abc|def", {3, 0}, true, 5},
     {"abc", false, {1, 0}, K(KEY_DEL, 127), "ac", {1, 0}, true},
     {"abc", false, {3, 0}, K(KEY_DEL, 127), "abc", {3, 0}, true},
     {"ab|cd", true, {2, 0}, K(KEY_DEL, 127), "abcd", {2, 0}, true},

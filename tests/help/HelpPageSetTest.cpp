@@ -13,11 +13,14 @@
 #include <vector>
 
 #include "content/DataFiles.h"
+#include "content/GraphicsEntries.h"
 #include "help/DatafileResources.h"
 #include "help/HelpElements.h"
 #include "help/HelpPages.h"
 #include "help/HelpWorld.h"
 #include "help/PageLayout.h"
+#include "help/PagePainter.h"
+#include "platform/OwnedBitmap.h"
 #include "screens/ScreenLayout.h"
 #include "tests/help/ReferenceExamples.h"
 #include "world/TypeTables.h"
@@ -98,6 +101,35 @@ TEST_F(HelpPageSetTest, EveryPageLaysOutWholeOnThePage) {
             EXPECT_GT(link.target, 0) << "links lead into the table, not back to its root";
             EXPECT_NE(link.target, page) << "a link to the page itself";
         }
+    }
+}
+
+// Every page's title, drawn as the help screen draws it with the real title font, keeps its ink
+// inside its bar: clear of the bar's two-pixel frame above and below, and as far from the bar's
+// right end as it starts from its left.
+TEST_F(HelpPageSetTest, EveryTitleFitsItsBar) {
+    DatafileResources resources(graphics_, helpData_, world_);
+    FONT* titleFont = resources.Font(GraphicsEntry::FontLarge);
+    ASSERT_NE(titleFont, nullptr);
+    OwnedBitmap canvas(create_bitmap_ex(16, 640, 480));
+    const int paper = makecol16(8, 16, 24);  // a colour the font does not draw in
+    const LaidOutPage nothing;
+    for (int page = 0; page < HelpPageCount; ++page) {
+        const std::string title = HelpPages()[page].title;
+        clear_to_color(canvas.get(), paper);
+        PaintPage(canvas.get(), title, titleFont, nothing, resources);
+        int left = 640, right = -1, top = 480, bottom = -1;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x)
+                if (getpixel(canvas.get(), x, y) != paper) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        EXPECT_GT(right, left) << title << ": not drawn";
+        EXPECT_GE(left, kTitleX) << title;
+        EXPECT_LE(right, kTitleRight) << title << ": runs onto the end of its bar";
+        EXPECT_GE(top, kTitleBarTop + 2) << title;
+        EXPECT_LE(bottom, kTitleBarBottom - 2) << title << ": runs below its bar";
     }
 }
 

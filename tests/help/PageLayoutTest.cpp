@@ -85,6 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The space at the break goes, the dash stays.
         WrapCase{"T" + kFortyFive + " yyyyyy~", {kFortyFive, "yyyyyy"}},
         WrapCase{"T" + kFortyFive + "-yyyyyy~", {kFortyFive + "-", "yyyyyy"}},
+        // A minus sign stays with its number, also where a text starts with it; a dash that
+        // starts a word or joins a word to a number still ends a line.
+        WrapCase{"T" + kFortyFive + " -100~", {kFortyFive, "-100"}},
+        WrapCase{"T" + std::string(46, 'x') + " ~T-12~", {std::string(46, 'x') + " ", "-12"}},
+        WrapCase{"T" + kFortyFive + " -abc~", {kFortyFive + " -", "abc"}},
+        WrapCase{"T" + kFortyFive + "a-100~", {kFortyFive + "a-", "100"}},
         // A word that does not fit moves whole; earlier break points are used.
         WrapCase{"Tab " + std::string(40, 'a') + " " + std::string(20, 'b') + "~",
                  {"ab " + std::string(40, 'a'), std::string(20, 'b')}},
@@ -194,6 +200,39 @@ TEST_F(LayoutTest, OwnColourFontsGiveColourMinusOne) {
     EXPECT_EQ(ScreenColour(255, 0, 0), makecol16(255, 0, 0));
     EXPECT_EQ(ScreenColour(300, -5, 0), makecol16(255, 0, 0));
 }
+
+struct BackgroundCase {
+    std::string markup;
+    bool transparent;  // else the blue of "BC0.0.552."
+};
+
+class BackgroundTest : public LayoutTest, public ::testing::WithParamInterface<BackgroundCase> {};
+
+// The last text takes the background in force, and shows it between its letters when drawn.
+TEST_P(BackgroundTest, TextsShowTheBackgroundInForce) {
+    LaidOutPage p = Layout(GetParam().markup);
+    ASSERT_FALSE(p.elements.empty());
+    const HelpText& text = Text(p, p.elements.size() - 1);
+    ASSERT_EQ(text.Text(), "a a");
+    const int blue = ScreenColour(0, 0, 255);
+    EXPECT_EQ(text.Background(), GetParam().transparent ? -1 : blue);
+    OwnedBitmap page(create_bitmap_ex(16, 640, 480));
+    clear_to_color(page.get(), 0);
+    PaintPage(page.get(), "", font, p, resources_);
+    // The middle of the space between the two letters.
+    EXPECT_EQ(getpixel(page.get(), text.Area().Left() + 12, text.Area().Top() + 4),
+              GetParam().transparent ? 0 : blue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backgrounds, BackgroundTest,
+    ::testing::Values(BackgroundCase{"Ta a~", true}, BackgroundCase{"BC0.0.552.Ta a~", false},
+                      // Transparent again after a colour, also after a text in that colour.
+                      BackgroundCase{"BC0.0.552.BTTa a~", true},
+                      BackgroundCase{"BC0.0.552.Tb\n~BTTa a~", true},
+                      // Another letter after B changes nothing.
+                      BackgroundCase{"BC0.0.552.BXTa a~", false}),
+    testing_support::CaseName());
 
 TEST_F(LayoutTest, StrayCharactersAfterTheLastCommandDoNotHideItsLine) {
     LaidOutPage p = Layout("Tend~~~");
