@@ -417,6 +417,8 @@ const HostileStartCase kHostileStartCases[] = {
      "profile,\\|or might have been damaged.\\|\\(profiles/Tess.kvprf\\)\n(.*\n)?showing: dialog "
      "profilemenuonload\n"},
     {"kvunsaved.txt", 20, "^showing: dialog profilemenuonload\n"},
+    // The splash is only a picture: without it the game starts all the same.
+    {"kvsplash.bmp", 20, "^showing: dialog profilemenuonload\n"},
 };
 
 void PrintTo(const HostileStartCase& c, std::ostream* out) {
