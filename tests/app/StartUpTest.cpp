@@ -5,6 +5,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -204,10 +205,18 @@ TEST_F(StartUpTest, FullRunSavesTheProfileAndSettingsAndEndsWithCode0) {
     });
     dev.At(24, [&] { dev.mouse.buttons = 0; });
     ClickEvery10From(dev, 40, 620, 10);
+    const mode_t mask = umask(022);
     EXPECT_EXIT(std::exit(RunProgram()), ::testing::ExitedWithCode(0), "");
+    umask(mask);
 
     EXPECT_TRUE(Exists("Screenshots/1.bmp"));
     EXPECT_FALSE(Exists("Screenshots/2.bmp"));
+    // Under the usual umask every file the game saved is the player's to read and write and
+    // everyone's to read, as any new file of theirs.
+    for (const char* saved : {"profiles/Tess.kvprf", "kvaudio.cfg", "Screenshots/1.bmp"})
+        EXPECT_EQ(std::filesystem::status(game.File(saved)).permissions(),
+                  std::filesystem::perms(0644))
+            << saved;
     std::ifstream in(game.File("kvaudio.cfg"), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     // The window stays (windowed byte 1); the loaded profile's own name is remembered.
