@@ -129,7 +129,8 @@ void CheckManifest() {
 }
 
 // The datafiles read later in the run (help on F1, the standard tile set and character when a
-// level starts) are checked now, so a missing or damaged one ends the start, not a game.
+// level starts) are checked now as their loading will check them, against the manifest and
+// object by object, so a missing or damaged one ends the start, not a game.
 void CheckLaterDatafiles() {
     const struct {
         GameDatafile file;
@@ -140,8 +141,7 @@ void CheckLaterDatafiles() {
         {GameDatafile::Character, StandardFileMissingText(kCharacterKind)},
     };
     for (const auto& file : later)
-        if (!DatafileMatchesManifest(Datafile(file.file).fileName))
-            FatalExit(file.message, kExitFatalStartUp);
+        if (!GameDatafileIsWhole(file.file)) FatalExit(file.message, kExitFatalStartUp);
 }
 
 void LoadRunData() {

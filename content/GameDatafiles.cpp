@@ -15,6 +15,12 @@ DATAFILE* LoadGameDatafile(GameDatafile which) {
     return LoadCheckedDatafile(info.fileName, info.password);
 }
 
+bool GameDatafileIsWhole(GameDatafile which) {
+    const DatafileInfo& info = Datafile(which);
+    return DatafileMatchesManifest(info.fileName) &&
+           DatafileHoldsTogether(info.fileName, info.password);
+}
+
 void UnloadGameDatafile(DATAFILE*& data) {
     if (data != nullptr) unload_datafile(data);
     data = nullptr;

@@ -14,5 +14,9 @@ extern DATAFILE* SoundDatafile;     // "sound.dat": the sound effects
 // that doesn't match its line in the game folder's manifest isn't loaded: none, as if missing.
 DATAFILE* LoadGameDatafile(GameDatafile which);
 
+// Whether a datafile of the game folder would load: it matches its line in the manifest and its
+// bytes hold together under its password. Nothing is loaded.
+bool GameDatafileIsWhole(GameDatafile which);
+
 // Unloads `data` when it is loaded and clears the pointer.
 void UnloadGameDatafile(DATAFILE*& data);

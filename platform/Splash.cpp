@@ -5,10 +5,9 @@
 
 #include <bit>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "platform/Headless.h"
+#include "platform/RegularFile.h"
 
 namespace {
 
@@ -144,11 +143,16 @@ std::optional<SplashPicture> ReadSplashPicture(const std::string& bytes) {
     return picture;
 }
 
+std::optional<SplashPicture> ReadSplashFile(const std::string& path) {
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes, kSplashMaxFileBytes)) return std::nullopt;
+    return ReadSplashPicture(bytes);
+}
+
 void ShowSplash() {
-    if (LibraryRunsHeadless() || std::getenv("DISPLAY") == nullptr) return;
-    std::ifstream in(kSplashPicture, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    if (const auto picture = ReadSplashPicture(bytes)) TheSplash().Open(*picture);
+    const auto picture = ReadSplashFile(kSplashPicture);
+    if (!picture || LibraryRunsHeadless() || std::getenv("DISPLAY") == nullptr) return;
+    TheSplash().Open(*picture);
 }
 
 void CloseSplash() {

@@ -7,8 +7,8 @@
 #include <optional>
 #include <utility>
 
-#include "platform/RegularFile.h"
 #include "base/records/SlidingWindow.h"
+#include "platform/RegularFile.h"
 
 using namespace datafile_format;
 
@@ -300,9 +300,13 @@ std::string_view DatafileFault(std::string_view file, const char* password) {
     return DatafileContentFault(content);
 }
 
-DATAFILE* LoadCheckedDatafile(const std::string& path, const char* password) {
+bool DatafileHoldsTogether(const std::string& path, const char* password) {
     std::string file;
-    if (!ReadWholeFile(path, file, datafile_format::kMaxFileBytes) || !DatafileFault(file, password).empty()) return nullptr;
+    return ReadWholeFile(path, file, kMaxFileBytes) && DatafileFault(file, password).empty();
+}
+
+DATAFILE* LoadCheckedDatafile(const std::string& path, const char* password) {
+    if (!DatafileHoldsTogether(path, password)) return nullptr;
     packfile_password(password);
     DATAFILE* data = load_datafile(path.c_str());
     packfile_password(nullptr);

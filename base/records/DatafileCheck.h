@@ -52,6 +52,9 @@ std::string_view DatafileContentFault(std::string_view content);
 // content doesn't hold together.
 std::vector<size_t> DatafileObjectEnds(std::string_view content);
 
+// Whether the datafile at `path` can be read and its bytes hold together under `password`.
+bool DatafileHoldsTogether(const std::string& path, const char* password);
+
 // Loads the datafile at `path` under `password` when its bytes hold together; nullptr when the
 // file is missing, can't be read or doesn't hold together. The password is cleared afterwards.
 DATAFILE* LoadCheckedDatafile(const std::string& path, const char* password);

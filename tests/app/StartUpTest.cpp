@@ -5,6 +5,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "base/ReplaceFile.h"
+#include "base/records/DatafileManifest.h"
 #include "gui/MessageDialogs.h"
 #include "platform/scripted/RecordingFileSteps.h"
 #include "platform/scripted/ScriptedDevices.h"
@@ -203,10 +205,18 @@ TEST_F(StartUpTest, FullRunSavesTheProfileAndSettingsAndEndsWithCode0) {
     });
     dev.At(24, [&] { dev.mouse.buttons = 0; });
     ClickEvery10From(dev, 40, 620, 10);
+    const mode_t mask = umask(022);
     EXPECT_EXIT(std::exit(RunProgram()), ::testing::ExitedWithCode(0), "");
+    umask(mask);
 
     EXPECT_TRUE(Exists("Screenshots/1.bmp"));
     EXPECT_FALSE(Exists("Screenshots/2.bmp"));
+    // Under the usual umask every file the game saved is the player's to read and write and
+    // everyone's to read, as any new file of theirs.
+    for (const char* saved : {"profiles/Tess.kvprf", "kvaudio.cfg", "Screenshots/1.bmp"})
+        EXPECT_EQ(std::filesystem::status(game.File(saved)).permissions(),
+                  std::filesystem::perms(0644))
+            << saved;
     std::ifstream in(game.File("kvaudio.cfg"), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     // The window stays (windowed byte 1); the loaded profile's own name is remembered.
@@ -261,32 +271,35 @@ TEST_F(StartUpTest, AProfileThatFailsToSaveAtExitIsToldNowAndAtTheNextStart) {
 
 // Every datafile the run needs is checked at start: missing, cut short or changed in one byte,
 // it ends the start with its own message before the library's loader sees it, even those read
-// only later in a game (help, the standard tile set and character). The manifest that vouches
-// for them is named itself when it is missing or cut.
+// only later in a game (help, the standard tile set and character). So does one cut short behind
+// a manifest line rewritten to match it: its objects no longer hold together. The manifest that
+// vouches for them is named itself when it is missing or cut.
 TEST_F(StartUpTest, AMissingOrDamagedDatafileEndsTheStartWithItsMessage) {
     if (!CopyBuiltGame(SavedHome(), game.Path())) GTEST_SKIP() << "game data not built yet";
     const auto couldnt = [](const std::string& name) {
         return "Couldn't load \"" + name + "\" - the game cannot run without this file.";
     };
-    enum Damage { Missing = 1, Cut = 2, Flipped = 4 };
+    enum Damage { Missing = 1, Cut = 2, Flipped = 4, CutAndListed = 8 };
+    constexpr int kEvery = Missing | Cut | Flipped | CutAndListed;
     const struct {
         const char* name;
         std::string message;
         int damages;
     } files[] = {
-        {"kvloadscr.dat", couldnt("kvloadscr.dat"), Missing | Cut | Flipped},
-        {"kvdemo.dat", couldnt("kvdemo.dat"), Missing | Cut | Flipped},
-        {"sound.dat", couldnt("sound.dat"), Missing | Cut | Flipped},
+        {"kvloadscr.dat", couldnt("kvloadscr.dat"), kEvery},
+        {"kvdemo.dat", couldnt("kvdemo.dat"), kEvery},
+        {"sound.dat", couldnt("sound.dat"), kEvery},
         {"help.dat", "Couldn't load \"help.dat\" - the help system cannot run without this file.",
-         Missing | Cut | Flipped},
+         kEvery},
         {"tileset/MainTileSet.dat",
          "Default tile set (MainTileSet) not found.\n\nThe game cannot run without this file.",
-         Missing | Cut | Flipped},
+         kEvery},
         {"chr.dat", "Default character (chr) not found.\n\nThe game cannot run without this file.",
-         Missing | Cut | Flipped},
+         kEvery},
         // A changed byte may still read as a manifest; it then blames the file it no longer fits.
         {"datafiles.sum", couldnt("datafiles.sum"), Missing | Cut},
     };
+    const std::string manifest = ReadFile(kManifestFile);
     for (const auto& file : files) {
         const std::string path = game.File(file.name);
         const std::string bytes = ReadFile(file.name);
@@ -294,16 +307,34 @@ TEST_F(StartUpTest, AMissingOrDamagedDatafileEndsTheStartWithItsMessage) {
         std::string flipped = bytes;
         flipped[flipped.size() / 2] = char(flipped[flipped.size() / 2] ^ 0x04);
         const std::pair<Damage, std::string> damages[] = {
-            {Missing, ""}, {Cut, bytes.substr(0, 12)}, {Flipped, flipped}};
+            {Missing, ""},
+            {Cut, bytes.substr(0, 12)},
+            {Flipped, flipped},
+            {CutAndListed, bytes.substr(0, bytes.size() / 2)}};
         for (const auto& [damage, damaged] : damages) {
             if ((file.damages & damage) == 0) continue;
             std::filesystem::remove(path);
             if (damage != Missing) std::ofstream(path, std::ios::binary) << damaged;
+            if (damage == CutAndListed) {
+                const std::string line = ManifestLine(file.name, bytes);
+                const size_t at = manifest.find(line);
+                ASSERT_NE(at, std::string::npos) << file.name;
+                std::string listed = manifest;
+                listed.replace(at, line.size(), ManifestLine(file.name, damaged));
+                std::ofstream(game.File(kManifestFile), std::ios::binary | std::ios::trunc)
+                    << listed;
+            }
+            // A start that passed the file by would go on past the loading screen and close
+            // the profile menu, ending with its own code.
+            ScriptedDevices d;
+            LeaveLoadingScreenAt(d, 6);
+            ClickEvery10From(d, 30, 620, 10);
             EXPECT_EXIT(RunProgram(), ::testing::ExitedWithCode(1),
                         "^Korvaste: " + Literally(file.message) + "\n$")
                 << file.name << " damage " << damage;
         }
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        std::ofstream(game.File(kManifestFile), std::ios::binary | std::ios::trunc) << manifest;
     }
 }
 
@@ -417,6 +448,8 @@ const HostileStartCase kHostileStartCases[] = {
      "profile,\\|or might have been damaged.\\|\\(profiles/Tess.kvprf\\)\n(.*\n)?showing: dialog "
      "profilemenuonload\n"},
     {"kvunsaved.txt", 20, "^showing: dialog profilemenuonload\n"},
+    // The splash is only a picture: without it the game starts all the same.
+    {"kvsplash.bmp", 20, "^showing: dialog profilemenuonload\n"},
 };
 
 void PrintTo(const HostileStartCase& c, std::ostream* out) {

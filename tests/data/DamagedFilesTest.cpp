@@ -25,6 +25,7 @@
 #include "base/records/RecordStream.h"
 #include "content/DataFiles.h"
 #include "platform/RegularFile.h"
+#include "platform/Splash.h"
 #include "play/Replay.h"
 #include "settings/AudioConfig.h"
 #include "settings/Profile.h"
@@ -415,6 +416,11 @@ bool ReplayRefused(const std::string& path) {
            error.find(path + ": cannot be read (") == 0;
 }
 
+// A splash picture that can't be read is left out.
+bool SplashRefused(const std::string& path) {
+    return !ReadSplashFile(path);
+}
+
 constexpr GameFileReader kGameFileReaders[] = {
     {"profile", "Bob.kvprf", ProfileRefused},
     {"adventure", "Duzadazu.kvls", AdventureRefused},
@@ -424,6 +430,7 @@ constexpr GameFileReader kGameFileReaders[] = {
     {"unsaved profile note", "kvunsaved.txt", UnsavedNoteRefused},
     {"adventure header in a file list", "Other.kvls", ContainerHeaderRefused},
     {"recording", "level1.kvr", ReplayRefused},
+    {"splash picture", "kvsplash.bmp", SplashRefused},
 };
 
 // The objects of each datafile are dealt round several cases that run side by side.
@@ -434,7 +441,7 @@ class ShippedDatafileCuts : public ::testing::TestWithParam<std::tuple<GameDataf
     void SetUp() override {
         const char* home = std::getenv("KORVASTE_HOME");
         if (home == nullptr || !ReadWholeFile((fs::path(home) / Info().fileName).string(), file,
-                                           datafile_format::kMaxFileBytes))
+                                              datafile_format::kMaxFileBytes))
             GTEST_SKIP() << "the game folder is not built yet";
         ASSERT_EQ(DatafileFault(file, Info().password), "");
         ASSERT_TRUE(DatafileContent(file, Info().password, content));

@@ -35,6 +35,7 @@ class RegularFileTest : public ::testing::Test {
 TEST_F(RegularFileTest, ARegularFileOrALinkToOneIsReadWithinItsBound) {
     ASSERT_EQ(symlink(dir.File("ten").c_str(), dir.File("link").c_str()), 0);
     ASSERT_EQ(symlink(dir.File("gone").c_str(), dir.File("dangling").c_str()), 0);
+    ASSERT_EQ(symlink(dir.File("loop").c_str(), dir.File("loop").c_str()), 0);
     const struct {
         const char* name;
         uint64_t most;
@@ -44,6 +45,7 @@ TEST_F(RegularFileTest, ARegularFileOrALinkToOneIsReadWithinItsBound) {
         {"ten", 10, Outcome::Read, "0123456789"}, {"link", 100, Outcome::Read, "0123456789"},
         {"ten", 9, Outcome::TooLarge, ""},        {"missing", 10, Outcome::Missing, ""},
         {"dangling", 10, Outcome::Missing, ""},   {"ten/below", 10, Outcome::Missing, ""},
+        {"loop", 10, Outcome::Missing, ""},
     };
     for (const auto& c : cases) {
         std::string bytes = "left over";
@@ -79,6 +81,27 @@ TEST_F(RegularFileTest, AFileLargerThanTheBoundIsRefusedBeforeItIsRead) {
     EXPECT_EQ(read.What(), Outcome::TooLarge);
     EXPECT_STREQ(read.Problem(), "the file is larger than a file of its kind can be");
     EXPECT_LT(bytes.capacity(), 1u << 20);
+}
+
+// A file under /proc states a size of 0 whatever it holds, as a file that grows while it is read
+// outgrows the size it stated: what is read measures it. It is read whole up to the bound and
+// refused one byte past it, never cut at the bound or at its stated size and taken as whole.
+TEST_F(RegularFileTest, AFileLongerThanItsStatedSizeIsMeasuredByWhatIsRead) {
+    const std::string path = "/proc/self/cmdline";
+    ASSERT_EQ(std::filesystem::file_size(path), 0u);
+    std::ifstream in(path, std::ios::binary);
+    const std::string held{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_GT(held.size(), 1u);
+    const struct {
+        uint64_t most;
+        Outcome want;
+        std::string bytes;
+    } cases[] = {{held.size(), Outcome::Read, held}, {held.size() - 1, Outcome::TooLarge, ""}};
+    for (const auto& c : cases) {
+        std::string bytes;
+        EXPECT_EQ(ReadWholeFile(path, bytes, c.most).What(), c.want) << c.most;
+        EXPECT_EQ(bytes, c.bytes) << c.most;
+    }
 }
 
 TEST_F(RegularFileTest, TheStartOfAFileIsReadUpToTheCount) {

@@ -3,23 +3,28 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "support/ScratchFolder.h"
+
 namespace {
 // A BMP file of `width` x `height` at `bits` per pixel whose pixel rows are `rows` (bottom row
-// first, each padded to four bytes), as the data tool writes it.
-std::string Bmp(int width, int height, const std::string& rows, int bits = 24,
-                int compression = 0) {
+// first, each padded to four bytes), as the data tool writes it, or behind a longer information
+// header of `info` bytes.
+std::string Bmp(int width, int height, const std::string& rows, int bits = 24, int compression = 0,
+                uint32_t info = 40) {
     const auto le = [](uint32_t v, int n) {
         std::string s;
         for (int i = 0; i < n; ++i) s += char(v >> (8 * i) & 0xFF);
         return s;
     };
-    return "BM" + le(uint32_t(54 + rows.size()), 4) + le(0, 4) + le(54, 4) + le(40, 4) +
+    const uint32_t offset = 14 + info;
+    return "BM" + le(uint32_t(offset + rows.size()), 4) + le(0, 4) + le(offset, 4) + le(info, 4) +
            le(uint32_t(width), 4) + le(uint32_t(height), 4) + le(1, 2) + le(uint32_t(bits), 2) +
-           le(uint32_t(compression), 4) + le(uint32_t(rows.size()), 4) + std::string(16, '\0') +
-           rows;
+           le(uint32_t(compression), 4) + le(uint32_t(rows.size()), 4) +
+           std::string(info - 24, '\0') + rows;
 }
 }  // namespace
 
@@ -63,4 +68,31 @@ TEST(SplashPicture, OtherBytesGiveNoPicture) {
          Bmp(kSplashMaxSide + 1, 1, std::string(size_t(kSplashMaxSide + 1) * 3 + 1, 'x'))},
     };
     for (const auto& c : cases) EXPECT_FALSE(ReadSplashPicture(c.bytes)) << c.what;
+}
+
+// The largest picture the splash shows, behind the longest header, is the largest file it reads;
+// a byte more and the file is refused, picture or not.
+TEST(SplashPicture, TheFileIsReadUpToTheLargestPictureItCanHold) {
+    const std::string rows(size_t(kSplashMaxSide) * kSplashMaxSide * 3, '\x20');
+    const std::string largest = Bmp(kSplashMaxSide, kSplashMaxSide, rows, 24, 0,
+                                    uint32_t(kSplashBmpLongestInfoHeaderBytes));
+    ASSERT_EQ(largest.size(), kSplashMaxFileBytes);
+    testing_support::ScratchFolder dir;
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool shown;
+    } cases[] = {
+        {"the largest", largest, true},
+        {"a byte more", largest + '\0', false},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(dir.File(kSplashPicture), std::ios::binary | std::ios::trunc) << c.bytes;
+        ASSERT_TRUE(ReadSplashPicture(c.bytes)) << c.what;
+        const auto picture = ReadSplashFile(dir.File(kSplashPicture));
+        EXPECT_EQ(bool(picture), c.shown) << c.what;
+        if (picture) {
+            EXPECT_EQ(picture->height, kSplashMaxSide) << c.what;
+        }
+    }
 }

@@ -52,6 +52,9 @@ TEST_F(HotkeysTest, F9NumbersOnFromThePicturesAlreadyThere) {
         {{"notes.txt", "x7.bmp", "7x.bmp", "-8.bmp", "+9.bmp", ".bmp", "12.png", "3.BMP"}, 1},
         {{"0041.bmp", "5.bmp"}, 42},
         {{"99999999999.bmp", "6.bmp"}, 7},  // beyond any number the game writes
+        // Ten digits, as long as the largest number, yet past it.
+        {{"2147483648.bmp", "6.bmp"}, 7},
+        {{"9999999999.bmp", "6.bmp"}, 7},
     };
     OpenDisplay();
     const auto shots = folder / "Screenshots";

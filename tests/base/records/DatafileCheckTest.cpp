@@ -104,6 +104,7 @@ std::vector<SampleObject> SampleObjects() {
         {"SAMP", Sample(-16, 5, 20), DAT_SAMPLE},
         {"MIDI", Tune(32), DAT_MIDI},
         {"FONT", Font(0, 'A', 'C'), DAT_FONT},
+        {"FONT", Font(0, 'A', 'A'), DAT_FONT},  // a range of one glyph
         {"FILE", Datafile({Content().Object("DATA", "inner")}).substr(4), DAT_FILE},
         {"DATA", std::string(300, 'z'), DAT_DATA},
     };
@@ -231,6 +232,7 @@ TEST(DatafileCheck, ContentsThatDontHoldTogetherAreRefusedWithTheirFault) {
         {"a picture a byte long", One("BMP ", Picture(16, 3, 2, 13)), "picture of the wrong size"},
         {"a picture of depth 7", One("BMP ", Picture(7, 3, 2, 6)), "unknown colour depth"},
         {"a picture without width", One("BMP ", Picture(8, 0, 2, 0)), "without pixels"},
+        {"a picture without height", One("BMP ", Picture(8, 3, 0, 0)), "without pixels"},
         {"a picture's header cut", One("BMP ", std::string("\x00\x08\x00", 3)), "cut short"},
         {"a palette of 768", One("PAL ", std::string(768, '\0')), "palette of the wrong size"},
         {"a sample a byte short", One("SAMP", Sample(16, 5, 9)), "sample of the wrong size"},
@@ -238,6 +240,8 @@ TEST(DatafileCheck, ContentsThatDontHoldTogetherAreRefusedWithTheirFault) {
         {"a tune of 31 tracks", One("MIDI", Tune(31)), "tune cut short"},
         {"a font of the old form", One("FONT", Font(8, 'A', 'A')), "old form"},
         {"a font range backwards", One("FONT", Font(0, 'C', 'A')), "backwards"},
+        {"a font range of one glyph", One("FONT", Font(0, 'A', 'A')), ""},
+        {"a font range of none", One("FONT", Font(0, 'B', 'A')), "backwards"},
         {"a font of a million glyphs", One("FONT", Font(0, 0, 1000000)), "font cut short"},
         {"a run-length sprite", One("RLE ", "abc"), "kind the game doesn't load"},
         {"nested eight deep", Nested(8), ""},
