@@ -185,6 +185,13 @@ const char* const kScripts[] = {
     "GV$(4)=Chr$(300)",
     "GV$(4)=Mid$(\"abcdef\",2,3)\nGV(2)=Add(Val(OV$(2)),Asc(GV$(4)))",
     "GV(1)=Add(Len(OV$(1)),Len(Append$(MV$(2),\"!\")))",
+    // Characters above 127: Asc reads them as signed bytes, comparisons as 128 to 255.
+    "GV(1)=Asc(Chr$(200))\nOV$(2)=Append$(Chr$(128),OV$(1))\n"
+    "GV(2)=Add(Asc(OV$(2)),Asc(Chr$(255)))\nGV(3)=Asc(\"\xe9t\xe9\")\n"
+    "GV(4)=Asc(Right$(OV$(2),Len(OV$(2))))",
+    "If Asc(Chr$(200))<0\nGV(1)=1\nElse\nGV(1)=2\nEnd If\n"
+    "If Chr$(233)>\"z\"\nGV(2)=Asc(Append$(Chr$(233),\"a\"))\nEnd If\n"
+    "If And(Asc(GV$(1))=-1,\"\xff\"=Chr$(255))\nGV(3)=3\nEnd If",
     "GV$(0)=\"a\"",
     "OV$(3)=\"a\"",
     "GV$(1)=OV$(3)",
