@@ -29,11 +29,6 @@ constexpr std::array<ParseCursor::Choice, IsMonsterBlocked::kCount> kDirectionWo
 constexpr std::array<const char*, IsMonsterBlocked::kCount> kDirectionNames = {
     "North", "South", "East", "West", "Left", "Right", "Forward", "Backward"};
 
-int32_t FloorDivide(int32_t a, int32_t b) {
-    const int32_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
 // The step of a direction for a monster moving with velocity v; false for a relative direction
 // of a monster standing still.
 bool StepOf(int32_t direction, const Point& v, Point& step) {
@@ -130,8 +125,7 @@ IntOutcome MonsterPattern::Eval(ScriptRun& run) const {
 }  // namespace readings
 
 Point MonsterStepCell(const Point& pixelPosition, const Point& velocity) {
-    Point cell(FloorDivide(pixelPosition.x, kCellPixels),
-               FloorDivide(pixelPosition.y, kCellPixels));
+    Point cell = PixelToCell(pixelPosition);
     if (velocity.x > 0) ++cell.x;
     if (velocity.y > 0) ++cell.y;
     return cell;

@@ -5,6 +5,7 @@
 
 #include "ReadingTestSupport.h"
 #include "levelscript/readings/MonsterConditions.h"
+#include "play/MonsterMovement.h"
 #include "script/conditions/BoolFunction.h"
 #include "system/MessageLine.h"
 #include "world/LevelMap.h"
@@ -138,26 +139,38 @@ TEST_F(MonsterBlocked, AHitScriptMayAskAboutOtherWays) {
     EXPECT_EQ(ScriptErrorMessage, "");
 }
 
-// The cell of a pixel position: floor division, so a monster just left of the map is in
-// column -1, not -2.
-TEST(MonsterStepCell, FloorDivision) {
+// The cell of a pixel position is the one the monster's movement uses: the quotient by 48
+// toward zero, one less below 0. So -1 to -47 are column -1 and -48 is already column -2,
+// where dividing down would say -1.
+TEST(MonsterStepCell, TheCellsOfTheMovement) {
     const struct {
         Point pixel, velocity, cell;
     } cases[] = {
-        {{0, 0}, {0, 0}, {0, 0}},     {{47, 95}, {0, 0}, {0, 1}},    {{-1, -47}, {0, 0}, {-1, -1}},
-        {{-48, 0}, {0, 0}, {-1, 0}},  {{-49, 0}, {0, 0}, {-2, 0}},   {{100, 96}, {4, 0}, {3, 2}},
-        {{-48, -48}, {1, 1}, {0, 0}}, {{100, 96}, {-4, -1}, {2, 2}},
+        {{0, 0}, {0, 0}, {0, 0}},       {{47, 95}, {0, 0}, {0, 1}},     {{48, 96}, {0, 0}, {1, 2}},
+        {{-1, -47}, {0, 0}, {-1, -1}},  {{-48, 0}, {0, 0}, {-2, 0}},    {{0, -48}, {0, 0}, {0, -2}},
+        {{-49, 0}, {0, 0}, {-2, 0}},    {{-96, -97}, {0, 0}, {-3, -3}}, {{100, 96}, {4, 0}, {3, 2}},
+        {{-48, -48}, {1, 1}, {-1, -1}}, {{100, 96}, {-4, -1}, {2, 2}},
     };
     for (const auto& c : cases) {
         const Point cell = MonsterStepCell(c.pixel, c.velocity);
         EXPECT_EQ(cell, c.cell) << c.pixel.x << "," << c.pixel.y;
+        if (c.velocity == Point(0, 0)) {
+            EXPECT_EQ(cell, PixelToCell(c.pixel));
+        }
     }
 }
 
-// A monster a whole cell left of the map steps east onto the map's first column, which is open.
-TEST_F(MonsterBlocked, AMonsterLeftOfTheMapStepsOntoIt) {
-    LiveMonsters[kShade].pixelPosition = Point(-48, 0);
-    EXPECT_EQ(Evaluated<BoolFunction>("IsMonsterBlocked(East)", MonsterScript(kShade)).number, 0);
+// A monster a whole cell left of the map is in column -2, as its movement has it: a step east
+// still leaves it off the map. One pixel further right it is in column -1 and steps onto the
+// map's first column, which is open.
+TEST_F(MonsterBlocked, AMonsterLeftOfTheMapStepsOntoItFromColumnMinusOne) {
+    const struct { int32_t x, blocked; } cases[] = {{-48, 1}, {-47, 0}, {-1, 0}};
+    for (const auto& c : cases) {
+        LiveMonsters[kShade].pixelPosition = Point(c.x, 0);
+        EXPECT_EQ(Evaluated<BoolFunction>("IsMonsterBlocked(East)", MonsterScript(kShade)).number,
+                  c.blocked)
+            << c.x;
+    }
 }
 
 }  // namespace
