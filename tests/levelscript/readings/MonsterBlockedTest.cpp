@@ -119,16 +119,19 @@ TEST_F(MonsterBlocked, WithoutHitNothingRuns) {
 }
 
 // A Hit script that asks again, with Hit, about the same object would start itself without
-// end: the inner question fails instead, and the outer one still answers.
+// end: the inner question fails instead, and the outer one still answers, as often as asked.
 TEST_F(MonsterBlocked, AHitScriptCannotStartItselfAgain) {
     SetHitScript("If IsMonsterBlocked(Forward,Hit)\nEnd If");
-    const ScriptResult r =
-        Evaluated<BoolFunction>("IsMonsterBlocked(Forward,Hit)", MonsterScript(kGuard));
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.number, 1);
-    EXPECT_EQ(ScriptErrorMessage.rfind("IsMonsterBlocked: Hit scripts nested too deeply", 0), 0u)
-        << ScriptErrorMessage;
-    EXPECT_EQ(LiveMonsters[kGuard].runningHitScript, 0);
+    for (int round = 0; round < 2; ++round) {
+        ScriptErrorMessage.clear();
+        const ScriptResult r =
+            Evaluated<BoolFunction>("IsMonsterBlocked(Forward,Hit)", MonsterScript(kGuard));
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.number, 1);
+        EXPECT_EQ(ScriptErrorMessage.rfind("IsMonsterBlocked: Hit scripts nested too deeply", 0),
+                  0u)
+            << ScriptErrorMessage;
+    }
 }
 
 // Asked about a wall from inside its Hit script, the monster gets the plain answer.
