@@ -240,18 +240,29 @@ TEST_F(CompactLineWords, AStepBudgetCutsTheRunWhereItCutsTheTree) {
     ResetScriptTimeBudget();
 }
 
-// A literal of 1000 bytes is too long wherever it is read: copied or compared in place.
-TEST_F(CompactLineWords, TooLongLiteralsFailAsInTheTree) {
-    const std::string tooLong = "\"" + std::string(1000, 'z') + "\"";
-    for (const std::string& text :
-         {"If " + tooLong + "=\"a\"\nEnd If", "If \"a\"<" + tooLong + "\nEnd If",
-          "If OV$(1)>" + tooLong + "\nEnd If", "GV$(1)=" + tooLong,
-          "GV(1)=Len(Append$(" + tooLong + "))"}) {
-        for (const ScriptContext& context : Runners()) ExpectSameRun(text, context);
-        ScriptContext crate;
-        crate.objectIndex = ObjectNamed("C2_1");
-        BothForms both(text);
-        EXPECT_EQ(both.compact.Run(crate).message.rfind("String too long", 0), 0u) << text;
+// A literal of 999 bytes is taken wherever it stands, copied or compared in place, as the tree
+// takes it; one of 1000 is too long.
+TEST_F(CompactLineWords, LiteralsAtTheLengthLimitRunAsInTheTree) {
+    for (const size_t length : {size_t(999), size_t(1000)}) {
+        const std::string literal = "\"" + std::string(length, 'z') + "\"";
+        for (const std::string& text :
+             {"If " + literal + "=\"a\"\nGV(2)=1\nEnd If",
+              "If \"a\"<" + literal + "\nGV(2)=1\nEnd If",
+              "If OV$(1)>" + literal + "\nGV(2)=1\nEnd If", "GV$(1)=" + literal,
+              "GV(1)=Len(Append$(" + literal + "))"}) {
+            SCOPED_TRACE(std::to_string(length) + ": " + text.substr(0, 12));
+            for (const ScriptContext& context : Runners()) ExpectSameRun(text, context);
+            ScriptContext crate;
+            crate.objectIndex = ObjectNamed("C2_1");
+            BothForms both(text);
+            EXPECT_GT(both.compact.CompactLineCount(), 0u);
+            const std::string message = both.compact.Run(crate).message;
+            if (length == 1000) {
+                EXPECT_EQ(message.rfind("String too long", 0), 0u) << message;
+            } else {
+                EXPECT_EQ(message, "");
+            }
+        }
     }
 }
 
