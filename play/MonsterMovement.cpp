@@ -184,34 +184,83 @@ ScriptPlace MonsterScriptPlace(const std::string& name, const char* scriptName) 
     return ScriptPlace::Named(name, scriptName, "\nin monster \"");
 }
 
-bool MonsterIsBlocked(int32_t index, const Point& cell, const Point& direction,
-                      HitScript hitScript) {
-    Monster* monster = LiveMonster(index);
-    if (!monster) return true;
-    const Point target = cell + direction;
-    if (!LiveMap.Contains(target)) return true;
-    const MapCell& mapCell = LiveMap.At(target);
-    if (SurfaceBlocks(mapCell) || FloorBlocks(mapCell)) return true;
-    const int32_t object = LiveObjectAt(target, CellQuery::InPlay);
-    if (object < 0 || !LiveObjects[size_t(object)].Type().blocksMonsters) return false;
-    // A Hit script that asks again gets the plain answer: its own script does not run again.
-    if (hitScript == HitScript::Skip || monster->runningHitScript) return true;
-    const int32_t entry = FindMonsterScript(*monster);
-    if (entry < 0) return true;
+namespace {
+// The Hit scripts in progress, innermost last: the monster each runs as and the object it runs
+// for. Hit scripts of any monster nest as deep as calls may.
+constexpr size_t kMaxHitNesting = size_t(MaxCallNesting);
+struct HitInProgress {
+    int32_t monster;
+    int32_t object;
+};
+std::array<HitInProgress, kMaxHitNesting> hitsInProgress;
+size_t hitDepth = 0;
 
+// True when a Hit script of `monster` is in progress for `object`, or for any object.
+constexpr int32_t kAnyObject = -1;
+bool HitRunning(int32_t monster, int32_t object) {
+    for (size_t i = 0; i < hitDepth; ++i) {
+        const HitInProgress& hit = hitsInProgress[i];
+        if (hit.monster == monster && (object == kAnyObject || hit.object == object)) return true;
+    }
+    return false;
+}
+
+// One Hit script in progress for as long as it lives.
+class HitScope {
+  public:
+    HitScope(int32_t monster, int32_t object) { hitsInProgress[hitDepth++] = {monster, object}; }
+    ~HitScope() { --hitDepth; }
+    HitScope(const HitScope&) = delete;
+    HitScope& operator=(const HitScope&) = delete;
+};
+}  // namespace
+
+WayAhead MonsterWayAhead(int32_t index, const Point& cell, const Point& direction,
+                         HitScript hitScript) {
+    Monster* monster = LiveMonster(index);
+    if (!monster) return WayAhead::Blocked;
+    const Point target = cell + direction;
+    if (!LiveMap.Contains(target)) return WayAhead::Blocked;
+    const MapCell& mapCell = LiveMap.At(target);
+    if (SurfaceBlocks(mapCell) || FloorBlocks(mapCell)) return WayAhead::Blocked;
+    const int32_t object = LiveObjectAt(target, CellQuery::InPlay);
+    if (object < 0 || !LiveObjects[size_t(object)].Type().blocksMonsters) return WayAhead::Free;
+    if (hitScript == HitScript::Skip) return WayAhead::Blocked;
+    // A Hit script may ask about another object, whose Hit script then runs inside it; the one
+    // it runs for would start it over and over.
+    if (HitRunning(index, object) || hitDepth >= kMaxHitNesting) return WayAhead::HitRefused;
+    const int32_t entry = FindMonsterScript(*monster);
+    if (entry < 0) return WayAhead::Blocked;
+
+    // Inside one of the monster's Hit scripts, that script's object and Unblock are its own
+    // again afterwards: another object's Hit script opens only that object's way.
+    const bool nested = HitRunning(index, kAnyObject);
+    const int32_t outerObject = monster->hitObject;
+    const uint8_t outerUnblock = monster->unblock;
     const Point saved = monster->nextDirection;
     monster->nextDirection = direction;
     monster->hitObject = object;
     monster->unblock = 0;
-    monster->runningHitScript = 1;
-    RunPlayScript(LiveMonsterScriptTable.entries[size_t(entry)].hitScript, MonsterContext(index),
-                  MonsterScriptPlace(monster->name, "Hit"));
+    {
+        const HitScope scope(index, object);
+        RunPlayScript(LiveMonsterScriptTable.entries[size_t(entry)].hitScript,
+                      MonsterContext(index), MonsterScriptPlace(monster->name, "Hit"));
+    }
     // Looked up again: the script ran with the whole world in its hands.
     monster = LiveMonster(index);
-    if (!monster) return true;
-    monster->runningHitScript = 0;
+    if (!monster) return WayAhead::Blocked;
+    const bool unblocked = monster->unblock != 0;
     if (monster->nextDirection == direction) monster->nextDirection = saved;
-    return !monster->unblock;
+    if (nested) {
+        monster->hitObject = outerObject;
+        monster->unblock = outerUnblock;
+    }
+    return unblocked ? WayAhead::Free : WayAhead::Blocked;
+}
+
+bool MonsterIsBlocked(int32_t index, const Point& cell, const Point& direction,
+                      HitScript hitScript) {
+    return MonsterWayAhead(index, cell, direction, hitScript) != WayAhead::Free;
 }
 
 void StepMonster(int32_t index) {

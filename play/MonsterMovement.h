@@ -29,11 +29,20 @@ Point RelativeDirection(const Point& velocity, int32_t turn);
 // The place appended to a failed monster script: "\nin monster \"<name>\" <script> script".
 ScriptPlace MonsterScriptPlace(const std::string& name, const char* scriptName);
 
-// True when live monster `index` (or an index that names none) may not enter cell + direction:
-// off the map, a floor or surface that blocks monsters, or an object that does. With
-// HitScript::Run such an object starts the monster's Hit script, run as that monster, which
-// may Unblock the way; a Hit script that asks again gets the plain answer.
+// What a monster finds on its way into cell + direction: free; blocked (off the map, a floor
+// or surface that blocks monsters, or an object that does); or an object whose Hit script may
+// not start now. With HitScript::Run a blocking object starts the monster's Hit script, run as
+// that monster, which may Unblock the way. A Hit script may ask about another object: that
+// object's Hit script runs inside it, and afterwards the outer script's object and Unblock are
+// as they were. The object a Hit script of the monster is already running for, or a Hit script
+// beyond the tenth in progress (of any monster; Hit scripts nest as deep as calls), is refused:
+// HitRefused, and nothing runs.
 enum class HitScript { Skip, Run };
+enum class WayAhead { Free, Blocked, HitRefused };
+WayAhead MonsterWayAhead(int32_t index, const Point& cell, const Point& direction,
+                         HitScript hitScript);
+// True when the way is not free (a refused Hit script leaves it blocked). An index that names
+// no monster is blocked.
 bool MonsterIsBlocked(int32_t index, const Point& cell, const Point& direction,
                       HitScript hitScript);
 

@@ -93,7 +93,6 @@ class Monster : public FieldRecord<Monster> {
     uint8_t unblock = 0;
     std::array<int32_t, 8> numberVariables{};
     std::array<std::string, 2> stringVariables;
-    uint8_t runningHitScript = 0;  // not stored: its Hit script is running
 
     template <class F>
     void Fields(F& f) {

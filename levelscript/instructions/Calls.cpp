@@ -64,16 +64,6 @@ IntOutcome RunCalledScript(ScriptRun& run, const Script& script, ScriptContext c
     return run.Fail(called.Failure().message, place..., " script, called");
 }
 
-// The monster's script entry, found by its name; an entry that isn't there is an error of the
-// call rather than a run of some other entry's script.
-int32_t CalledMonsterEntry(ScriptRun& run, const Monster& monster) {
-    const int32_t entry = LiveMonsterScriptTable.Find(monster.scriptName);
-    if (entry >= 0) return entry;
-    run.Fail("Call Monster: Monster \"", monster.name, "\" couldn't find script \"",
-             monster.scriptName, "\" in table");
-    return -1;
-}
-
 }  // namespace
 
 ScriptResult CallTile::Parse(std::string_view text, ScriptKindFlags flags) {
@@ -146,9 +136,11 @@ IntOutcome CallMonster::Exec(ScriptRun& run) const {
     const IntOutcome m = monster.Eval(run);
     if (!m) return m;
     if (!InTable(kMonsterTexts, scriptKind)) return 0;
-    const Monster& called = *ConstLiveMonster(m.value);
-    const int32_t entry = CalledMonsterEntry(run, called);
-    if (entry < 0) return ScriptFailure();
+    // The entry the monster's own movement uses: one whose name is missing is told once on the
+    // message line and the first entry's script runs; with no entry at all nothing runs.
+    Monster& called = *LiveMonster(m.value);
+    const int32_t entry = FindMonsterScript(called);
+    if (entry < 0) return 0;
     const MonsterScriptEntry& scripts = LiveMonsterScriptTable.entries[size_t(entry)];
     ScriptContext context;
     context.monsterIndex = m.value;

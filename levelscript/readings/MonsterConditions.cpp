@@ -3,9 +3,7 @@
 #include "levelscript/instructions/PatternWords.h"
 #include "levelscript/operands/LiveLookups.h"
 #include "play/MonsterMovement.h"
-#include "world/LevelMap.h"
 #include "world/LiveWorld.h"
-#include "world/Player.h"
 
 namespace {
 IntOutcome Truth(bool value) {
@@ -28,11 +26,6 @@ constexpr std::array<ParseCursor::Choice, IsMonsterBlocked::kCount> kDirectionWo
 }};
 constexpr std::array<const char*, IsMonsterBlocked::kCount> kDirectionNames = {
     "North", "South", "East", "West", "Left", "Right", "Forward", "Backward"};
-
-int32_t FloorDivide(int32_t a, int32_t b) {
-    const int32_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
 
 // The step of a direction for a monster moving with velocity v; false for a relative direction
 // of a monster standing still.
@@ -71,18 +64,6 @@ bool StepOf(int32_t direction, const Point& v, Point& step) {
     return true;
 }
 
-// Whether a step onto `target` would meet an object that closes the way to monsters (and so
-// would run the monster's Hit script), rather than the map's edge, a floor or a surface.
-bool ObjectWouldBeHit(const Point& target) {
-    const MapCell* cell = LiveCellAt(target);
-    if (!cell) return false;
-    const SurfaceType* surface = SurfaceTypeOf(cell->surface);
-    const FloorType* floor = FloorTypeOf(cell->floor);
-    if (!surface || !floor || surface->blocksMonsters || floor->blocksMonsters) return false;
-    const Object* o = ConstLiveObject(ObjectInPlayAt(target));
-    const ObjectType* type = o ? ObjectTypeOf(o->type) : nullptr;
-    return type && type->blocksMonsters;
-}
 }  // namespace
 
 namespace monster_conditions {
@@ -130,8 +111,7 @@ IntOutcome MonsterPattern::Eval(ScriptRun& run) const {
 }  // namespace readings
 
 Point MonsterStepCell(const Point& pixelPosition, const Point& velocity) {
-    Point cell(FloorDivide(pixelPosition.x, kCellPixels),
-               FloorDivide(pixelPosition.y, kCellPixels));
+    Point cell = PixelToCell(pixelPosition);
     if (velocity.x > 0) ++cell.x;
     if (velocity.y > 0) ++cell.y;
     return cell;
@@ -164,11 +144,16 @@ IntOutcome IsMonsterBlocked::Eval(ScriptRun& run) const {
     if (!StepOf(direction, m->velocity, step))
         return run.Fail("IsMonsterBlocked: Can't use this direction when monster is static");
     const Point cell = MonsterStepCell(m->pixelPosition, m->velocity);
-    const Point sign = step.Sign();
-    // A Hit script that asks again, with Hit, about the object it is running for would start
-    // itself over and over: one Hit script a monster at a time.
-    if (hit && m->runningHitScript && ObjectWouldBeHit(cell + sign))
-        return run.Fail("IsMonsterBlocked: Hit scripts nested too deeply");
-    return Truth(MonsterIsBlocked(run.context.monsterIndex, cell, sign,
-                                  hit != 0 ? HitScript::Run : HitScript::Skip));
+    // A Hit script asking, with Hit, about the object it is running for (or Hit scripts
+    // nested as deep as they may be) gets a failure rather than the script over again.
+    switch (MonsterWayAhead(run.context.monsterIndex, cell, step.Sign(),
+                            hit != 0 ? HitScript::Run : HitScript::Skip)) {
+        case WayAhead::Free:
+            return 0;
+        case WayAhead::Blocked:
+            return 1;
+        case WayAhead::HitRefused:
+            break;
+    }
+    return run.Fail("IsMonsterBlocked: Hit scripts nested too deeply");
 }

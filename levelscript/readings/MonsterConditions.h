@@ -87,6 +87,6 @@ class IsMonsterBlocked final : public ScriptKind<IsMonsterBlocked, BoolValue> {
     IntOutcome Eval(ScriptRun& run) const override;
 };
 
-// The cell a monster is taken to stand in for a step: its pixel position divided by 48 (floor
-// division, so -48 is cell -1), one on when it moves right or down.
+// The cell a monster is taken to stand in for a step: the cell its movement puts the pixel
+// position in (PixelToCell: -1 is cell -1, -48 is cell -2), one on when it moves right or down.
 Point MonsterStepCell(const Point& pixelPosition, const Point& velocity);

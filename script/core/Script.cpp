@@ -41,9 +41,21 @@ bool Script::Load(std::istream& in) {
 
 bool Script::Save(std::ostream& out) const {
     if (!compiled_) return SaveRecord(*this, out);
-    Script whole(*this);
-    whole.Expand();
-    return SaveRecord(whole, out);
+    // The record the lines would write as trees: each compact line made again for its own
+    // record, every other line saved itself (a copy would lose the code of a line that a failed
+    // load left without its instruction, and save an empty line where this one fails).
+    if (!WriteRecordHeader(out, kTag, kVersion) || !WriteRaw32(out, uint32_t(lines_.size())))
+        return false;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const Command* line = &lines_[i];
+        Command restored;
+        if (compiled_->Holds(i)) {
+            compiled_->Restore(i, restored);
+            line = &restored;
+        }
+        if (!line->Save(out)) return false;
+    }
+    return true;
 }
 
 size_t Script::CompactLineCount() const {

@@ -1,9 +1,9 @@
 #pragma once
 
 // The numbers of strings: Val(s) (kind 20), the integer written at the start of s; Len(s)
-// (kind 21), its length; Asc(s) (kind 25), the code 0-255 of its first byte (-1 for the empty
-// string); InStr(s,p) (kind 22), the 1-based place of the first p in s (0: none). They read no
-// game state. Records: the tag, then the operands' "Fun$" records.
+// (kind 21), its length; Asc(s) (kind 25), the code of its first byte read as signed, -128 to
+// 127 (-1 for the empty string); InStr(s,p) (kind 22), the 1-based place of the first p in s (0:
+// none). They read no game state. Records: the tag, then the operands' "Fun$" records.
 
 #include <string>
 #include <string_view>
@@ -56,8 +56,9 @@ class Asc final : public StringMeasure<Asc> {
     static constexpr const char* kPrinted = "Asc(";
     static constexpr const char* kHelpKey = "valasc";
 
-    // Bytes are unsigned on every platform, so Asc(Chr$(n)) is n for every n that Chr$ takes.
-    static int32_t Measure(std::string_view s) { return s.empty() ? -1 : uint8_t(s[0]); }
+    // The byte as a signed 8-bit number on every platform: Asc(Chr$(200)) is -56, and
+    // Asc(Chr$(255)) is -1, the same as the empty string's.
+    static int32_t Measure(std::string_view s) { return s.empty() ? -1 : int8_t(s[0]); }
 };
 
 class InStr final : public CallKind<InStr, Value> {

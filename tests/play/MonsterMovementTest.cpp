@@ -300,21 +300,21 @@ TEST_F(MonsterMovement, HitScriptRunsForObjectsInTheWay) {
     EXPECT_EQ(LiveMonsters[0].nextDirection, kLeft);
 }
 
-// A Hit script that asks whether its monster is blocked gets the answer without running
-// itself again.
+// A Hit script that asks, with Hit, about the object it runs for is refused rather than started
+// again; once it has ended, the object's Hit script runs again.
 TEST_F(MonsterMovement, HitScriptDoesNotRunWithinItself) {
     Map({"####", "#.C#", "####"});
-    LiveMonsterScriptTable.entries[0].hitScript = Parsed("Else", 0x38);
-    AddMonster({1, 1}, kRight, 0);
-    Monster& m = LiveMonsters[0];
-    m.runningHitScript = 1;
-    EXPECT_TRUE(MonsterIsBlocked(0, {1, 1}, kRight, HitScript::Run));
-    EXPECT_EQ(ScriptErrorMessage, "");
-    m.runningHitScript = 0;
-    EXPECT_TRUE(MonsterIsBlocked(0, {1, 1}, kRight, HitScript::Run));
-    EXPECT_NE(ScriptErrorMessage, "");
-    EXPECT_EQ(m.runningHitScript, 0);
-    EXPECT_EQ(m.nextDirection, kStill);  // restored after the test
+    LiveMonsterScriptTable.entries[0].hitScript =
+        Parsed("If IsMonsterBlocked(East,Hit)\nEnd If", 0x38);
+    AddMonster({1, 1}, kStill, 0);
+    for (int round = 0; round < 2; ++round) {
+        ScriptErrorMessage.clear();
+        EXPECT_EQ(MonsterWayAhead(0, {1, 1}, kRight, HitScript::Run), WayAhead::Blocked) << round;
+        EXPECT_EQ(ScriptErrorMessage.rfind("IsMonsterBlocked: Hit scripts nested too deeply", 0),
+                  0u)
+            << ScriptErrorMessage;
+    }
+    EXPECT_EQ(LiveMonsters[0].nextDirection, kStill);  // restored after the test
 }
 
 TEST_F(MonsterMovement, BlockingTests) {

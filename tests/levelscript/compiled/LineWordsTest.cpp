@@ -185,6 +185,13 @@ const char* const kScripts[] = {
     "GV$(4)=Chr$(300)",
     "GV$(4)=Mid$(\"abcdef\",2,3)\nGV(2)=Add(Val(OV$(2)),Asc(GV$(4)))",
     "GV(1)=Add(Len(OV$(1)),Len(Append$(MV$(2),\"!\")))",
+    // Characters above 127: Asc reads them as signed bytes, comparisons as 128 to 255.
+    "GV(1)=Asc(Chr$(200))\nOV$(2)=Append$(Chr$(128),OV$(1))\n"
+    "GV(2)=Add(Asc(OV$(2)),Asc(Chr$(255)))\nGV(3)=Asc(\"\xe9t\xe9\")\n"
+    "GV(4)=Asc(Right$(OV$(2),Len(OV$(2))))",
+    "If Asc(Chr$(200))<0\nGV(1)=1\nElse\nGV(1)=2\nEnd If\n"
+    "If Chr$(233)>\"z\"\nGV(2)=Asc(Append$(Chr$(233),\"a\"))\nEnd If\n"
+    "If And(Asc(GV$(1))=-1,\"\xff\"=Chr$(255))\nGV(3)=3\nEnd If",
     "GV$(0)=\"a\"",
     "OV$(3)=\"a\"",
     "GV$(1)=OV$(3)",
@@ -233,18 +240,29 @@ TEST_F(CompactLineWords, AStepBudgetCutsTheRunWhereItCutsTheTree) {
     ResetScriptTimeBudget();
 }
 
-// A literal of 1000 bytes is too long wherever it is read: copied or compared in place.
-TEST_F(CompactLineWords, TooLongLiteralsFailAsInTheTree) {
-    const std::string tooLong = "\"" + std::string(1000, 'z') + "\"";
-    for (const std::string& text :
-         {"If " + tooLong + "=\"a\"\nEnd If", "If \"a\"<" + tooLong + "\nEnd If",
-          "If OV$(1)>" + tooLong + "\nEnd If", "GV$(1)=" + tooLong,
-          "GV(1)=Len(Append$(" + tooLong + "))"}) {
-        for (const ScriptContext& context : Runners()) ExpectSameRun(text, context);
-        ScriptContext crate;
-        crate.objectIndex = ObjectNamed("C2_1");
-        BothForms both(text);
-        EXPECT_EQ(both.compact.Run(crate).message.rfind("String too long", 0), 0u) << text;
+// A literal of 999 bytes is taken wherever it stands, copied or compared in place, as the tree
+// takes it; one of 1000 is too long.
+TEST_F(CompactLineWords, LiteralsAtTheLengthLimitRunAsInTheTree) {
+    for (const size_t length : {size_t(999), size_t(1000)}) {
+        const std::string literal = "\"" + std::string(length, 'z') + "\"";
+        for (const std::string& text :
+             {"If " + literal + "=\"a\"\nGV(2)=1\nEnd If",
+              "If \"a\"<" + literal + "\nGV(2)=1\nEnd If",
+              "If OV$(1)>" + literal + "\nGV(2)=1\nEnd If", "GV$(1)=" + literal,
+              "GV(1)=Len(Append$(" + literal + "))"}) {
+            SCOPED_TRACE(std::to_string(length) + ": " + text.substr(0, 12));
+            for (const ScriptContext& context : Runners()) ExpectSameRun(text, context);
+            ScriptContext crate;
+            crate.objectIndex = ObjectNamed("C2_1");
+            BothForms both(text);
+            EXPECT_GT(both.compact.CompactLineCount(), 0u);
+            const std::string message = both.compact.Run(crate).message;
+            if (length == 1000) {
+                EXPECT_EQ(message.rfind("String too long", 0), 0u) << message;
+            } else {
+                EXPECT_EQ(message, "");
+            }
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "InstructionCases.h"
 #include "PlayerWorld.h"
 #include "support/CaseName.h"
+#include "system/MessageLine.h"
 #include "world/Adventure.h"
 #include "world/LevelMap.h"
 #include "world/LiveWorld.h"
@@ -147,8 +148,6 @@ TEST_F(CallRun, NothingRunsWhenTheCallCannotStart) {
         {"Call Tile 6,1 Exit", "Call Tile: Location not on map (6,1)"},
         {"Call Object C4_0 Use", "Call Object: Object C4_0 does not use scripts"},
         {"Call Object Key Use", "Object \"Key\" not found"},
-        {"Call Monster M1 Move",
-         "Call Monster: Monster \"M1\" couldn't find script \"Guard\" in table"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -157,11 +156,14 @@ TEST_F(CallRun, NothingRunsWhenTheCallCannotStart) {
         EXPECT_EQ(r.message, c.message);
         EXPECT_EQ(CallNestingDepth, 3);
     }
-    // With no entries at all the monster's call fails the same way, reading nothing.
+    // With no entries at all the monster's call runs nothing and succeeds; the miss is told on
+    // the message line.
     LiveMonster(0)->scriptName = "Empty";
     LiveMonsterScriptTable.entries.clear();
-    EXPECT_EQ(RunLine("Call Monster M1 Hit").message,
-              "Call Monster: Monster \"M1\" couldn't find script \"Empty\" in table");
+    ScriptErrorMessage.clear();
+    EXPECT_EQ(RunLine("Call Monster M1 Hit").status, 0);
+    EXPECT_EQ(ScriptErrorMessage, "Monster \"M1\" couldn't find script \"Empty\" in table");
+    EXPECT_EQ(CallNestingDepth, 3);
     CallNestingDepth = 10;
     EXPECT_EQ(RunLine("Call Object Key Use").message, "Call: Too many nested Call instructions");
     CallNestingDepth = 0;

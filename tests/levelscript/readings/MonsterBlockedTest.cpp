@@ -5,6 +5,7 @@
 
 #include "ReadingTestSupport.h"
 #include "levelscript/readings/MonsterConditions.h"
+#include "play/MonsterMovement.h"
 #include "script/conditions/BoolFunction.h"
 #include "system/MessageLine.h"
 #include "world/LevelMap.h"
@@ -118,16 +119,19 @@ TEST_F(MonsterBlocked, WithoutHitNothingRuns) {
 }
 
 // A Hit script that asks again, with Hit, about the same object would start itself without
-// end: the inner question fails instead, and the outer one still answers.
+// end: the inner question fails instead, and the outer one still answers, as often as asked.
 TEST_F(MonsterBlocked, AHitScriptCannotStartItselfAgain) {
     SetHitScript("If IsMonsterBlocked(Forward,Hit)\nEnd If");
-    const ScriptResult r =
-        Evaluated<BoolFunction>("IsMonsterBlocked(Forward,Hit)", MonsterScript(kGuard));
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.number, 1);
-    EXPECT_EQ(ScriptErrorMessage.rfind("IsMonsterBlocked: Hit scripts nested too deeply", 0), 0u)
-        << ScriptErrorMessage;
-    EXPECT_EQ(LiveMonsters[kGuard].runningHitScript, 0);
+    for (int round = 0; round < 2; ++round) {
+        ScriptErrorMessage.clear();
+        const ScriptResult r =
+            Evaluated<BoolFunction>("IsMonsterBlocked(Forward,Hit)", MonsterScript(kGuard));
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.number, 1);
+        EXPECT_EQ(ScriptErrorMessage.rfind("IsMonsterBlocked: Hit scripts nested too deeply", 0),
+                  0u)
+            << ScriptErrorMessage;
+    }
 }
 
 // Asked about a wall from inside its Hit script, the monster gets the plain answer.
@@ -138,26 +142,38 @@ TEST_F(MonsterBlocked, AHitScriptMayAskAboutOtherWays) {
     EXPECT_EQ(ScriptErrorMessage, "");
 }
 
-// The cell of a pixel position: floor division, so a monster just left of the map is in
-// column -1, not -2.
-TEST(MonsterStepCell, FloorDivision) {
+// The cell of a pixel position is the one the monster's movement uses: the quotient by 48
+// toward zero, one less below 0. So -1 to -47 are column -1 and -48 is already column -2,
+// where dividing down would say -1.
+TEST(MonsterStepCell, TheCellsOfTheMovement) {
     const struct {
         Point pixel, velocity, cell;
     } cases[] = {
-        {{0, 0}, {0, 0}, {0, 0}},     {{47, 95}, {0, 0}, {0, 1}},    {{-1, -47}, {0, 0}, {-1, -1}},
-        {{-48, 0}, {0, 0}, {-1, 0}},  {{-49, 0}, {0, 0}, {-2, 0}},   {{100, 96}, {4, 0}, {3, 2}},
-        {{-48, -48}, {1, 1}, {0, 0}}, {{100, 96}, {-4, -1}, {2, 2}},
+        {{0, 0}, {0, 0}, {0, 0}},       {{47, 95}, {0, 0}, {0, 1}},     {{48, 96}, {0, 0}, {1, 2}},
+        {{-1, -47}, {0, 0}, {-1, -1}},  {{-48, 0}, {0, 0}, {-2, 0}},    {{0, -48}, {0, 0}, {0, -2}},
+        {{-49, 0}, {0, 0}, {-2, 0}},    {{-96, -97}, {0, 0}, {-3, -3}}, {{100, 96}, {4, 0}, {3, 2}},
+        {{-48, -48}, {1, 1}, {-1, -1}}, {{100, 96}, {-4, -1}, {2, 2}},
     };
     for (const auto& c : cases) {
         const Point cell = MonsterStepCell(c.pixel, c.velocity);
         EXPECT_EQ(cell, c.cell) << c.pixel.x << "," << c.pixel.y;
+        if (c.velocity == Point(0, 0)) {
+            EXPECT_EQ(cell, PixelToCell(c.pixel));
+        }
     }
 }
 
-// A monster a whole cell left of the map steps east onto the map's first column, which is open.
-TEST_F(MonsterBlocked, AMonsterLeftOfTheMapStepsOntoIt) {
-    LiveMonsters[kShade].pixelPosition = Point(-48, 0);
-    EXPECT_EQ(Evaluated<BoolFunction>("IsMonsterBlocked(East)", MonsterScript(kShade)).number, 0);
+// A monster a whole cell left of the map is in column -2, as its movement has it: a step east
+// still leaves it off the map. One pixel further right it is in column -1 and steps onto the
+// map's first column, which is open.
+TEST_F(MonsterBlocked, AMonsterLeftOfTheMapStepsOntoItFromColumnMinusOne) {
+    const struct { int32_t x, blocked; } cases[] = {{-48, 1}, {-47, 0}, {-1, 0}};
+    for (const auto& c : cases) {
+        LiveMonsters[kShade].pixelPosition = Point(c.x, 0);
+        EXPECT_EQ(Evaluated<BoolFunction>("IsMonsterBlocked(East)", MonsterScript(kShade)).number,
+                  c.blocked)
+            << c.x;
+    }
 }
 
 }  // namespace

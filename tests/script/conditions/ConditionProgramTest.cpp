@@ -31,17 +31,31 @@ void WalkOnly(BoolFunction& c) {
 
 // Leaves of every sort the steps treat apart: constants, comparisons of literals (equal ones
 // too, where > and < must both say no), of computed numbers (Rnd draws, so the order of
-// evaluation shows), of strings, and failures.
+// evaluation shows), of strings, of characters above 127 (Asc reads them signed, comparisons
+// as 128 to 255), and failures.
 constexpr const char* kLeaves[] = {
-    "True",          "False",
-    "1=1",           "2>3",
-    "-4<5",          "3>3",
-    "-3<-3",         "Rnd(3)=1",
-    "Rnd(2)>0",      "Add(Rnd(5),1)<3",
-    "Div(1,0)=0",    "1=Rnd(0)",
-    "\"a\"<\"b\"",   "\"ab\"=Left$(\"abc\",2)",
-    "\"b\">\"ab\"",  "Len(\"x\")=1",
-    "Rnd(4)>Rnd(4)", "Mod(Rnd(3),0)>0",
+    "True",
+    "False",
+    "1=1",
+    "2>3",
+    "-4<5",
+    "3>3",
+    "-3<-3",
+    "Rnd(3)=1",
+    "Rnd(2)>0",
+    "Add(Rnd(5),1)<3",
+    "Div(1,0)=0",
+    "1=Rnd(0)",
+    "\"a\"<\"b\"",
+    "\"ab\"=Left$(\"abc\",2)",
+    "\"b\">\"ab\"",
+    "Len(\"x\")=1",
+    "Rnd(4)>Rnd(4)",
+    "Mod(Rnd(3),0)>0",
+    "Asc(Chr$(200))=-56",
+    "Asc(Chr$(Add(Rnd(2),127)))<0",
+    "Chr$(255)>\"z\"",
+    "Asc(\"\xe9\")>Asc(Chr$(255))",
 };
 
 class ConditionWriter {
