@@ -47,6 +47,11 @@ void MainMenuDialog::Paint(BITMAP* page) {
     DrawHeading(page, Greeting(CurrentProfile.name), kGreetingTop);
 }
 
+void MainMenuDialog::Close() {
+    choice_ = MainMenuChoice::Exit;
+    RequestClose();
+}
+
 void MainMenuDialog::Released(gui::Dialog&, gui::ControlEntry& entry) {
     if (const auto choice = ChoiceOf(entry.id)) {
         choice_ = *choice;
