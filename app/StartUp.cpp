@@ -90,6 +90,9 @@ void InstallLibrary() {
     if (!d.display->InstallSystem())
         FatalExit("Couldn't start the game library (no display?). Game cannot run.",
                   kExitFatalStartUp);
+    // The library's start put in its own handlers for Ctrl+C and kills, which shut it down under
+    // the running game; from here on these only ask the game to end, as its close button does.
+    d.quit->Catch();
     // Registered after the library's own shut-down, so it runs before it.
     atexit(ReleaseLibraryResources);
     if (!d.ticks->Install())

@@ -127,4 +127,9 @@ void YesNoDialog::Released(Dialog&, ControlEntry& entry) {
     RequestClose();
 }
 
+void YesNoDialog::Close() {
+    answer_ = kNo;
+    RequestClose();
+}
+
 }  // namespace gui

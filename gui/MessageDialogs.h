@@ -66,6 +66,8 @@ class YesNoDialog : public Dialog, private ButtonListener {
     // Asks anew: the answer starts at none.
     int32_t Run() override;
     int32_t GetAnswer() const { return answer_; }
+    // No, as the close button says.
+    void Close() override;
 
   private:
     void Released(Dialog&, ControlEntry& entry) override;

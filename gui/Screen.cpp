@@ -20,6 +20,7 @@ class Screen::Loop : public LoopBody {
         return screen_.running_;
     }
     void Draw() override { screen_.DrawFrame(); }
+    void Close() override { screen_.Close(); }
     void ReleaseGraphics() override { screen_.ReleaseGraphics(); }
     void RestoreGraphics() override { screen_.RestoreGraphics(); }
 

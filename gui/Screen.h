@@ -35,6 +35,9 @@ class Screen {
     virtual void Draw(BITMAP* /*page*/) {}
     // One tick of the screen's logic, after the devices were read.
     virtual void Update() {}
+    // What the screen's close button does: the run ends with the answer closing gives. When the
+    // game is asked to end, every open screen closes this way.
+    virtual void Close() { running_ = false; }
 
     // One frame on `page`: background (or a cleared page), Draw, pointer.
     void DrawFrameOn(BITMAP* page);

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/SystemQuitSignals.h"
+
 bool AllegroTickSource::Install() {
     return install_timer() == 0;
 }
@@ -181,5 +183,6 @@ DeviceSet AllegroDevices() {
     static AllegroJoystick joystick;
     static AllegroDisplayDriver display;
     static AllegroSoundSystem sound;
-    return {&ticks, &retrace, &keyboard, &mouse, &joystick, &display, &sound};
+    static SystemQuitSignals quit;
+    return {&ticks, &retrace, &keyboard, &mouse, &joystick, &display, &sound, &quit};
 }

@@ -82,5 +82,5 @@ class AllegroSoundSystem : public SoundSystem {
     bool installed_ = false;
 };
 
-// The one set of real devices.
+// The one set of real devices (the quit signals: SystemQuitSignals.h).
 DeviceSet AllegroDevices();

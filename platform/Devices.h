@@ -1,10 +1,10 @@
 #pragma once
 
 // The devices the game's loops are paced and steered by: the tick source, the vertical retrace,
-// keyboard, mouse and joystick, and the display driver. Each is a small interface with a real
-// twin on the game library (AllegroDevices.h) and a scripted twin for tests
-// (scripted/ScriptedDevices.h). Game code reaches them through Devices(): the real twins unless a
-// test installed others.
+// keyboard, mouse and joystick, the display driver, sound, and the requests to end that come from
+// outside the game. Each is a small interface with a real twin on the game library and the system
+// (AllegroDevices.h) and a scripted twin for tests (scripted/ScriptedDevices.h). Game code
+// reaches them through Devices(): the real twins unless a test installed others.
 
 #include <cstdint>
 #include <string>
@@ -127,6 +127,19 @@ class SoundSystem {
     virtual void SendMidi(const uint8_t* bytes, int count) = 0;
 };
 
+// The system's requests to end the game: Ctrl+C in the terminal it was started from, a kill, the
+// terminal closing (SIGINT, SIGTERM, SIGHUP). Once caught, such a signal only notes the request;
+// every open loop then closes as by its close button, and the game ends as it does from there.
+class QuitSignals {
+  public:
+    virtual ~QuitSignals() = default;
+    // From now on the three signals ask the game to end. The library puts in handlers of its
+    // own when it starts, which would shut it down under the running game: this comes after.
+    virtual void Catch() = 0;
+    // Whether the game was asked to end; once asked, it stays asked.
+    virtual bool Requested() const = 0;
+};
+
 struct DeviceSet {
     TickSource* ticks;
     RetraceWait* retrace;
@@ -135,6 +148,7 @@ struct DeviceSet {
     Joystick* joystick;
     DisplayDriver* display;
     SoundSystem* sound;
+    QuitSignals* quit;
 };
 
 // The devices in use.

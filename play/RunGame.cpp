@@ -50,9 +50,13 @@ class PlayLoop : public LoopBody {
     void Draw() override { CurrentPlayScreens().Draw(); }
     void ReleaseGraphics() override { CurrentPlayScreens().ReleaseGraphics(); }
     void RestoreGraphics() override { CurrentPlayScreens().RestoreGraphics(); }
+    // The game is ending: no life follows this one.
+    void Close() override { closed_ = true; }
+    bool Closed() const { return closed_; }
 
   private:
     ReplayFromEnvironment& replay_;
+    bool closed_ = false;
 };
 
 void RunLifeScript() {
@@ -105,8 +109,9 @@ bool EndLife() {
              gTick.timeLimitOverruns > kMaxTimeLimitOverruns);
 }
 
-GameEnd EndOfGame(bool started) {
+GameEnd EndOfGame(bool started, bool quit) {
     if (!started) return GameEnd::NotStarted;
+    if (quit) return GameEnd::Quit;
     if (gTick.levelCompleted) return GameEnd::Completed;
     if (gTick.timeLimitOverruns > kMaxTimeLimitOverruns) return GameEnd::TimeLimits;
     return GameEnd::GameOver;
@@ -162,6 +167,7 @@ GameResult RunGame() {
     bool newLevel = true;
     bool started = false;
     bool playing = true;
+    bool quit = false;
     while (playing) {
         if (newLevel) {
             if (!StartLevelForPlay()) break;
@@ -172,16 +178,18 @@ GameResult RunGame() {
         }
         screens.StartView();
         // Ticks still pending from the life or game before, or from the time this one took to
-        // prepare, are not played: each life starts at its first tick, and its first frame shows it.
+        // prepare, are not played: each life starts at its first tick, which its first frame
+        // shows.
         TickCounter.store(0);
         PlayLoop loop(replay);
         RunLoop(loop);
-        playing = EndLife();
+        quit = loop.Closed();
+        playing = EndLife() && !quit;
     }
     screens.Close();
     if (gTick.timeLimitOverruns > kMaxTimeLimitOverruns)
         screens.Message(kTimeLimitsTitle, kTimeLimitsText);
     FlushInput();
     gDisplayModes.inGame = false;
-    return {EndOfGame(started), level, ThePlayer.score};
+    return {EndOfGame(started, quit), level, ThePlayer.score};
 }

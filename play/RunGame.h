@@ -2,8 +2,9 @@
 
 // Play of the adventure from CurrentLevelIndex: the level starts, each life runs the game tick
 // once per pending tick and draws a frame when none is pending, a lost life starts again on the
-// start cell, and the level ends when it is completed, the lives are gone or the logic broke its
-// time limit too often. What it shows goes through the PlayScreens in use.
+// start cell, and the level ends when it is completed, the lives are gone, the logic broke its
+// time limit too often or the game is asked to end. What it shows goes through the PlayScreens
+// in use.
 
 #include <cstdint>
 
@@ -22,6 +23,7 @@ enum class GameEnd {
     GameOver,    // the lives ran out
     TimeLimits,  // the logic broke its time limits too often
     NotStarted,  // the level could not be played
+    Quit,        // the game was asked to end: play stopped where it was
 };
 
 struct GameResult {

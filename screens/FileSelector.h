@@ -71,6 +71,8 @@ class FileSelector : public LayoutDialog,
 
     // The chosen name ("" when cancelled or nothing was chosen) and its folder.
     const std::string& Result() const { return result_; }
+    // No choice, as the close button leaves it.
+    void Close() override { OnButton(kSelectorClose); }
     const std::string& Path() const { return path_; }
     const std::vector<FileEntry>& Entries() const { return entries_; }
     std::vector<std::string> RowTexts();

@@ -67,6 +67,11 @@ int32_t LevelSelectDialog::Run() {
     return result_;
 }
 
+void LevelSelectDialog::Close() {
+    result_ = kBackToMenu;
+    RequestClose();
+}
+
 void LevelSelectDialog::EnableLevels() {
     const AdventureAccess& access = CurrentAccess();
     for (int level = 0; level <= kLevelButton4; ++level)
@@ -101,8 +106,7 @@ void LevelSelectDialog::Released(gui::Dialog&, gui::ControlEntry& e) {
     }
     switch (e.id) {
         case kLevelClose:
-            result_ = kBackToMenu;
-            RequestClose();
+            Close();
             break;
         case kLevelHelp:
             ShowHelp();

@@ -27,6 +27,8 @@ class LevelSelectDialog : public gui::Dialog, gui::ButtonListener, gui::EditList
     void EnableLevels();
 
     int32_t Result() const { return result_; }
+    // Back to the menu, as the close button goes.
+    void Close() override;
     gui::Edit& PasswordField() { return password_; }
 
     // Picks another adventure file (the file selector on "levelset"); nothing when it was

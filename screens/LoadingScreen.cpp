@@ -21,9 +21,10 @@ void DrawLoadingScreen() {
     TheDisplay->Flip();
 }
 
+// Pressed on, or asked to end: the start goes on to the first screen, which closes then.
 bool PressedOn() {
     const DeviceSet& d = Devices();
-    return d.joystick->ButtonDown(0, 0) || d.keyboard->IsDown(KEY_SPACE) ||
+    return d.quit->Requested() || d.joystick->ButtonDown(0, 0) || d.keyboard->IsDown(KEY_SPACE) ||
            d.keyboard->IsDown(KEY_ENTER) || (d.mouse->Buttons() & 1) != 0;
 }
 }  // namespace

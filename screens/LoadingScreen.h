@@ -14,7 +14,7 @@ extern DATAFILE* LoadingScreenDatafile;
 bool ShowLoadingScreen();
 void FreeLoadingScreen();
 
-// Waits for Enter, Space, the left mouse button or the first joystick's first button, or until
-// 120 ticks have passed; consumes the ticks it counts and honours the hot keys (F9 saves the
-// loading screen). Returns the ticks counted.
+// Waits for Enter, Space, the left mouse button or the first joystick's first button, until 120
+// ticks have passed, or until the game is asked to end; consumes the ticks it counts and honours
+// the hot keys (F9 saves the loading screen). Returns the ticks counted.
 int HoldLoadingScreen();

@@ -46,6 +46,11 @@ void MainMenuDialog::Paint(BITMAP* page) {
     DrawNameBar(page, CurrentProfile.name);
 }
 
+void MainMenuDialog::Close() {
+    choice_ = MainMenuChoice::Exit;
+    RequestClose();
+}
+
 void MainMenuDialog::Released(gui::Dialog&, gui::ControlEntry& entry) {
     if (const auto choice = ChoiceOf(entry.id)) {
         choice_ = *choice;

@@ -30,6 +30,8 @@ class MainMenuDialog : public LayoutDialog, private gui::ButtonListener {
     // The choice starts at play each run.
     int32_t Run() override;
     MainMenuChoice Choice() const { return choice_; }
+    // The exit button is the menu's close button: closing chooses to exit.
+    void Close() override;
     void Paint(BITMAP* page) override;
 
   private:

@@ -75,13 +75,17 @@ void PlayerEditorDialog::Released(gui::Dialog&, gui::ControlEntry& entry) {
             break;
         case kEditorCancel:
         case kEditorClose:
-            accepted_ = false;
-            RequestClose();
+            Close();
             break;
         case kEditorHelp:
             HelpInFront();
             break;
     }
+}
+
+void PlayerEditorDialog::Close() {
+    accepted_ = false;
+    RequestClose();
 }
 
 void PlayerEditorDialog::Accept() {

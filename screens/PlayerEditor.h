@@ -40,6 +40,8 @@ class PlayerEditorDialog : public LayoutDialog,
     // Accepted unless cancelled.
     int32_t Run() override;
     bool Accepted() const { return accepted_; }
+    // Not accepted, as the close button leaves it.
+    void Close() override;
     void Paint(BITMAP* page) override;
     gui::Edit& NameField() { return name_; }
 

@@ -52,6 +52,8 @@ class ProfileMenuDialog : public LayoutDialog,
     // Result 1 unless the player left by the close button (0).
     int32_t Run() override;
     int32_t Result() const { return result_; }
+    // Result 0, as the close button leaves it: at start-up, the game ends without a player.
+    void Close() override { OnButton(kProfileLeave); }
     void Paint(BITMAP* page) override;
     // Refills the summary from the current profile.
     void ShowSummary();

@@ -43,13 +43,24 @@ void UpdateCommon(LoopBody& body) {
     UpdateMusicVolume();
 }
 
+namespace {
+// One tick of a loop; false when the loop ends.
+bool RunTick(LoopBody& body) {
+    if (Devices().quit->Requested()) {
+        body.Close();
+        return false;
+    }
+    UpdateCommon(body);
+    return body.Update();
+}
+}  // namespace
+
 void RunLoop(LoopBody& body) {
     const OpenLoop open(body);
     bool running = true;
     while (running) {
         while (running && TickCounter.load() > 0) {
-            UpdateCommon(body);
-            running = body.Update();
+            running = RunTick(body);
             TickCounter.fetch_sub(1);
         }
         body.Draw();
@@ -70,6 +81,7 @@ void EmptyKeyBuffer() {
 
 bool FlushedInputHeld() {
     const DeviceSet& d = Devices();
+    if (d.quit->Requested()) return false;  // a key held then keeps no one from ending
     return d.joystick->ButtonDown(0, 0) || d.keyboard->IsDown(KEY_SPACE) ||
            d.keyboard->IsDown(KEY_ENTER) || d.keyboard->IsDown(KEY_M) ||
            (d.mouse->Buttons() & 1) != 0;

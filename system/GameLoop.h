@@ -2,7 +2,8 @@
 
 // The pattern every loop of the game runs, menu screens and play alike: one update for each
 // pending tick (hot keys first, then the music volume, then the loop's own update), and one
-// frame whenever no tick is pending. Frames wait for the retrace when they flip.
+// frame whenever no tick is pending. Frames wait for the retrace when they flip. Once the game is
+// asked to end from outside (QuitSignals), every loop closes at its next tick instead.
 
 #include <vector>
 
@@ -13,13 +14,17 @@ class LoopBody {
     virtual bool Update() = 0;
     // One frame: acquire, draw and flip TheDisplay.
     virtual void Draw() = 0;
+    // The game was asked to end: the loop leaves the answer its close button gives (the run ends
+    // after it without another update).
+    virtual void Close() {}
     // Around a change of the graphics mode: give up and rebuild the video bitmaps.
     virtual void ReleaseGraphics() {}
     virtual void RestoreGraphics() {}
 };
 
-// Runs `body` until its Update returns false. Pending ticks are all worked off (no cut); the
-// frame after the last update is still drawn. While it runs, the body is one of the open loops.
+// Runs `body` until its Update returns false, or until a tick finds the game asked to end, which
+// closes it in place of that tick's update. Pending ticks are all worked off (no cut); the frame
+// after the last update is still drawn. While it runs, the body is one of the open loops.
 void RunLoop(LoopBody& body);
 
 // One update of any loop: the hot keys and the music volume. When the hot keys ask for the
@@ -33,5 +38,5 @@ void UpdateCommon(LoopBody& body);
 const std::vector<LoopBody*>& OpenLoops();
 
 // Returns when the key buffer is empty and Space, Enter, M, the left mouse button and the first
-// joystick's first button are all up.
+// joystick's first button are all up, or the game is asked to end.
 void FlushInput();

@@ -79,7 +79,8 @@ void ScriptedSoundSystem::PlayLooped(MIDI* tune, int loopStart, int loopEnd) {
 }
 
 ScriptedDevices::ScriptedDevices()
-    : previous_(UseDevices({&ticks, &retrace, &keyboard, &mouse, &joystick, &display, &sound})) {}
+    : previous_(
+          UseDevices({&ticks, &retrace, &keyboard, &mouse, &joystick, &display, &sound, &quit})) {}
 
 ScriptedDevices::~ScriptedDevices() {
     UseDevices(previous_);

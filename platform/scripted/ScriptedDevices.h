@@ -170,6 +170,16 @@ class ScriptedSoundSystem : public SoundSystem {
     bool installed = false;
 };
 
+// A request to end the game as a caught signal makes it, set by the test.
+class ScriptedQuitSignals : public QuitSignals {
+  public:
+    void Catch() override { ++catches; }
+    bool Requested() const override { return requested; }
+
+    bool requested = false;
+    int catches = 0;
+};
+
 // All scripted twins, in use from construction to destruction.
 class ScriptedDevices {
   public:
@@ -190,6 +200,7 @@ class ScriptedDevices {
     ScriptedJoystick joystick;
     ScriptedDisplayDriver display;
     ScriptedSoundSystem sound;
+    ScriptedQuitSignals quit;
 
   private:
     DeviceSet previous_;

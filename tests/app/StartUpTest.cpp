@@ -34,6 +34,7 @@
 #include "support/HostileFiles.h"
 #include "support/ScopedVariable.h"
 #include "support/ScratchFolder.h"
+#include "system/DisplayModes.h"
 
 using testing_support::Bytes;
 using testing_support::Hex;
@@ -235,6 +236,76 @@ TEST_F(StartUpTest, LeavingTheStartUpProfileMenuEndsWithCode20AndSavesNoProfile)
     // The settings were saved, remembering no player.
     EXPECT_EQ(Hex(ReadFile("kvaudio.cfg")),
               Hex(Bytes().Tag("RAuC").I16(2).I32(-1).U8(0).Str("").str()));
+}
+
+// Asked to end (Ctrl+C, a kill, the terminal gone), the game ends as the close button of the
+// screen that is up ends it: from the loading screen, the main menu and play with code 0, the
+// profile and the settings saved; from the start-up profile menu of a new folder with code 20,
+// the settings saved and no profile.
+TEST_F(StartUpTest, AskedToEndTheGameEndsAsItsCloseButtonEndsIt) {
+    if (!CopyBuiltGame(SavedHome(), game.Path())) GTEST_SKIP() << "game data not built yet";
+    struct Case {
+        const char* where;
+        std::vector<Point> clicks;  // 30 waits apart from wait 20 on
+        int askedAt;                // the wait of the request
+        const char* shown;          // what is up then
+        bool player;                // Tess's profile is there to load
+        int wantCode;
+    };
+    const Case cases[] = {
+        {"loading screen", {}, 4, "none", true, 0},
+        {"main menu", {}, 30, "dialog mainmenu", true, 0},
+        {"in a level", {{167, 231}, {215, 175}}, 200, "none in play", true, 0},
+        {"start-up profile menu", {}, 30, "dialog profilemenuonload", false, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        std::filesystem::remove_all(game.File("profiles"));
+        std::filesystem::create_directories(game.File("profiles"));
+        CurrentProfile = Profile();
+        CurrentProfile.name = "Tess";
+        if (c.player) {
+            ASSERT_TRUE(SaveProfile(CurrentProfile, game.File("profiles")));
+        }
+        {
+            std::ofstream cfg(game.File("kvaudio.cfg"), std::ios::binary);
+            cfg << Bytes().Tag("RAuC").I16(2).I32(-1).U8(1).Str(c.player ? "Tess" : "").str();
+        }
+        // Dated back, so that the saves at exit show.
+        const auto before =
+            std::filesystem::last_write_time(game.File("kvaudio.cfg")) - std::chrono::hours(24);
+        std::filesystem::last_write_time(game.File("kvaudio.cfg"), before);
+        if (c.player) std::filesystem::last_write_time(game.File("profiles/Tess.kvprf"), before);
+        ScriptedDevices d;
+        LeaveLoadingScreenAt(d, 6);
+        int wait = 20;
+        for (const Point& at : c.clicks) {
+            d.At(wait, [&d, at] {
+                d.mouse.x = at.x;
+                d.mouse.y = at.y;
+            });
+            d.At(wait + 2, [&d] { d.mouse.buttons = 1; });
+            d.At(wait + 6, [&d] { d.mouse.buttons = 0; });
+            wait += 30;
+        }
+        d.At(c.askedAt, [&d] {
+            std::fprintf(stderr, "asked on: %s%s, the signals caught %d time(s)\n",
+                         Describe(gui::Screen::Showing()).c_str(),
+                         gDisplayModes.inGame ? " in play" : "", d.quit.catches);
+            d.quit.requested = true;
+        });
+        ReportScreensFrom(d, 1);
+        EXPECT_EXIT(std::exit(RunProgram()), ::testing::ExitedWithCode(c.wantCode),
+                    std::string("asked on: ") + c.shown + ", the signals caught 1 time");
+        EXPECT_GT(std::filesystem::last_write_time(game.File("kvaudio.cfg")), before);
+        EXPECT_EQ(Hex(ReadFile("kvaudio.cfg")),
+                  Hex(Bytes().Tag("RAuC").I16(2).I32(-1).U8(1).Str(c.player ? "Tess" : "").str()));
+        if (c.player) {
+            EXPECT_GT(std::filesystem::last_write_time(game.File("profiles/Tess.kvprf")), before);
+        } else {
+            EXPECT_TRUE(std::filesystem::is_empty(game.File("profiles")));
+        }
+    }
 }
 
 TEST_F(StartUpTest, AProfileThatFailsToSaveAtExitIsToldNowAndAtTheNextStart) {

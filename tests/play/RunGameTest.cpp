@@ -98,6 +98,33 @@ TEST_F(RunGameTest, SixOverrunsEndTheLevelAndFiveDoNot) {
     EXPECT_EQ(screens.titles, (std::vector<std::string>{kTimeLimitsTitle}));
 }
 
+// Asked to end, play stops at the next tick, with no other life after this one, also when the
+// player is dying with lives left.
+TEST_F(RunGameTest, AskedToEndPlayStopsWithNoLifeAfterThisOne) {
+    const struct {
+        const char* what;
+        int escAt;  // Esc pressed at this wait (0: never)
+        int32_t wantLives;
+    } cases[] = {
+        {"walking", 0, 3},
+        {"dying", 15, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedDevices d;
+        Build({"S..R"});
+        d.Hold(KEY_RIGHT, 1, 12);
+        if (c.escAt > 0) d.Hold(KEY_ESC, c.escAt, c.escAt + 1);
+        d.At(40, [&d] { d.quit.requested = true; });
+        d.At(1000, [] { gTick.timeLimitOverruns = kMaxTimeLimitOverruns + 1; });  // a watchdog
+        EXPECT_EQ(RunGame().end, GameEnd::Quit);
+        // The frame after the closing tick, and one wait for each key left in the buffer.
+        EXPECT_LE(d.retrace.waits, 43);
+        EXPECT_EQ(ThePlayer.lives, c.wantLives);
+        EXPECT_NE(ThePlayer.position, Point(0, 0));  // no life started again on the start cell
+    }
+}
+
 TEST_F(RunGameTest, ALevelWithoutARobotIsNotPlayed) {
     Build({"S.."});
     EXPECT_EQ(RunGame().end, GameEnd::NotStarted);

@@ -11,6 +11,7 @@
 #include "gui/ListScroll.h"
 #include "gui/MessageDialogs.h"
 #include "screens/FileSelector.h"
+#include "screens/LevelSelectDialog.h"
 #include "screens/MainMenu.h"
 #include "screens/OptionsDialog.h"
 #include "screens/PlayerEditor.h"
@@ -421,6 +422,92 @@ TEST_F(MenuTest, AProfileThatFailsToSaveIsToldAndTheActionGoesOn) {
                   "info"}));
     EXPECT_EQ(menu.Summary().Items().Items()[0].text, "Name: Newcomer");
     EXPECT_FALSE(menu.CloseRequested());
+}
+
+// Asked to end (Ctrl+C, a kill), a menu closes at its next update with the answer of its close
+// button, not with the one it starts each run with (play, back, accepted) or the player gave it
+// (a profile picked in the list).
+TEST_F(MenuTest, AskedToEndEveryMenuClosesWithItsCloseButtonsAnswer) {
+    struct Case {
+        const char* what;
+        std::function<int32_t()> run;  // runs the screen; its answer
+        int32_t want;
+        std::optional<Point> click = std::nullopt;  // clicked before the request
+    };
+    const Case cases[] = {
+        {"main menu: exit",
+         [] {
+             MainMenuDialog menu;
+             menu.Run();
+             return int32_t(menu.Choice());
+         },
+         int32_t(MainMenuChoice::Exit)},
+        {"level select: back to the menu", [] { return LevelSelectDialog().Run(); },
+         LevelSelectDialog::kBackToMenu},
+        {"start-up profile menu: leave the game",
+         [] {
+             ProfileMenuDialog menu(ProfileMenuMode::StartUp);
+             menu.Run();
+             return menu.Result();
+         },
+         0},
+        {"player editor: not accepted",
+         [] {
+             PlayerEditorDialog editor(EditorMode::Create);
+             editor.Run();
+             return int32_t(editor.Accepted());
+         },
+         0},
+        {"file selector: no name",
+         [] {
+             FileSelector selector("profiles/", {".kvprf"}, "", "Title", SelectorMode::Simple,
+                                   SaveMode::Off);
+             selector.Run();
+             return int32_t(selector.Result().size());
+         },
+         0, Point(100, 95)},  // Tess's row
+        {"yes or no: no",
+         [] {
+             gui::YesNoDialog question(nullptr, nullptr);
+             question.Run();
+             return question.GetAnswer();
+         },
+         gui::YesNoDialog::kNo},
+    };
+    std::filesystem::create_directory("profiles");
+    SaveAs("Tess");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NextRun();
+        dev.quit.requested = false;
+        if (c.click) ClickAt(1, c.click->x, c.click->y);
+        BeforeUpdate(6, [this] { dev.quit.requested = true; });
+        const int start = dev.retrace.waits;
+        EXPECT_EQ(c.run(), c.want);
+        EXPECT_LE(dev.retrace.waits - start, 7);
+        EXPECT_EQ(CurrentProfile.name, "Anonymous");
+    }
+}
+
+// The request closes the screens in front first: a player editor opened by "New" from the main
+// menu's profile menu closes unaccepted, so the player keeps their name and progress, and the
+// profile menu closes after it.
+TEST_F(MenuTest, AskedToEndAnEditorInFrontClosesWithoutTouchingThePlayer) {
+    std::filesystem::create_directory("profiles");
+    CurrentProfile.name = "Anna";
+    CurrentProfile.adventures.resize(1);
+    ProfileMenuDialog menu(ProfileMenuMode::MainMenu);
+    Click(1, ScreenId::ProfileMenu, kProfileCreate);
+    std::string showing;
+    BeforeUpdate(10, [&] {
+        showing = gui::Screen::Showing() == &menu ? "profile menu" : "another screen";
+        dev.quit.requested = true;
+    });
+    menu.Run();
+    EXPECT_EQ(showing, "another screen");
+    EXPECT_LE(dev.retrace.waits, 14);
+    EXPECT_EQ(CurrentProfile.name, "Anna");
+    EXPECT_EQ(CurrentProfile.adventures.size(), 1u);
 }
 
 TEST(ProfileSummary, ListsNameAndEveryAdventuresLevels) {

@@ -26,6 +26,7 @@ class CountingBody : public LoopBody {
     }
     void ReleaseGraphics() override { log += "["; }
     void RestoreGraphics() override { log += "]"; }
+    void Close() override { log += "c"; }
     std::string log;
 
   private:
@@ -67,6 +68,22 @@ TEST_F(GameLoopTest, F10SwitchesTheModeBetweenReleaseAndRestore) {
     EXPECT_TRUE(dev.ticks.Running());
 }
 
+// Asked to end, the loop closes at its next tick in place of the update, whatever its own update
+// would say, and draws its last frame.
+TEST_F(GameLoopTest, ARequestToEndClosesTheLoopInPlaceOfTheNextUpdate) {
+    OpenDisplay();
+    ASSERT_TRUE(StartTickTimer(60));
+    dev.At(3, [&] { dev.quit.requested = true; });
+    CountingBody body(100);
+    RunLoop(body);
+    EXPECT_EQ(body.log, "dududcd");
+    // Already asked when a loop starts: it closes at its first tick (the one the last frame let
+    // pass), with no update at all.
+    CountingBody next(100);
+    RunLoop(next);
+    EXPECT_EQ(next.log, "cd");
+}
+
 TEST_F(GameLoopTest, FlushInputWaitsForReleaseAndEmptiesTheKeyBuffer) {
     dev.keyboard.Press(KEY_A);
     dev.keyboard.Press(KEY_ENTER);
@@ -77,6 +94,14 @@ TEST_F(GameLoopTest, FlushInputWaitsForReleaseAndEmptiesTheKeyBuffer) {
     EXPECT_FALSE(dev.keyboard.HasKey());
     EXPECT_EQ(dev.retrace.waits, 6);  // two keys, three waits held, one key typed meanwhile
     EXPECT_FALSE(dev.keyboard.IsDown(KEY_ENTER));
+}
+
+TEST_F(GameLoopTest, FlushInputStopsWaitingWhenTheGameIsAskedToEnd) {
+    dev.joystick.down.insert({0, 0});  // a button stuck down
+    dev.At(7, [&] { dev.quit.requested = true; });
+    dev.At(50, [&] { dev.joystick.down.clear(); });  // should the request not end the wait
+    FlushInput();
+    EXPECT_EQ(dev.retrace.waits, 7);
 }
 
 TEST_F(GameLoopTest, LoadingScreenHoldsFor120TicksOrUntilPressedOn) {
@@ -96,6 +121,7 @@ TEST_F(GameLoopTest, LoadingScreenHoldsFor120TicksOrUntilPressedOn) {
          },
          5},
         {"right button", [](ScriptedDevices& d) { d.mouse.buttons = 2; }, 120},
+        {"asked to end", [](ScriptedDevices& d) { d.quit.requested = true; }, 5},
     };
     for (const auto& c : cases) {
         ScriptedDevices d;

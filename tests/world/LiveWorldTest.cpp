@@ -181,6 +181,36 @@ TEST_F(LiveWorldTest, WhatWasHitFollowsRemovals) {
     EXPECT_EQ(LiveObjects[2].hitMonster, 0);
 }
 
+// Cut several at once, as the tick cuts the monsters beyond the limit when a level starts with too
+// many: a hit on any cut monster is forgotten, a hit on a kept one still names it, and what the
+// kept monsters hit stays as it was.
+TEST_F(LiveWorldTest, CuttingSeveralMonstersForgetsEveryHitOnThem) {
+    const struct {
+        int32_t held;  // an object's hit monster before the cut
+        int32_t want;
+    } cases[] = {
+        {-1, -1}, {0, 0},  {2, 2},   // none, the first, the last kept
+        {3, -1},  {4, -1}, {6, -1},  // the first, one between and the last cut
+    };
+    constexpr int kMonsters = 7;
+    constexpr size_t kKept = 3;
+    for (int i = 0; i < kMonsters; ++i) AppendLiveMonster(MakeMonster(Point(), Numbered("M", i)));
+    const int32_t objects = static_cast<int32_t>(std::size(cases));
+    for (int32_t x = 0; x < objects; ++x) {
+        AppendLiveObject(MakeObject(kCrate, Point(x % 6, x / 6), Numbered("O", x)));
+        LiveObjects[size_t(x)].hitMonster = cases[x].held;
+        LiveMonsters[size_t(x)].hitObject = objects - 1 - x;
+    }
+
+    CutLiveMonsters(kKept);
+    ASSERT_EQ(LiveMonsters.size(), kKept);
+    for (int32_t x = 0; x < objects; ++x)
+        EXPECT_EQ(LiveObjects[size_t(x)].hitMonster, cases[x].want) << "held " << cases[x].held;
+    for (size_t i = 0; i < kKept; ++i)
+        EXPECT_EQ(LiveMonsters[i].hitObject, objects - 1 - int32_t(i));
+    ExpectTablesInStep();
+}
+
 // Objects, monsters and cells take their animation offsets from the game's one generator, so
 // a seed gives a known sequence.
 TEST(AnimationOffsets, ComeFromTheGamesGenerator) {
